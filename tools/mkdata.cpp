@@ -1,0 +1,18 @@
+// mkdata ASSETS-FOLDER DATA-FOLDER: builds the game's data set.
+#include <cstdio>
+#include <string>
+
+#include "tools/data_set_builder.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: mkdata ASSETS-FOLDER DATA-FOLDER\n");
+        return 2;
+    }
+    std::string error;
+    if (!BuildDataSet(argv[1], argv[2], error)) {
+        std::fprintf(stderr, "mkdata: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -147,6 +147,9 @@ void BlitFrame(const uint8_t* pixels, ptrdiff_t pitch, int x, int y, int width, 
 // at once, with no redraw by the game.
 void SetPaletteEntries(int first, int count, const Rgb* colours);
 void GetPaletteEntries(int first, int count, Rgb* colours);
+// Presents the picture now if it changed since it was last shown. PeekMessage
+// presents on its own at most about sixty times a second of real time.
+void PresentFrame();
 
 // ---------------------------------------------------------------------------
 // Cursors. The eight direction cursors are double chevrons with the hot spot
@@ -173,8 +176,9 @@ struct AboutBox {
     std::string caption;
     std::string lines[3];
 };
-// Shows the about box modally; returns when it is closed with OK or cancel.
-void ShowAboutBox(const AboutBox& box);
+// Shows the about box modally; returns when it is closed: 1 for OK, 2 for
+// cancel (the ids of the box's commands).
+int ShowAboutBox(const AboutBox& box);
 
 enum class HelpCommand { Finder, Context, Quit };
 void RequestHelp(HelpCommand command, std::string_view file, uint32_t context);
@@ -191,6 +195,9 @@ struct FontMetrics {
     int descent = 0;
     int externalLeading = 0;
 };
+// Opens the font file: the path set with --glyph-font or the setting
+// "glyph-font", else the Mincho font of the system's font packages. When it
+// is missing every glyph is blank.
 bool OpenGlyphFont();
 void CloseGlyphFont();
 FontMetrics GetGlyphFontMetrics();
@@ -211,6 +218,9 @@ bool WriteSetting(std::string_view key, std::string_view name, uint32_t value);
 
 // ---------------------------------------------------------------------------
 // The process.
+
+// The folder the program took as its data folder (made current at start).
+std::string DataFolder();
 
 // Ends the process with the exit code at once.
 [[noreturn]] void ExitProcess(int exitCode);

@@ -1,0 +1,61 @@
+// The message queue: every event the game sees passes through PeekMessage.
+#include <deque>
+
+#include "host/backend.h"
+
+namespace host {
+namespace {
+
+std::deque<Message> queue;
+WindowProc windowProc = nullptr;
+
+}  // namespace
+
+namespace detail {
+
+void EnqueueInput(const Message& message) { queue.push_back(message); }
+void ClearMessageQueue() { queue.clear(); }
+
+}  // namespace detail
+
+bool PeekMessage(Message& out) {
+    detail::CurrentBackend().Poll();
+    if (queue.empty()) return false;
+    out = queue.front();
+    queue.pop_front();
+    return true;
+}
+
+void TranslateMessage(const Message& message) {
+    if (message.id != MessageId::KeyDown) return;
+    uintptr_t character = 0;
+    switch (static_cast<Key>(message.wParam)) {
+    case Key::Enter: character = 13; break;
+    case Key::Escape: character = 27; break;
+    case Key::Backspace: character = 8; break;
+    case Key::Tab: character = 9; break;
+    default: return;
+    }
+    // The character follows its key-down at once, before later input.
+    queue.push_front(Message{MessageId::Char, character, 0});
+}
+
+intptr_t DispatchMessage(const Message& message) {
+    if (windowProc) return windowProc(message);
+    return DefaultWindowProc(message);
+}
+
+void SetWindowProc(WindowProc proc) { windowProc = proc; }
+
+void PostMessage(const Message& message) { queue.push_back(message); }
+
+void PostQuit(int exitCode) {
+    queue.push_back(Message{MessageId::Quit, static_cast<uintptr_t>(exitCode), 0});
+}
+
+intptr_t DefaultWindowProc(const Message& message) {
+    if (message.id == MessageId::Close) DestroyMainWindow();
+    return 0;
+}
+
+}  // namespace host

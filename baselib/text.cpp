@@ -85,19 +85,25 @@ int ParseInt(const char* text) {
 }
 
 char* IntToText(int value, char* buffer, int radix) {
+    if (value < 0 && radix == 10) {
+        // The magnitude taken unsigned, so INT_MIN has one too.
+        buffer[0] = '-';
+        UnsignedToText(0u - static_cast<uint32_t>(value), buffer + 1, radix);
+        return buffer;
+    }
+    return UnsignedToText(static_cast<uint32_t>(value), buffer, radix);
+}
+
+char* UnsignedToText(uint32_t value, char* buffer, int radix) {
     const uint32_t base = static_cast<uint32_t>(radix);
-    const bool negative = value < 0 && radix == 10;
-    // The magnitude taken unsigned, so INT_MIN has one too.
-    uint32_t rest = negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
     char digits[kIntTextSize];
     size_t count = 0;
     do {
-        const uint32_t digit = rest % base;
+        const uint32_t digit = value % base;
         digits[count++] = static_cast<char>(digit < 10 ? '0' + digit : 'a' + digit - 10);
-        rest /= base;
-    } while (rest != 0);
+        value /= base;
+    } while (value != 0);
     size_t out = 0;
-    if (negative) buffer[out++] = '-';
     while (count > 0) buffer[out++] = digits[--count];
     buffer[out] = '\0';
     return buffer;

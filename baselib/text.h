@@ -3,7 +3,7 @@
 //
 // Declared here:
 //   IsSjisLeadByte, SjisToJis, TextLength, FitTextLength, CopyText, AppendText,
-//   ParseInt, IntToText, kIntTextSize, MoveBytes, SwapBytes, FillBytes,
+//   ParseInt, IntToText, UnsignedToText, kIntTextSize, MoveBytes, SwapBytes, FillBytes,
 //   MeasureTextBlock
 //
 // Texts are NUL-terminated byte strings in Shift-JIS: a lead byte (0x81..0x9F,
@@ -53,6 +53,8 @@ constexpr size_t kIntTextSize = 34;
 // buffer of kIntTextSize bytes. A negative value gets '-' and its magnitude
 // in radix 10 only; other radixes write it as unsigned. Returns the buffer.
 char* IntToText(int value, char* buffer, int radix);
+// The same for an unsigned value, in any radix.
+char* UnsignedToText(uint32_t value, char* buffer, int radix);
 
 // Copies n bytes; the areas may overlap. The source comes first.
 void MoveBytes(const void* source, void* destination, size_t n);

@@ -2,8 +2,8 @@
 // the program builds from numbers and names.
 //
 // Declared here:
-//   FormatArg, FormatSink, Formatter, FormatWithCallback, FormatTextFromArgs,
-//   FormatText
+//   FormatArg, MakeFormatArgs, FormatSink, Formatter, FormatWithCallback,
+//   FormatTextFromArgs, FormatText
 //
 // A conversion is '%', flags, width, precision, size letter, conversion
 // letter. Flags: '-' left-justify, '+' sign for non-negative numbers, '0' pad
@@ -15,10 +15,10 @@
 // character fills its two half-width columns; a precision never cuts one.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -35,6 +35,13 @@ struct FormatArg {
     FormatArg(const char* t) : text(t) {}
     FormatArg(const uint8_t* t) : text(reinterpret_cast<const char*>(t)) {}
 };
+
+// The argument list of a call: MakeFormatArgs(a, b, c) gives an array that
+// passes as the span the functions below take.
+template <typename... Args>
+std::array<FormatArg, sizeof...(Args)> MakeFormatArgs(const Args&... args) {
+    return {FormatArg(args)...};
+}
 
 // Takes one produced character.
 using FormatSink = std::function<void(char)>;
@@ -75,8 +82,8 @@ int FormatTextFromArgs(char* buffer, size_t capacity, const char* format, std::s
 
 template <typename... Args>
 int FormatText(char* buffer, size_t capacity, const char* format, const Args&... args) {
-    const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
-    return FormatTextFromArgs(buffer, capacity, format, std::span<const FormatArg>(list, sizeof...(Args)));
+    const auto list = MakeFormatArgs(args...);
+    return FormatTextFromArgs(buffer, capacity, format, list);
 }
 
 template <size_t N, typename... Args>

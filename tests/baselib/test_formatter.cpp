@@ -87,7 +87,7 @@ TEST(Formatter, Conversions) {
 }
 
 TEST(Formatter, CountsEveryCharacterProduced) {
-    const FormatArg args[] = {42};
+    const auto args = MakeFormatArgs(42);
     int count = 0;
     EXPECT_EQ(FormatWithCallback([&](char) { ++count; }, "a%%b", {}), 3);
     EXPECT_EQ(FormatWithCallback([&](char) { ++count; }, "%5u", args), 5);

@@ -1,79 +1,140 @@
 #include "baselib/screen.h"
 
-#include <algorithm>
+#include <cstring>
 
+#include "baselib/glyph.h"
+#include "baselib/keyqueue.h"
+#include "baselib/palette.h"
 #include "baselib/platform.h"
 #include "host/host.h"
 
+DrawSettings DrawingSettings;
 ScreenBuffer Screens[MaxScreens];
 int ScreenCount = 0;
 
 namespace {
 
-int currentIndex = 0;
+int CurrentIndex = 0;
+int DeferCount = 0;
 
-bool Created(const ScreenBuffer& s) { return s.pixels != nullptr; }
+int Clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
-bool MakeSurface(ScreenBuffer& s) {
-    if (s.width <= 0 || s.height <= 0) return false;
-    s.storage.assign(static_cast<size_t>(s.width) * (s.height + 16), 0);
-    s.pixels = s.storage.data();
-    s.clipLeft = s.clipTop = 0;
-    s.clipRight = s.width - 1;
-    s.clipBottom = s.height - 1;
+void BlitDirty(int index) {
+    ScreenBuffer& s = Screens[index];
+    if (s.dirtyW > 0 && s.dirtyH > 0)
+        BlitToWindow(index, s.dirtyX, s.dirtyY, s.dirtyW, s.dirtyH);
     s.dirtyW = s.dirtyH = 0;
-    return true;
 }
 
 }  // namespace
 
-ScreenBuffer* CurrentScreen() { return ScreenCount > 0 ? &Screens[currentIndex] : nullptr; }
-
 int AddScreen(int width, int height, bool centred) {
-    if (ScreenCount >= MaxScreens) return 0;
-    currentIndex = ScreenCount++;
-    Screens[currentIndex] = ScreenBuffer{};
-    Screens[currentIndex].hasWindow = true;
-    if (!ResizeScreen(width, height)) return 0;
+    if (ScreenCount >= MaxScreens)
+        return 0;
+    CurrentIndex = ScreenCount++;
+    Screens[CurrentIndex] = ScreenBuffer{};
+    Screens[CurrentIndex].hasWindow = true;
+    if (!ResizeScreen(width, height))
+        return 0;
     PlaceWindow(width, height, centred ? 1 : 0x8000);
     return 1;
 }
 
+void SelectScreen(int index) {
+    if (index >= 0 && index < ScreenCount)
+        CurrentIndex = index;
+}
+
 int ResizeScreen(int width, int height) {
     ScreenBuffer* s = CurrentScreen();
-    if (!s) return 0;
-    bool wasSized = s->width != -1;
+    if (s == nullptr || width <= 0 || height <= 0)
+        return 0;
+    if (s->width == -1) {
+        s->width = width;
+        s->height = height;
+        return 1;
+    }
+    ReleaseScreens();
     s->width = width;
     s->height = height;
-    if (!wasSized) return 1;
-    ReleaseScreens();
     return CreateScreens() == 0 ? 1 : 0;
 }
 
 int CreateScreens() {
-    if (ScreenCount == 0) return -1;
-    if (Created(Screens[0])) return 0;
-    for (int i = 0; i < ScreenCount; ++i) {
-        if (!MakeSurface(Screens[i])) return -1;
-    }
-    currentIndex = 0;
-    host::SetFrameSize(Screens[0].width, Screens[0].height);
+    if (ScreenCount == 0)
+        return -1;
+    if (Screens[0].pixels != nullptr)
+        return 0;
+    for (int i = 0; i < ScreenCount; ++i)
+        if (!CreateScreenSurface(Screens[i], Screens[i].width, Screens[i].height))
+            return -1;
+    InitColourTable();
+    OpenGlyphRendering();
+    CurrentIndex = 0;
     return 0;
+}
+
+bool CreateScreenSurface(ScreenBuffer& screen, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return false;
+    screen.storage.assign(static_cast<size_t>(width) * static_cast<size_t>(height + kHiddenRows), 0);
+    screen.pixels = screen.storage.data();
+    screen.width = width;
+    screen.height = height;
+    screen.clipLeft = screen.clipTop = 0;
+    screen.clipRight = width - 1;
+    screen.clipBottom = height - 1;
+    screen.dirtyW = screen.dirtyH = 0;
+    host::SetFrameSize(width, height);
+    return true;
 }
 
 void ReleaseScreens() {
     for (int i = 0; i < ScreenCount; ++i) {
-        Screens[i].storage.clear();
-        Screens[i].storage.shrink_to_fit();
-        Screens[i].pixels = nullptr;
+        ScreenBuffer& s = Screens[i];
+        s.storage.clear();
+        s.storage.shrink_to_fit();
+        s.pixels = nullptr;
+        s.dirtyW = s.dirtyH = 0;
     }
+    CloseGlyphRendering();
+    ReleaseGamePalette();
 }
 
-void ClearScreen() {
-    ScreenBuffer* s = CurrentScreen();
-    if (!s || !Created(*s)) return;
-    std::fill(s->storage.begin(), s->storage.end(), 0);
-    BlitToWindow(currentIndex, 0, 0, s->width, s->height);
+void ResetScreens() {
+    for (int i = 0; i < ScreenCount; ++i) {
+        ScreenBuffer& s = Screens[i];
+        s.clipLeft = s.clipTop = 0;
+        s.clipRight = s.width - 1;
+        s.clipBottom = s.height - 1;
+        s.dirtyW = s.dirtyH = 0;
+    }
+    const int tileRows = DrawingSettings.tileRows;
+    uint8_t tile[kMaxTileRows][8];
+    std::memcpy(tile, DrawingSettings.tile, sizeof tile);
+    DrawingSettings = DrawSettings{};
+    DrawingSettings.tileRows = tileRows;
+    std::memcpy(DrawingSettings.tile, tile, sizeof tile);
+    ButtonState = 0;
+    ClearKeyQueue();
+    if (ScreenBuffer* s = CurrentScreen())
+        s->originX = s->originY = 0;
+    const int current = CurrentIndex;
+    for (int i = 0; i < ScreenCount; ++i) {
+        CurrentIndex = i;
+        ClearScreen();
+        host::ShowMainWindow();
+        BlitToWindow(i, 0, 0, Screens[i].width, Screens[i].height);
+    }
+    CurrentIndex = current;
+}
+
+ScreenBuffer* CurrentScreen() {
+    return CurrentIndex < ScreenCount ? &Screens[static_cast<size_t>(CurrentIndex)] : nullptr;
+}
+
+ScreenBuffer* GetScreen(int index) {
+    return index >= 0 && index < ScreenCount ? &Screens[index] : nullptr;
 }
 
 void GetScreenSize(int& width, int& height) {
@@ -82,11 +143,129 @@ void GetScreenSize(int& width, int& height) {
     height = s ? s->height : 0;
 }
 
+void SetScreenOrigin(int x, int y) {
+    if (ScreenBuffer* s = CurrentScreen()) {
+        s->originX = x;
+        s->originY = y;
+    }
+}
+
+uint8_t* PixelAddress(int x, int y) {
+    ScreenBuffer* s = CurrentScreen();
+    if (s == nullptr || s->pixels == nullptr || x < 0 || x >= s->width || y < 0 || y >= s->height + kHiddenRows)
+        return nullptr;
+    return ScreenRow(*s, y) + x;
+}
+
+void ClearScreen() {
+    ScreenBuffer* s = CurrentScreen();
+    if (s == nullptr || s->pixels == nullptr)
+        return;
+    std::memset(s->pixels, DrawingSettings.colourMode == ColourMode256 ? 0 : 16, s->storage.size());
+    MarkDirty(0, 0, s->width, s->height);
+}
+
+void SetClipBox(int left, int top, int right, int bottom) {
+    ScreenBuffer* s = CurrentScreen();
+    if (s == nullptr || s->width <= 0)
+        return;
+    s->clipLeft = Clamp(left, 0, s->width - 1);
+    s->clipTop = Clamp(top, 0, s->height - 1);
+    s->clipRight = Clamp(right, 0, s->width - 1);
+    s->clipBottom = Clamp(bottom, 0, s->height - 1);
+}
+
+void SetColourMode(int mode) {
+    if (mode == ColourMode256) {
+        DrawingSettings.colourMode = mode;
+        DrawingSettings.planeMask = 255;
+    } else if (mode >= ColourMode2 && mode <= ColourMode16) {
+        DrawingSettings.colourMode = mode;
+        DrawingSettings.planeMask = 15 >> (3 - mode);
+    }
+}
+
+int GetColourMode() { return DrawingSettings.colourMode; }
+
+void SetPaletteDepth(int bits) {
+    if (bits == 4 || bits == 8)
+        DrawingSettings.paletteDepth = bits;
+}
+
+int GetPaletteDepth() { return DrawingSettings.paletteDepth; }
+
+uint8_t StoredColour(int colour) {
+    return DrawingSettings.colourMode == ColourMode256 ? static_cast<uint8_t>(colour)
+                                                        : static_cast<uint8_t>(16 + (colour & 15));
+}
+
+void SetDrawMode(int rasterOp, int foreground, int background) {
+    DrawingSettings.rasterOp = rasterOp >= RasterCopy && rasterOp <= RasterBackground ? rasterOp : RasterCopy;
+    DrawingSettings.drawForeground = StoredColour(foreground);
+    DrawingSettings.drawBackground = StoredColour(background);
+}
+
+void SetTextColours(int mode, int foreground, int background) {
+    DrawingSettings.textMode = mode >= TextCopy && mode <= TextInverse ? mode : TextCopy;
+    DrawingSettings.textForeground = StoredColour(foreground);
+    DrawingSettings.textBackground = StoredColour(background);
+}
+
+void SetTilePattern(int rows, const uint8_t* planes) {
+    if (planes == nullptr || rows <= 0)
+        return;
+    if (rows > kMaxTileRows)
+        rows = kMaxTileRows;
+    PlanesToPixels(8, rows, planes, &DrawingSettings.tile[0][0], DrawingSettings.colourMode + 1);
+    DrawingSettings.tileRows = rows;
+}
+
+void MarkDirty(int x, int y, int w, int h) {
+    ScreenBuffer* s = CurrentScreen();
+    if (s == nullptr || w <= 0 || h <= 0)
+        return;
+    if (DeferCount == 0) {
+        BlitToWindow(CurrentIndex, x, y, w, h);
+        return;
+    }
+    if (s->dirtyW <= 0 || s->dirtyH <= 0) {
+        s->dirtyX = x;
+        s->dirtyY = y;
+        s->dirtyW = w;
+        s->dirtyH = h;
+        return;
+    }
+    const int left = x < s->dirtyX ? x : s->dirtyX;
+    const int top = y < s->dirtyY ? y : s->dirtyY;
+    const int right = x + w > s->dirtyX + s->dirtyW ? x + w : s->dirtyX + s->dirtyW;
+    const int bottom = y + h > s->dirtyY + s->dirtyH ? y + h : s->dirtyY + s->dirtyH;
+    s->dirtyX = left;
+    s->dirtyY = top;
+    s->dirtyW = right - left;
+    s->dirtyH = bottom - top;
+}
+
+void DeferBlits(int end) {
+    if (end == 0) {
+        ++DeferCount;
+        return;
+    }
+    if (DeferCount == 0)
+        return;
+    if (--DeferCount == 0)
+        for (int i = 0; i < ScreenCount; ++i)
+            BlitDirty(i);
+}
+
+int DeferDepth() { return DeferCount; }
+
 void BlitToWindow(int screen, int x, int y, int w, int h) {
-    if (screen < 0 || screen >= ScreenCount || w <= 0 || h <= 0) return;
-    ScreenBuffer& s = Screens[screen];
-    if (!Created(s) || !s.hasWindow) return;
-    w = std::min(w, s.width);
-    h = std::min(h, s.height);
-    host::BlitFrame(ScreenRow(s, 0), -static_cast<ptrdiff_t>(s.width), x, y, w, h);
+    ScreenBuffer* s = GetScreen(screen);
+    if (s == nullptr || s->pixels == nullptr || !s->hasWindow || w <= 0 || h <= 0)
+        return;
+    int left = Clamp(x, 0, s->width), top = Clamp(y, 0, s->height);
+    int right = Clamp(x + w, 0, s->width), bottom = Clamp(y + h, 0, s->height);
+    if (left >= right || top >= bottom)
+        return;
+    host::BlitFrame(ScreenRow(*s, 0), -static_cast<ptrdiff_t>(s->width), left, top, right - left, bottom - top);
 }

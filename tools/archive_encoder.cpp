@@ -1,6 +1,7 @@
 #include "tools/archive_encoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "media/compressed_format.h"
@@ -49,14 +50,19 @@ int NumberBits(uint64_t value) {
 }
 
 // Hash chains over three-byte prefixes: each position links to the previous
-// position with the same hash, so candidates are visited nearest first.
-constexpr int HashBits = 16;
+// position with the same hash, so candidates are visited nearest first. The
+// table grows with the input (about one bucket a byte, up to 2^22), so that
+// chains hold few false candidates even in noise.
 constexpr int MaxChainSteps = 96;
 constexpr size_t GoodEnoughLength = 1024;
 
-uint32_t HashAt(const uint8_t* p) {
+int HashBitsFor(size_t n) {
+    return std::clamp(static_cast<int>(std::bit_width(n)), 10, 22);
+}
+
+uint32_t HashAt(const uint8_t* p, int hashBits) {
     const uint32_t v = uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
-    return (v * 2654435761u) >> (32 - HashBits);
+    return (v * 2654435761u) >> (32 - hashBits);
 }
 
 struct Match {
@@ -92,11 +98,12 @@ std::vector<uint8_t> EncodeArchiveStream(const LiteralTable& table, std::span<co
         literalBits[i + 1] = literalBits[i] + NumberBits(codeOf[input[i]]);
     }
 
-    std::vector<int32_t> head(size_t{1} << HashBits, -1);
+    const int hashBits = HashBitsFor(n);
+    std::vector<int32_t> head(size_t{1} << hashBits, -1);
     std::vector<int32_t> previous(n, -1);
     auto insert = [&](size_t pos) {
         if (pos + ArchiveMinCopyLength <= n) {
-            const uint32_t h = HashAt(&input[pos]);
+            const uint32_t h = HashAt(&input[pos], hashBits);
             previous[pos] = head[h];
             head[h] = static_cast<int32_t>(pos);
         }
@@ -106,7 +113,7 @@ std::vector<uint8_t> EncodeArchiveStream(const LiteralTable& table, std::span<co
         if (pos + ArchiveMinCopyLength > n) {
             return best;
         }
-        int32_t candidate = head[HashAt(&input[pos])];
+        int32_t candidate = head[HashAt(&input[pos], hashBits)];
         for (int step = 0; candidate >= 0 && step < MaxChainSteps; ++step, candidate = previous[candidate]) {
             const size_t from = static_cast<size_t>(candidate);
             size_t length = 0;

@@ -139,3 +139,9 @@ void TextDevice::PutText(const char* text, int maxColumns) {
     }
     DeferBlits(1);
 }
+
+void TextDevice::PrintfFromArgs(const char* format, std::span<const FormatArg> arguments) {
+    DeferBlits(0);
+    FormatWithCallback([this](char c) { PutChar(static_cast<uint8_t>(c)); }, format, arguments);
+    DeferBlits(1);
+}

@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
+#include "baselib/formatter.h"
 #include "baselib/geometry.h"
 
 // Drawing state.
@@ -59,7 +61,14 @@ public:
     void SetAttributes(int foreground, int background, int mode);
     void PutChar(uint8_t byte);
     void PutText(const char* text, int maxColumns);
-    void Printf(const char* format, ...);
+    // Formats with the base library's formatter into PutChar, in one blit
+    // deferral.
+    template <typename... Args>
+    void Printf(const char* format, const Args&... args) {
+        const auto list = MakeFormatArgs(args...);
+        PrintfFromArgs(format, list);
+    }
+    void PrintfFromArgs(const char* format, std::span<const FormatArg> arguments);
 
     // The drawing front end. Coordinates are relative to the origin.
     void DrawPixel(int x, int y);

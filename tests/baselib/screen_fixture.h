@@ -22,6 +22,7 @@ protected:
         CreateScreens();
         ResetDrawing();
     }
+public:
     // The byte at screen pixel (x, y).
     static int At(int x, int y) { return *PixelAddress(x, y); }
     // What the window shows at (x, y).

@@ -7,6 +7,9 @@
 //   ...              the bit streams
 //
 // Numbers in the table are big-endian, unlike the rest of the game's files.
+// The directory carries no count: our writer puts the streams in entry order
+// right after it, so the reader takes the first entry's stream offset as
+// the directory's end.
 //
 // A bit stream is a run of numbers, bits taken most significant first. A
 // number starts with k - 1 one bits and a zero bit (together 2^k - 2 read as

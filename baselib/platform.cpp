@@ -4,6 +4,7 @@
 #include <new>
 
 #include "baselib/draw.h"
+#include "baselib/drive.h"
 #include "baselib/keyqueue.h"
 #include "baselib/screen.h"
 
@@ -30,7 +31,11 @@ void NewHandler() {
 }
 
 // The first drive of removable kind, A = 1; 0 when there is none.
-int FindFirstRemovableDrive() { return 0; }
+int FindFirstRemovableDrive() {
+    for (int drive = 1; drive <= 26; ++drive)
+        if (GetDriveKind(drive) == DriveRemovable) return drive;
+    return 0;
+}
 
 void Dispatch(const host::Message& message) {
     host::TranslateMessage(message);

@@ -1,7 +1,8 @@
 // Drawing the direction cursors: two nested chevrons ("^^" for up) pointing
-// from the centre towards an edge or a corner, the tip being the hot spot.
+// towards an edge or a corner of the cursor, the tip being the hot spot.
 #include "host/cursor_shapes.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "host/host.h"
@@ -31,41 +32,48 @@ CursorShape MakeDirectionCursor(int resourceId) {
     CursorShape shape;
     const Direction* d = Find(resourceId);
     if (!d) return shape;
-    // Work in a frame where the cursor points up: u runs along the direction
-    // (0 at the tip, growing backwards), v across it.
-    const int half = CursorSize / 2;
+    const int n = CursorSize, half = CursorSize / 2;
     bool diagonal = d->dx != 0 && d->dy != 0;
-    for (int y = 0; y < CursorSize; ++y) {
-        for (int x = 0; x < CursorSize; ++x) {
-            // Position relative to the tip, measured backwards from it.
-            int tipX = d->dx > 0 ? CursorSize - 1 : (d->dx < 0 ? 0 : half);
-            int tipY = d->dy > 0 ? CursorSize - 1 : (d->dy < 0 ? 0 : half);
-            int rx = x - tipX, ry = y - tipY;
-            int u, v;
+    // The shape pointing up (straight) or to the top-left corner (diagonal),
+    // in coordinates (a, b) with a across the direction and b along it from
+    // the tip; then mirrored or transposed into the direction.
+    auto inShape = [&](int a, int b) {
+        for (int k : {0, 8}) {
             if (diagonal) {
-                // Chevron along the diagonal: distance back from the tip.
-                u = -(rx * d->dx + ry * d->dy);  // grows away from the tip, along both axes
-                v = std::abs(rx * d->dx - ry * d->dy);
-                u = u * 7 / 10;  // the diagonal is longer; keep both kinds of the same size
+                int nearEdge = std::min(a, b), farEdge = std::max(a, b);
+                if (nearEdge >= k && nearEdge < k + 4 && farEdge < k + 16) return true;
             } else {
-                u = -(rx * d->dx + ry * d->dy);
-                v = std::abs(d->dx != 0 ? ry : rx);
-            }
-            if (u < 0 || v > 12) continue;
-            // Two chevrons: the band between the lines u = v + k and u = v + k + 4.
-            for (int k : {0, 8}) {
-                int along = u - v - k;
-                if (diagonal) along = u - v / 2 - k;
-                if (along >= 0 && along <= 4 && u <= 24) {
-                    uint8_t value = (along == 0 || along == 4) ? 1 : 2;
-                    uint8_t& pixel = shape.pixels[static_cast<size_t>(y) * CursorSize + x];
-                    if (pixel != 2) pixel = value;
-                }
+                int side = std::abs(a - half);
+                int along = b - side;
+                if (along >= k && along < k + 4 && side <= 11) return true;
             }
         }
+        return false;
+    };
+    auto mask = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= n || y >= n) return false;
+        int a, b;
+        if (diagonal) {
+            a = d->dx < 0 ? x : n - 1 - x;
+            b = d->dy < 0 ? y : n - 1 - y;
+        } else if (d->dy != 0) {
+            a = x;
+            b = d->dy < 0 ? y : n - 1 - y;
+        } else {
+            a = y;
+            b = d->dx < 0 ? x : n - 1 - x;
+        }
+        return inShape(a, b);
+    };
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (!mask(x, y)) continue;
+            bool edge = !mask(x - 1, y) || !mask(x + 1, y) || !mask(x, y - 1) || !mask(x, y + 1);
+            shape.pixels[static_cast<size_t>(y) * n + x] = edge ? 1 : 2;
+        }
     }
-    shape.hotX = d->dx > 0 ? CursorSize - 1 : (d->dx < 0 ? 0 : half);
-    shape.hotY = d->dy > 0 ? CursorSize - 1 : (d->dy < 0 ? 0 : half);
+    shape.hotX = d->dx > 0 ? n - 1 : (d->dx < 0 ? 0 : half);
+    shape.hotY = d->dy > 0 ? n - 1 : (d->dy < 0 ? 0 : half);
     return shape;
 }
 

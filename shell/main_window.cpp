@@ -1,0 +1,162 @@
+#include "shell/main_window.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "baselib/platform.h"
+#include "baselib/screen.h"
+#include "game/startup.h"
+#include "media/mci_notify.h"
+#include "media/movie.h"
+#include "screens/map_panels.h"
+#include "shell/app_texts.h"
+#include "shell/help_context.h"
+
+host::CursorHandle ZoneCursors[8] = {};
+host::CursorHandle ArrowCursor = 0;
+
+namespace {
+
+int ShowBox(host::BoxButtons buttons, const char* format, va_list args) {
+    char text[128];
+    std::vsnprintf(text, sizeof text, format, args);
+    return static_cast<int>(host::ShowMessageBox(text, ErrorCaption, buttons, host::BoxIcon::Exclamation));
+}
+
+void ShowAbout() {
+    host::AboutBox box;
+    box.caption = AboutCaption;
+    box.lines[0] = AppTitle;
+    box.lines[1] = AboutVersionText;
+    box.lines[2] = AboutEditionText;
+    AboutDialogProc(AboutDialogMessage::InitDialog, 0);
+    int command = host::ShowAboutBox(box);
+    AboutDialogProc(AboutDialogMessage::Command, static_cast<uintptr_t>(command));
+}
+
+}  // namespace
+
+int WinMain() {
+    if (!CreateMainWindow()) return 0;
+    for (int slot = 0; slot < 8; ++slot) ZoneCursors[slot] = host::LoadCursor(ZoneCursorIds[slot]);
+    ArrowCursor = host::LoadArrowCursor();
+    SetCloseCallback(ConfirmQuit);
+    StartGame();
+}
+
+int CreateMainWindow() {
+    ResetHelpContexts();
+    host::DisplayInfo display = host::GetDisplayInfo();
+    if (display.available && !(display.hasPalette && display.paletteSize == 256)) {
+        ShowErrorBox("%s", NeedPaletteDisplayText);
+        return 0;
+    }
+    int width = 0, height = 0;
+    GetWorkArea(width, height);
+    if (!(width >= 640 && height > 400)) {
+        ShowErrorBox("%s", NeedLargerDisplayText);
+        return 0;
+    }
+    host::SetWindowProc(MainWindowProc);
+    if (!host::CreateMainWindow(AppTitle)) return 0;
+    if (!AddScreen(640, std::min(height, 480), true)) return 0;
+    return 1;
+}
+
+int ShowErrorBox(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int result = ShowBox(host::BoxButtons::Ok, format, args);
+    va_end(args);
+    return result;
+}
+
+int AskRetryBox(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int result = ShowBox(host::BoxButtons::RetryCancel, format, args);
+    va_end(args);
+    return result == static_cast<int>(host::BoxResult::Retry) ? 1 : 0;
+}
+
+void ConfirmQuit() {
+    if (QuittingFlag) return;
+    host::BoxResult answer =
+        host::ShowMessageBox(QuitQuestionText, QuitCaption, host::BoxButtons::OkCancel, host::BoxIcon::Information);
+    if (answer != host::BoxResult::Ok) return;
+    CloseMovie();
+    RestorePaletteAfterMovie();
+    for (host::CursorHandle& cursor : ZoneCursors) {
+        host::DestroyCursor(cursor);
+        cursor = 0;
+    }
+    QuitGame(1);
+}
+
+void ShowZoneCursor(unsigned code) {
+    if (code == 0xFFFF) {
+        host::SetCursor(ArrowCursor);
+        return;
+    }
+    switch (code) {
+    case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 10:
+        host::SetCursor(ZoneCursors[code - code / 4 - 1]);
+        break;
+    default:
+        break;
+    }
+}
+
+intptr_t MainWindowProc(const host::Message& message) {
+    using host::MessageId;
+    switch (message.id) {
+    case MessageId::Destroy:
+        host::RequestHelp(host::HelpCommand::Quit, HelpFile, 0);
+        break;
+    case MessageId::SetCursor:
+        if (IsMovieWindowClick(message.wParam, message.lParam)) {
+            // The click reaches the game as a whole click, release included,
+            // so that no button is left down.
+            host::PostMessage(host::Message{MessageId::LButtonDown, 0, 0});
+            host::PostMessage(host::Message{MessageId::LButtonUp, 0, 0});
+        }
+        break;
+    case MessageId::PositionChanged:
+        CentreMovieWindow();
+        break;
+    case MessageId::Command:
+        return HandleMenuCommand(message.wParam);
+    case MessageId::MouseMove:
+        ShowZoneCursor(CurrentCursorIndex());
+        break;
+    case MessageId::MediaNotify:
+        OnMciNotify(message.wParam, message.lParam);
+        OnMovieNotify(message.wParam, message.lParam);
+        break;
+    default:
+        break;
+    }
+    return BaseWindowProc(message);
+}
+
+intptr_t HandleMenuCommand(uintptr_t command) {
+    switch (command) {
+    case MenuQuit: host::PostMessage(host::Message{host::MessageId::Close, 0, 0}); break;
+    case MenuHelpTopics: host::RequestHelp(host::HelpCommand::Finder, HelpFile, 0); break;
+    case MenuAbout: ShowAbout(); break;
+    case MenuContextHelp:
+        host::RequestHelp(host::HelpCommand::Context, HelpFile, static_cast<uint32_t>(CurrentHelpContext()));
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+bool AboutDialogProc(AboutDialogMessage message, uintptr_t wParam) {
+    switch (message) {
+    case AboutDialogMessage::InitDialog: return true;
+    case AboutDialogMessage::Command: return wParam == 1 || wParam == 2;
+    default: return false;
+    }
+}

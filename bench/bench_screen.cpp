@@ -1,0 +1,114 @@
+// What the frame buffer costs: presenting a whole screen after a palette
+// change, a screen of text through the console, and a plain copy of the
+// same bytes for scale. Runs on the headless backend.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "baselib/draw.h"
+#include "baselib/glyph.h"
+#include "baselib/palette.h"
+#include "baselib/screen.h"
+#include "host/frame.h"
+#include "host/headless.h"
+#include "host/host.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+void StartScreen() {
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    host::headless::Start();
+    host::CreateMainWindow("bench");
+    AddScreen(kWidth, kHeight, true);
+    CreateScreens();
+    ResetDrawing();
+    OpenGlyphRendering();
+}
+
+// One palette entry changes, then the whole screen is handed to the window.
+void PresentAfterPaletteChange(benchmark::State& state) {
+    StartScreen();
+    SetColourMode(ColourMode256);
+    uint8_t triplet[3] = {0, 0, 0};
+    for (auto _ : state) {
+        triplet[0] = static_cast<uint8_t>((triplet[0] + 1) & 15);
+        SetPaletteColours(100, 1, triplet);
+        BlitToWindow(0, 0, 0, kWidth, kHeight);
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(PresentAfterPaletteChange);
+
+// The conversion a real window makes of the 8-bit frame and its palette.
+void ConvertFrameToColours(benchmark::State& state) {
+    StartScreen();
+    std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
+    for (auto _ : state) {
+        host::detail::ConvertFrameToArgb(host::detail::TheFrame(), argb.data(), kWidth);
+        benchmark::DoNotOptimize(argb.data());
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(ConvertFrameToColours);
+
+// 24 lines of 80 half-width characters, one blit a line.
+void ConsoleScreenOfText(benchmark::State& state) {
+    StartScreen();
+    SetColourMode(ColourMode16);
+    char line[82];
+    for (int i = 0; i < 80; ++i)
+        line[i] = static_cast<char>('!' + i % 90);
+    line[80] = '\n';
+    line[81] = '\0';
+    for (auto _ : state) {
+        TextConsoleState.cursorX = TextConsoleState.cursorY = TextConsoleState.leftMargin = 0;
+        TextConsoleState.lineHeight = 20;
+        for (int row = 0; row < 24; ++row)
+            ScreenDevice.PutText(line, 81);
+    }
+    state.SetItemsProcessed(state.iterations() * 24 * 80);
+}
+BENCHMARK(ConsoleScreenOfText);
+
+// The same screen of text in full-width characters (24 lines of 40).
+void ConsoleScreenOfFullWidthText(benchmark::State& state) {
+    StartScreen();
+    SetColourMode(ColourMode16);
+    std::vector<char> line;
+    for (int i = 0; i < 40; ++i) {
+        line.push_back(static_cast<char>(0x88 + i % 8));
+        line.push_back(static_cast<char>(0x9F + i % 16));
+    }
+    line.push_back('\n');
+    line.push_back('\0');
+    for (auto _ : state) {
+        TextConsoleState.cursorX = TextConsoleState.cursorY = TextConsoleState.leftMargin = 0;
+        TextConsoleState.lineHeight = 20;
+        for (int row = 0; row < 24; ++row)
+            ScreenDevice.PutText(line.data(), 81);
+    }
+    state.SetItemsProcessed(state.iterations() * 24 * 40);
+}
+BENCHMARK(ConsoleScreenOfFullWidthText);
+
+// A plain copy of a 640 x 480 screen's bytes.
+void MemcpyScreen(benchmark::State& state) {
+    std::vector<uint8_t> from(static_cast<size_t>(kWidth) * kHeight, 7), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(MemcpyScreen);
+
+}  // namespace
+
+BENCHMARK_MAIN();

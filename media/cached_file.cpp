@@ -51,6 +51,9 @@ int CachedFile::LoadImage(int read) {
         return -1;
     }
     const int length = source.GetSize();
+    if (image == nullptr) {
+        image = new MemoryBlock;
+    }
     image->Free();
     if (length < 0 || image->Allocate(length, 2) == 0) {
         CloseFile(source.handle);

@@ -98,6 +98,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, PaletteRanges,
                                                    245}),
                          [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
+TEST_F(Palette, RebuildTakesTheRangeBackFromTheTable) {
+    SetColourMode(ColourMode256);
+    const int red = ColourTable[50].red;
+    // Something else changed the window's colours, as a movie does.
+    std::array<host::Rgb, 20> foreign{};
+    foreign.fill({1, 2, 3});
+    host::SetPaletteEntries(45, 20, foreign.data());
+    RebuildPalette(50, 10);
+    EXPECT_EQ(ShownColour(50).red, red);
+    EXPECT_EQ(ShownColour(59).red, ColourTable[59].red);
+    EXPECT_EQ(ShownColour(60).red, 1);  // outside the range it keeps what the window shows
+    EXPECT_EQ(ColourTable[60].red, 1);
+}
+
 TEST_F(Palette, ReadsPastTheTableGiveBlack) {
     SetColourMode(ColourMode16);
     uint8_t out[3 * 20];

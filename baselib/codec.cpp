@@ -10,6 +10,29 @@ namespace {
 
 constexpr uint8_t Bit(uint8_t value, int bit) { return static_cast<uint8_t>((value >> bit) & 1); }
 
+// Flags taken from bit 0 upward; when a flag byte is used up the next data
+// byte is a new one of 8.
+class FlagBits {
+public:
+    // False at the end of the data.
+    bool Next(const uint8_t* data, size_t size, size_t& in, bool& flag) {
+        if (left_ == 0) {
+            if (in >= size)
+                return false;
+            bits_ = data[in++];
+            left_ = 8;
+        }
+        flag = bits_ & 1;
+        bits_ >>= 1;
+        --left_;
+        return true;
+    }
+
+private:
+    unsigned bits_ = 0;
+    int left_ = 0;
+};
+
 // Where the run codecs write: the ring, the position in it, and the line
 // being filled.
 class RunWriter {
@@ -87,8 +110,6 @@ int DecodeLzss(const uint8_t* data, size_t size, int width, int height, DecodeRi
     uint8_t window[kLzssMaxWidth] = {};
     unsigned writePos = 0x7DE;
     size_t in = 0;
-    unsigned flags = 0;
-    int flagsLeft = 0;
     int line = 0;
     int ringLine = 0;
     int x = 0;
@@ -109,16 +130,11 @@ int DecodeLzss(const uint8_t* data, size_t size, int width, int height, DecodeRi
         return more && line < height;
     };
 
+    FlagBits flags;
     for (;;) {
-        if (flagsLeft == 0) {
-            if (in >= size)
-                break;
-            flags = data[in++];
-            flagsLeft = 8;
-        }
-        const bool literal = flags & 1;
-        flags >>= 1;
-        --flagsLeft;
+        bool literal;
+        if (!flags.Next(data, size, in, literal))
+            break;
         if (literal) {
             if (in >= size || !emit(data[in++]))
                 break;
@@ -148,18 +164,11 @@ int DecodeRuns16(const uint8_t* data, size_t size, int width, int height, Decode
     if (!writer.Valid())
         return 0;
     size_t in = 0;
-    unsigned flags = 0;
-    int flagsLeft = 0;
+    FlagBits flags;
     while (!writer.Done()) {
-        if (flagsLeft == 0) {
-            if (in >= size)
-                break;
-            flags = data[in++];
-            flagsLeft = 8;
-        }
-        const bool copy = flags & 1;
-        flags >>= 1;
-        --flagsLeft;
+        bool copy;
+        if (!flags.Next(data, size, in, copy))
+            break;
         if (!copy) {
             if (size - in < 2)
                 break;

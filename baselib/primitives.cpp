@@ -342,25 +342,14 @@ void PutPackedImage(int x, int y, int w, int h, const uint8_t* data) {
     MarkDirty(a.x, a.y, a.w, a.h);
 }
 
-void GetPackedImage(int x, int y, int w, int h, uint8_t* buffer) {
-    ClippedArea a;
-    if (buffer == nullptr || !ClipArea(x, y, w, h, a))
-        return;
-    ScreenBuffer& s = *CurrentScreen();
-    const bool bytes = DrawingSettings.colourMode == ColourMode256;
-    const size_t pitch = PackedPitch(w, bytes);
-    for (int j = 0; j < a.h; ++j) {
-        uint8_t* dst = buffer + pitch * static_cast<size_t>(a.skipY + j);
-        const uint8_t* src = ScreenRow(s, a.y + j) + a.x;
-        for (int i = 0; i < a.w; ++i)
-            StorePackedPixel(dst, a.skipX + i, src[i], bytes);
-    }
-}
+namespace {
 
-void SwapImage(int x, int y, int w, int h, uint8_t* buffer) {
-    ClippedArea a;
+// Reads an area into a buffer in the packed layout; when swapping, the
+// buffer's previous picture goes into the area. False when nothing of the
+// area lies in the clip.
+bool TransferPackedArea(int x, int y, int w, int h, uint8_t* buffer, bool swap, ClippedArea& a) {
     if (buffer == nullptr || !ClipArea(x, y, w, h, a))
-        return;
+        return false;
     ScreenBuffer& s = *CurrentScreen();
     const bool bytes = DrawingSettings.colourMode == ColourMode256;
     const size_t pitch = PackedPitch(w, bytes);
@@ -369,11 +358,25 @@ void SwapImage(int x, int y, int w, int h, uint8_t* buffer) {
         uint8_t* screen = ScreenRow(s, a.y + j) + a.x;
         for (int i = 0; i < a.w; ++i) {
             const uint8_t previous = screen[i];
-            screen[i] = LoadPackedPixel(held, a.skipX + i, bytes);
+            if (swap)
+                screen[i] = LoadPackedPixel(held, a.skipX + i, bytes);
             StorePackedPixel(held, a.skipX + i, previous, bytes);
         }
     }
-    MarkDirty(a.x, a.y, a.w, a.h);
+    return true;
+}
+
+}  // namespace
+
+void GetPackedImage(int x, int y, int w, int h, uint8_t* buffer) {
+    ClippedArea a;
+    TransferPackedArea(x, y, w, h, buffer, false, a);
+}
+
+void SwapImage(int x, int y, int w, int h, uint8_t* buffer) {
+    ClippedArea a;
+    if (TransferPackedArea(x, y, w, h, buffer, true, a))
+        MarkDirty(a.x, a.y, a.w, a.h);
 }
 
 void PutBitmap(int x, int y, int w, int h, const uint8_t* bits) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "host/backend.h"
 #include "host/cursor_shapes.h"
 #include "host/frame.h"
 #include "host/headless.h"
@@ -222,6 +224,19 @@ TEST_F(Glyphs, FullWidthCharactersFillSixteenColumnsAndTheSpaceIsBlank) {
     host::FontMetrics metrics = host::GetGlyphFontMetrics();
     EXPECT_EQ(metrics.height, 16);
     EXPECT_EQ(metrics.externalLeading, 0);
+}
+
+TEST(GlyphFont, AMissingFontLeavesEveryGlyphBlank) {
+    host::CloseGlyphFont();
+    host::detail::SetGlyphFontPath("/nonexistent/font.ttf");
+    EXPECT_FALSE(host::OpenGlyphFont());
+    uint8_t bitmap[64];
+    std::memset(bitmap, 0xFF, sizeof bitmap);
+    const uint8_t a = 'A';
+    host::RenderCharacter(&a, 1, bitmap);
+    for (uint8_t byte : bitmap) EXPECT_EQ(byte, 0);
+    host::detail::SetGlyphFontPath("");
+    host::OpenGlyphFont();
 }
 
 TEST(Settings, ValuesSurviveInTheConfigurationFolder) {

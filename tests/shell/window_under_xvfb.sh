@@ -1,12 +1,14 @@
 #!/bin/sh
 # Starts the game in a real window on a virtual X display with the software
 # renderer; the window is closed after it has been shown and the quit
-# question answered with OK, so the game must end with exit code 1.
+# question answered with OK, so the game must end with exit code 1. Further
+# arguments go to the game.
 program="$1"
+shift
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
 log=$(mktemp)
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software OSK_TEST_BOX_ANSWER=ok OSK_TEST_CLOSE_AFTER_MS=500 \
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --data-dir "$(dirname "$log")" >"$log" 2>&1
+  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --data-dir "$(dirname "$log")" "$@" >"$log" 2>&1
 code=$?
 cat "$log"
 shown=$(grep -c "sdl: window shown" "$log")

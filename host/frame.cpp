@@ -20,6 +20,17 @@ void Changed() {
 
 namespace detail {
 
+void SetStaticColours(Rgb (&palette)[256]) {
+    static constexpr Rgb low[10] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+                                    {128, 0, 128}, {0, 128, 128}, {192, 192, 192}, {192, 220, 192}, {166, 202, 240}};
+    static constexpr Rgb high[10] = {{255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},
+                                     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
+    for (int i = 0; i < 10; ++i) {
+        palette[i] = low[i];
+        palette[246 + i] = high[i];
+    }
+}
+
 const Frame& TheFrame() { return frame; }
 
 void ResetFrame() { frame = Frame{}; }

@@ -10,7 +10,12 @@
 
 namespace host::detail {
 
+// The desktop's static colours stand in the first and last ten palette
+// entries until the game sets them; the others start black.
+void SetStaticColours(Rgb (&palette)[256]);
+
 struct Frame {
+    Frame() { SetStaticColours(palette); }
     int width = 640;
     int height = 480;
     std::vector<uint8_t> pixels = std::vector<uint8_t>(640 * 480, 0);  // top row first

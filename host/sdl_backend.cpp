@@ -97,6 +97,7 @@ public:
         uint64_t now = SDL_GetTicks64();
         if (testCloseAfter_ && window_ && shownAt_ && now >= shownAt_ + testCloseAfter_) {
             testCloseAfter_ = 0;
+            ReportPicture();
             std::fprintf(stderr, "sdl: closing the window for the test\n");
             EnqueueInput(Message{MessageId::Close, 0, 0});
             any = true;
@@ -401,6 +402,27 @@ private:
         lastPresent_ = SDL_GetTicks64();
     }
 
+    // For the test under a virtual display: the size of the window's picture
+    // and the colours at the top left of the menu strip and of the game.
+    void ReportPicture() {
+        Present();
+        int scale, ox, oy;
+        Viewport(scale, ox, oy);
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        uint32_t strip = 0, game = 0;
+        SDL_Rect stripPixel{ox + scale, oy + scale, 1, 1};
+        SDL_Rect gamePixel{ox + scale, oy + (MenuStripHeight + 1) * scale, 1, 1};
+        // The picture was just presented; draw it once more to read it back.
+        SDL_RenderClear(renderer_);
+        SDL_Rect target{ox, oy, ContentWidth() * scale, ContentHeight() * scale};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        SDL_RenderReadPixels(renderer_, &stripPixel, SDL_PIXELFORMAT_ARGB8888, &strip, 4);
+        SDL_RenderReadPixels(renderer_, &gamePixel, SDL_PIXELFORMAT_ARGB8888, &game, 4);
+        std::fprintf(stderr, "sdl: window %dx%d, picture at scale %d, strip #%06X, game #%06X\n", outW, outH, scale,
+                     strip & 0xFFFFFFu, game & 0xFFFFFFu);
+    }
+
     SDL_Cursor* MakeCursor(int resourceId) {
         SDL_Cursor* cursor = nullptr;
         if (resourceId == 0) {
@@ -460,7 +482,12 @@ private:
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
             int cx, cy;
             ToContent(event.button.x, event.button.y, cx, cy);
-            if (menu_.Owns(cx, cy) || (down && menu_.PopupOpen())) {
+            int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+            // A release goes where its press went, so no button stays down in the game.
+            bool toGame = down ? !(menu_.Owns(cx, cy) || menu_.PopupOpen()) : (gameButtons_ & bit) != 0;
+            if (down && toGame) gameButtons_ |= bit;
+            if (!down) gameButtons_ &= ~bit;
+            if (!toGame) {
                 if (down && event.button.button == SDL_BUTTON_LEFT) MenuCommand(menu_.Press(cx, cy));
                 else if (down) menu_.ClosePopup();
                 break;
@@ -536,6 +563,7 @@ private:
     uint64_t presentedFrame_ = ~uint64_t{0}, presentedMenu_ = 0, lastPresent_ = 0;
     bool forcePresent_ = true;
     int idlePolls_ = 0;
+    int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
     MenuStrip menu_;
     std::map<int, SDL_Cursor*> cursors_;
     std::string testAnswer_;

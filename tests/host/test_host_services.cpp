@@ -26,19 +26,29 @@ protected:
 
 TEST_F(HostServices, PaletteChangeRecoloursThePictureWithoutABlit) {
     host::SetFrameSize(4, 2);
-    const uint8_t pixels[8] = {1, 1, 2, 2, 1, 2, 1, 2};
+    const uint8_t pixels[8] = {100, 100, 101, 101, 100, 101, 100, 101};
     host::BlitFrame(pixels, 4, 0, 0, 4, 2);
     host::Rgb red{255, 0, 0};
-    host::SetPaletteEntries(1, 1, &red);
+    host::SetPaletteEntries(100, 1, &red);
     uint32_t argb[8];
     host::detail::ConvertFrameToArgb(host::detail::TheFrame(), argb, 4);
     EXPECT_EQ(argb[0], 0xFFFF0000u);
     EXPECT_EQ(argb[2], 0xFF000000u);
     host::Rgb blue{0, 0, 255};
-    host::SetPaletteEntries(1, 1, &blue);
+    host::SetPaletteEntries(100, 1, &blue);
     host::detail::ConvertFrameToArgb(host::detail::TheFrame(), argb, 4);
     EXPECT_EQ(argb[0], 0xFF0000FFu);
     EXPECT_EQ(argb[4], 0xFF0000FFu);
+}
+
+TEST_F(HostServices, PaletteStartsWithTheDesktopsStaticColours) {
+    host::Rgb c[3];
+    host::GetPaletteEntries(0, 1, c);
+    host::GetPaletteEntries(128, 1, c + 1);
+    host::GetPaletteEntries(255, 1, c + 2);
+    EXPECT_EQ(c[0].red + c[0].green + c[0].blue, 0);
+    EXPECT_EQ(c[1].red + c[1].green + c[1].blue, 0);
+    EXPECT_EQ(c[2].red + c[2].green + c[2].blue, 3 * 255);
 }
 
 TEST_F(HostServices, BlitIsClippedToTheFrameAndReadsBottomUpRows) {

@@ -1,10 +1,12 @@
 #!/bin/sh
-# Starts the game in a real window on a virtual X display with the software
-# renderer; the window is closed after it has been shown and the quit
-# question answered with OK, so the game must end with exit code 1. Further
-# arguments go to the game.
+# Starts the game in a real window on a virtual X display (1280 x 1024) with
+# the software renderer; the window is closed after it has been shown and the
+# quit question answered with OK, so the game must end with exit code 1.
+#   window_under_xvfb.sh PROGRAM "EXPECTED PICTURE" [game options]
+# EXPECTED PICTURE is what the window showed, e.g. "window 1280x1000, picture at scale 2".
 program="$1"
-shift
+expected="$2"
+shift 2
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
 log=$(mktemp)
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software OSK_TEST_BOX_ANSWER=ok OSK_TEST_CLOSE_AFTER_MS=500 \
@@ -12,9 +14,11 @@ SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software OSK_TEST_BOX_ANSWER=ok OSK_TEST_C
 code=$?
 cat "$log"
 shown=$(grep -c "sdl: window shown" "$log")
+picture=$(grep -c "sdl: $expected, strip #D4D0C8, game #000000" "$log")
 asked=$(grep -c "answered 1" "$log")
 rm -f "$log"
 [ "$code" -eq 1 ] || { echo "the game ended with $code, not 1"; exit 1; }
 [ "$shown" -eq 1 ] || { echo "the window was not shown"; exit 1; }
+[ "$picture" -eq 1 ] || { echo "the window did not show the menu strip and the game as expected: $expected"; exit 1; }
 [ "$asked" -eq 1 ] || { echo "the quit question was not asked"; exit 1; }
 echo "window shown and quit through the quit question"

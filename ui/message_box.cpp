@@ -1,0 +1,11 @@
+#include "ui/message_box.h"
+
+void ShowMessage(const char*, int, int) {}
+void ShowTimedMessage(const char*, int, int, int) {}
+void AnnounceSuccess(const char* text) { ShowTimedMessage(text, 6, 2, 0xFFFF); }
+void AnnounceFailure(const char* text) { ShowTimedMessage(text, 7, 2, 0xFFFF); }
+
+// The numbered texts come from the message engine once its archive is read;
+// until then a numbered announcement shows the empty text.
+void AnnounceSuccessMessage(int) { AnnounceSuccess(""); }
+void AnnounceFailureMessage(int) { AnnounceFailure(""); }

@@ -121,8 +121,11 @@ bool HasMainWindow();
 void ShowMainWindow();
 // Destroys the window: a Destroy message is dispatched at once.
 void DestroyMainWindow();
-// Places the window: client area of width x height at (x, y) on the desktop.
+// Places the window with its top-left corner (frame included) at (x, y) on
+// the desktop, around a client area of width x height game pixels. A backend
+// that shows the picture larger keeps the centre of the window so placed.
 void MoveMainWindow(int x, int y, int width, int height);
+// The top-left corner last given to MoveMainWindow.
 void GetMainWindowPosition(int& x, int& y);
 void InvalidateMainWindow();
 

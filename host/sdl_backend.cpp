@@ -462,7 +462,7 @@ private:
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_KEYDOWN: HandleKey(event.key); break;
         case SDL_TEXTINPUT:
-            if (SDL_GetModState() & KMOD_ALT) break;  // a menu access key
+            if (SDL_GetModState() & KMOD_LALT) break;  // a menu access key (AltGr still types)
             if (menu_.PopupOpen()) {
                 MenuCommand(menu_.AccessKey(event.text.text[0], false));
                 break;
@@ -531,7 +531,7 @@ private:
 
     void HandleKey(const SDL_KeyboardEvent& k) {
         SDL_Keycode code = k.keysym.sym;
-        bool alt = (k.keysym.mod & KMOD_ALT) != 0;
+        bool alt = (k.keysym.mod & KMOD_LALT) != 0;  // the right Alt may be AltGr, which types
         if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
             if (!k.repeat) ToggleFullscreen();
             return;  // the game never sees Alt+Enter

@@ -4,6 +4,7 @@
 
 #include "baselib/codec.h"
 #include "baselib/floodfill.h"
+#include "baselib/mouse.h"
 #include "baselib/primitives.h"
 #include "baselib/screen.h"
 
@@ -16,7 +17,6 @@ struct DrawingState {
     Point origin{0, 0};
     Rect clip{0, 0, 0, 0};
     bool clipNotEmpty = true;
-    Point mouseOrigin{0, 0};
 };
 DrawingState State;
 
@@ -63,7 +63,7 @@ DrawingStateRecord* SaveDrawingState() {
         return nullptr;
     record->origin = State.origin;
     record->clip = State.clip;
-    record->mouseOrigin = State.mouseOrigin;
+    record->mouseOrigin = GameMouse.origin;
     return record;
 }
 
@@ -72,7 +72,7 @@ void RestoreDrawingState(DrawingStateRecord* record) {
         return;
     SetDrawOriginPoint(record->origin);
     SetDrawClip(record->clip);
-    State.mouseOrigin = record->mouseOrigin;
+    GameMouse.origin = record->mouseOrigin;
     delete record;
 }
 

@@ -1,0 +1,40 @@
+// The mouse: the pointer's position and buttons read from the host, a
+// hide counter kept around drawing, and the mouse origin, the on-screen
+// top-left of the panel whose drawing context is current, from which the
+// relative reads are measured. Every read pumps one window message.
+//
+//   Mouse (Hide, Show, PositionRelative, Position, ReadXY, LeftDown, RightDown)
+//   GameMouse, ReadMouseState, ReadMouseRelative
+#pragma once
+
+#include "baselib/geometry.h"
+
+class Mouse {
+public:
+    // Counts the hides; returns the count before the call. The pointer itself
+    // stays visible: the frame buffer is drawn in memory and the host shows
+    // the cursor above it, so nothing needs taking off the screen.
+    int Hide();
+    // Counts one hide down, never below 0; returns the count before the call.
+    int Show();
+
+    // The pointer relative to the mouse origin.
+    void PositionRelative(Point& point);
+    // The pointer in screen coordinates.
+    void Position(Point& point);
+    void ReadXY(int& x, int& y);
+    // 1 when the button is down.
+    int LeftDown();
+    int RightDown();
+
+    int hideCount = 0;
+    // Set by Panel::SelectDrawing; saved and restored with the drawing state.
+    Point origin{0, 0};
+};
+
+extern Mouse GameMouse;
+
+// The pointer in screen coordinates and the two buttons (1 when down).
+void ReadMouseState(int& x, int& y, int& left, int& right);
+// The same, measured from the mouse origin.
+void ReadMouseRelative(int& x, int& y, int& left, int& right);

@@ -1,0 +1,36 @@
+// Sorting and shuffling of the game's id lists (officer, city and ruler
+// numbers in 32-bit entries) by precomputed keys.
+//
+// Declared here:
+//   IdScoreFn, OfficerScoreFn, CityScoreFn, RulerScoreFn, CountIdList,
+//   SortIdListByKeys, SortIdListByScore, ShuffleIdList, SwapIdEntries
+//
+// The officer, city and ruler sorts all come down to these: a bubble sort of
+// the keys with the list and up to two companion arrays mirrored, so that
+// equal keys keep their order.
+#pragma once
+
+#include <cstdint>
+
+// A score or key of an officer, city or ruler number.
+using IdScoreFn = uint32_t (*)(int id);
+using OfficerScoreFn = IdScoreFn;
+using CityScoreFn = IdScoreFn;
+using RulerScoreFn = IdScoreFn;
+
+// Entries before the end mark, at most limit.
+int CountIdList(const uint32_t* list, uint32_t endMark, int limit);
+
+// order 0: highest key first; 1: lowest first. Companions may be null.
+void SortIdListByKeys(uint32_t* list, int count, uint32_t* keys, int order,
+                      uint32_t* companion, uint32_t* secondCompanion = nullptr);
+
+// Scores the entries before the end mark (at most 401), then sorts by them.
+void SortIdListByScore(uint32_t* list, uint32_t endMark, IdScoreFn score, int order,
+                       uint32_t* companion);
+
+// exchanges times: two random positions among the first count are swapped.
+void ShuffleIdList(uint32_t* list, int count, int exchanges);
+
+// Swaps entries i and j of the list and of each companion that is given.
+void SwapIdEntries(uint32_t* list, int i, int j, uint32_t* companion, uint32_t* secondCompanion);

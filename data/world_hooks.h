@@ -1,0 +1,29 @@
+// The calls the data layer makes up into the screens and the game flow.
+//
+// Declared here:
+//   WorldHooks, GetWorldHooks
+//
+// The rules on the tables sometimes must repaint a city's flag, run a
+// ruler's death, pick a new end-condition target or end the game; those
+// live in higher layers, which register them here when they start. Every
+// hook is empty by default, so the rules run alone in the data tests.
+#pragma once
+
+struct WorldHooks {
+    // Repaints the flag of a city whose owner changed (the strategic map).
+    void (*updateCityFlag)(int city) = nullptr;
+    // A ruler officer has died: find a successor or end the ruler.
+    void (*rulerOfficerDied)(int officer) = nullptr;
+    // An officer has died: every ruler that had him among its end-condition
+    // target officers gets another.
+    void (*targetOfficerDied)(int officer) = nullptr;
+    // A ruler has fallen: a person's ruler whose yearly goal names it marks
+    // that goal void.
+    void (*yearlyGoalRulerGone)(int player, int fallen) = nullptr;
+    // An officer of a person's ruler has learned a tactic: the timed notice.
+    void (*tacticLearned)(int officer, int skill) = nullptr;
+    // Tears the game down and ends it with the code.
+    void (*quitGame)(int code) = nullptr;
+};
+
+WorldHooks& GetWorldHooks();

@@ -55,6 +55,35 @@ TEST_F(HostMessages, TypedTextArrivesAsShiftJisBytes) {
     EXPECT_EQ(taken[2].wParam, 0xBFu);
 }
 
+struct ExitCalled {
+    int code;
+};
+
+TEST_F(HostMessages, ExitHookSeesTheExitCodeFirst) {
+    host::headless::SetExitHook([](int code) { throw ExitCalled{code}; });
+    try {
+        host::ExitProcess(5);
+    } catch (const ExitCalled& exit) {
+        EXPECT_EQ(exit.code, 5);
+    }
+    host::headless::SetExitHook(nullptr);
+}
+
+TEST_F(HostMessages, DestroyingTheWindowDispatchesDestroyAtOnce) {
+    static std::vector<MessageId> seen;
+    seen.clear();
+    host::SetWindowProc([](const Message& m) -> intptr_t {
+        seen.push_back(m.id);
+        return host::DefaultWindowProc(m);
+    });
+    ASSERT_TRUE(host::CreateMainWindow("t"));
+    host::DestroyMainWindow();
+    EXPECT_EQ(seen, std::vector<MessageId>{MessageId::Destroy});
+    EXPECT_FALSE(host::HasMainWindow());
+    host::DestroyMainWindow();  // only once
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 TEST_F(HostMessages, PointParamsKeepNegativeCoordinates) {
     intptr_t p = host::MakePointParam(-5, 700);
     EXPECT_EQ(host::PointParamX(p), -5);

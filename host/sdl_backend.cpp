@@ -15,6 +15,7 @@
 #include "host/cursor_shapes.h"
 #include "host/frame.h"
 #include "host/menu_strip.h"
+#include "host/viewport.h"
 
 namespace host::detail {
 namespace {
@@ -24,9 +25,6 @@ constexpr uint64_t PresentInterval = 16;
 // Empty polls in a row after which a poll rests a millisecond, so that a
 // game waiting for input does not keep a processor busy.
 constexpr int IdlePollsBeforeRest = 200;
-
-// A floor division that rounds negative values down as well.
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 bool KeyFromSdl(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -329,9 +327,7 @@ private:
         SDL_GetDisplayUsableBounds(DisplayIndex(), &usable);
         int top = 0, left = 0, bottom = 0, right = 0;
         if (window_) SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
-        int byWidth = (usable.w - left - right) / ContentWidth();
-        int byHeight = (usable.h - top - bottom) / ContentHeight();
-        return std::max(1, std::min(byWidth, byHeight));
+        return detail::FittingScale(usable.w - left - right, usable.h - top - bottom, ContentWidth(), ContentHeight());
     }
 
     void ApplyScale() {
@@ -342,21 +338,19 @@ private:
 
     // Where the content lies in the window: whole-number scale, centred.
     void Viewport(int& scale, int& offsetX, int& offsetY) {
-        int outW = ContentWidth(), outH = ContentHeight();
-        if (renderer_) SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        int winW = outW, winH = outH;
+        int winW = ContentWidth(), winH = ContentHeight();
         if (window_) SDL_GetWindowSize(window_, &winW, &winH);
-        scale = std::max(1, std::min(winW / ContentWidth(), winH / ContentHeight()));
-        offsetX = (winW - ContentWidth() * scale) / 2;
-        offsetY = (winH - ContentHeight() * scale) / 2;
+        detail::Viewport v = FitViewport(winW, winH, ContentWidth(), ContentHeight());
+        scale = v.scale;
+        offsetX = v.offsetX;
+        offsetY = v.offsetY;
     }
 
     // Window pixels to content pixels (the strip's top row is 0).
     void ToContent(int wx, int wy, int& cx, int& cy) {
-        int scale, ox, oy;
-        Viewport(scale, ox, oy);
-        cx = FloorDiv(wx - ox, scale);
-        cy = FloorDiv(wy - oy, scale);
+        int winW = ContentWidth(), winH = ContentHeight();
+        if (window_) SDL_GetWindowSize(window_, &winW, &winH);
+        WindowToContent(FitViewport(winW, winH, ContentWidth(), ContentHeight()), wx, wy, cx, cy);
     }
 
     void ToGame(int wx, int wy, int& gx, int& gy) {

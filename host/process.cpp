@@ -160,7 +160,8 @@ int Main(int argc, char** argv, int (*gameMain)()) {
         std::fprintf(stderr, "oskavel: %s\n%s", error.c_str(), Usage);
         return 64;
     }
-    if (!options.glyphFont.empty()) detail::SetGlyphFontPath(options.glyphFont);
+    // Paths of the options are taken before the data folder becomes current.
+    if (!options.glyphFont.empty()) detail::SetGlyphFontPath(fs::absolute(options.glyphFont).string());
     if (options.headless) {
         headless::Start();
         if (!options.shots.empty()) headless::SetShotFolder(fs::absolute(options.shots).string());

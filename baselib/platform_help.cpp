@@ -1,4 +1,4 @@
-#include "shell/help_context.h"
+#include "baselib/platform_help.h"
 
 HelpContextStack HelpContexts;
 

@@ -1,5 +1,6 @@
 // The help contexts the screens push on entry and pop on exit; the menu's
-// context help opens the help file at the one on top.
+// context help opens the help file at the one on top. It sits in the base
+// library so that every screen can reach it.
 //   HelpContextStack, PushHelpContext, PopHelpContext, CurrentHelpContext, ResetHelpContexts
 #pragma once
 

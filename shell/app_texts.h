@@ -4,10 +4,6 @@
 // 『オスカヴェル ミルダン』 for Windows95 (also the window class name)
 inline constexpr const char* AppTitle =
     "\x81w\x83I\x83X\x83J\x83\x94\x83" "F\x83\x8B \x83~\x83\x8B\x83_\x83\x93\x81x for Windows95";
-// 『オスカヴェル ミルダン』 for Windows95 実行エラー
-inline constexpr const char* ErrorCaption =
-    "\x81w\x83I\x83X\x83J\x83\x94\x83" "F\x83\x8B \x83~\x83\x8B\x83_\x83\x93\x81x for Windows95 "
-    "\x8E\xC0\x8Ds\x83G\x83\x89\x81[";
 // 256色ディスプレイドライバを使用してください。
 inline constexpr const char* NeedPaletteDisplayText =
     "256\x90" "F\x83" "f\x83" "B\x83X\x83v\x83\x8C\x83" "C\x83h\x83\x89\x83" "C\x83o\x82\xF0\x8Eg\x97p"

@@ -1,28 +1,21 @@
 #include "shell/main_window.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 #include "baselib/platform.h"
+#include "baselib/platform_boxes.h"
+#include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "game/startup.h"
 #include "media/mci_notify.h"
 #include "media/movie.h"
 #include "screens/map_panels.h"
 #include "shell/app_texts.h"
-#include "shell/help_context.h"
 
 host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
 
 namespace {
-
-int ShowBox(host::BoxButtons buttons, const char* format, va_list args) {
-    char text[128];
-    std::vsnprintf(text, sizeof text, format, args);
-    return static_cast<int>(host::ShowMessageBox(text, ErrorCaption, buttons, host::BoxIcon::Exclamation));
-}
 
 void ShowAbout() {
     host::AboutBox box;
@@ -62,22 +55,6 @@ int CreateMainWindow() {
     if (!host::CreateMainWindow(AppTitle)) return 0;
     if (!AddScreen(640, std::min(height, 480), true)) return 0;
     return 1;
-}
-
-int ShowErrorBox(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int result = ShowBox(host::BoxButtons::Ok, format, args);
-    va_end(args);
-    return result;
-}
-
-int AskRetryBox(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int result = ShowBox(host::BoxButtons::RetryCancel, format, args);
-    va_end(args);
-    return result == static_cast<int>(host::BoxResult::Retry) ? 1 : 0;
 }
 
 void ConfirmQuit() {

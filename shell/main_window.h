@@ -1,8 +1,10 @@
 // The program's entry and its one window: the start-up refusals, the menu
-// and its commands, the about box, the direction cursors, the error boxes
-// and the close confirmation.
+// and its commands, the about box, the direction cursors and the close
+// confirmation. The error boxes and the help contexts, which every part of
+// the game reaches, are in the base library (baselib/platform_boxes.h,
+// baselib/platform_help.h).
 //   WinMain, CreateMainWindow, ZoneCursors, ZoneCursorIds, ArrowCursor, ShowZoneCursor
-//   ShowErrorBox, AskRetryBox, ConfirmQuit, MainWindowProc, HandleMenuCommand, AboutDialogProc
+//   ConfirmQuit, MainWindowProc, HandleMenuCommand, AboutDialogProc
 #pragma once
 
 #include <cstdint>
@@ -27,12 +29,6 @@ int WinMain();
 // 1 when the window was made and registered as screen 0; 0 when start-up
 // is refused or the window cannot be made.
 int CreateMainWindow();
-
-// Shows a task-modal error box (OK, exclamation) with the error caption;
-// the text is formatted into 128 bytes, longer texts are cut.
-int ShowErrorBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// The same with Retry and Cancel: 1 for Retry, else 0.
-int AskRetryBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The close callback: asks whether to quit, and quits on OK.
 void ConfirmQuit();

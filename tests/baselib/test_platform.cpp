@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "baselib/keyqueue.h"
 #include "baselib/platform.h"
+#include "baselib/platform_boxes.h"
+#include "baselib/platform_help.h"
 #include "host/headless.h"
 #include "screen_fixture.h"
 
@@ -245,5 +248,33 @@ TEST_F(Platform, DeviceCallsDoNothing) {
     SetDeviceValue(2, 2);
     SetDeviceOption(5, 1);
 }
+
+TEST(HelpContexts, StackHoldsTwentyNineIds) {
+    ResetHelpContexts();
+    EXPECT_EQ(CurrentHelpContext(), 380);
+    EXPECT_EQ(PopHelpContext(), 0);
+    for (int i = 1; i <= 29; ++i) PushHelpContext(1000 + i);
+    EXPECT_EQ(CurrentHelpContext(), 1029);
+    PushHelpContext(5555);  // lost
+    EXPECT_EQ(CurrentHelpContext(), 1029);
+    int top = 0;
+    for (int i = 0; i < 29; ++i) top = PopHelpContext();
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(CurrentHelpContext(), 0);
+    EXPECT_EQ(PopHelpContext(), 0);
+}
+
+
+TEST_F(Platform, ErrorBoxesCutTheirTextAt128Bytes) {
+    std::string longText(300, 'x');
+    EXPECT_EQ(ShowErrorBox("%s", longText.c_str()), static_cast<int>(host::BoxResult::Ok));
+    EXPECT_EQ(host::headless::Boxes()[0].text, std::string(127, 'x'));
+    host::headless::QueueBoxAnswer(host::BoxResult::Retry);
+    EXPECT_EQ(AskRetryBox("%d", 5), 1);
+    EXPECT_EQ(AskRetryBox("%d", 6), 0);  // unanswered: cancel
+    EXPECT_EQ(host::headless::Boxes()[1].buttons, host::BoxButtons::RetryCancel);
+    EXPECT_EQ(host::headless::Boxes()[1].text, "5");
+}
+
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "baselib/platform.h"
+#include "baselib/platform_boxes.h"
+#include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "game/startup.h"
 #include "host/headless.h"
 #include "shell/app_texts.h"
-#include "shell/help_context.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Shell, WorkAreaDecidesWhetherAndHowHighTheScreenStarts) {
         } else {
             ASSERT_EQ(host::headless::Boxes().size(), 1u);
             EXPECT_EQ(host::headless::Boxes()[0].text, host::SjisToUtf8(NeedLargerDisplayText));
-            EXPECT_EQ(host::headless::Boxes()[0].caption, host::SjisToUtf8(ErrorCaption));
+            EXPECT_EQ(host::headless::Boxes()[0].caption, host::SjisToUtf8(ErrorBoxCaption));
             EXPECT_EQ(host::headless::Boxes()[0].icon, host::BoxIcon::Exclamation);
             EXPECT_FALSE(host::HasMainWindow());
         }
@@ -95,21 +96,6 @@ TEST_F(Shell, WindowHasTheGameTitle) {
     EXPECT_EQ(window.title, "\xE3\x80\x8E\xE3\x82\xAA\xE3\x82\xB9\xE3\x82\xAB\xE3\x83\xB4\xE3\x82\xA7\xE3\x83\xAB "
                             "\xE3\x83\x9F\xE3\x83\xAB\xE3\x83\x80\xE3\x83\xB3\xE3\x80\x8F for Windows95");
     EXPECT_EQ(window.width, 640);
-}
-
-TEST_F(Shell, HelpStackHoldsTwentyNineIds) {
-    ResetHelpContexts();
-    EXPECT_EQ(CurrentHelpContext(), 380);
-    EXPECT_EQ(PopHelpContext(), 0);
-    for (int i = 1; i <= 29; ++i) PushHelpContext(1000 + i);
-    EXPECT_EQ(CurrentHelpContext(), 1029);
-    PushHelpContext(5555);  // lost
-    EXPECT_EQ(CurrentHelpContext(), 1029);
-    int top = 0;
-    for (int i = 0; i < 29; ++i) top = PopHelpContext();
-    EXPECT_EQ(top, 0);
-    EXPECT_EQ(CurrentHelpContext(), 0);
-    EXPECT_EQ(PopHelpContext(), 0);
 }
 
 TEST_F(Shell, MenuCommandsReachHelpAboutAndQuit) {
@@ -204,17 +190,6 @@ TEST_F(Shell, OkInTheQuitQuestionEndsWithExitCodeOne) {
     host::headless::QueueBoxAnswer(host::BoxResult::Ok);
     host::headless::RequestClose();
     EXPECT_EXIT(Pump(), testing::ExitedWithCode(1), "");
-}
-
-TEST_F(Shell, ErrorBoxesCutTheirTextAt128Bytes) {
-    std::string longText(300, 'x');
-    EXPECT_EQ(ShowErrorBox("%s", longText.c_str()), static_cast<int>(host::BoxResult::Ok));
-    EXPECT_EQ(host::headless::Boxes()[0].text, std::string(127, 'x'));
-    host::headless::QueueBoxAnswer(host::BoxResult::Retry);
-    EXPECT_EQ(AskRetryBox("%d", 5), 1);
-    EXPECT_EQ(AskRetryBox("%d", 6), 0);  // unanswered: cancel
-    EXPECT_EQ(host::headless::Boxes()[1].buttons, host::BoxButtons::RetryCancel);
-    EXPECT_EQ(host::headless::Boxes()[1].text, "5");
 }
 
 TEST_F(Shell, DestroyingTheWindowTellsTheHelpViewerToQuit) {

@@ -191,6 +191,7 @@ struct Counted : Panel {
 };
 
 TEST_F(Panels, ClosingAPanelThatDeletesItselfFreesIt) {
+    PanelsGone = 0;
     auto* panel = new Counted(1, PanelDeleteOnClose, Rect(10, 10, 50, 50));
     EXPECT_EQ(panel->Close(), 0);  // not open: nothing happens
     panel->Open();

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+// Packed: it sits at an odd offset of the ruler record.
+#pragma pack(push, 1)
 struct YearlyGoal {
     uint16_t type;       // goal type 0..10, 0xFFFF no goal
     uint16_t city;       // target city, 255 none
@@ -17,5 +19,7 @@ struct YearlyGoal {
     uint16_t attribute;  // city attribute, 0xFFFF none
     uint16_t flags;      // bit 0 void, bit 1 achieved, bit 2 first step done
 };
+#pragma pack(pop)
+static_assert(sizeof(YearlyGoal) == 14);
 
 constexpr YearlyGoal EmptyYearlyGoal() { return YearlyGoal{0xFFFF, 255, 255, 0xFFFF, 0xFFFF, 0xFFFF, 0}; }

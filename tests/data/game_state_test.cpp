@@ -89,11 +89,11 @@ TEST_F(GameStateTest, EventFlagsAndBoundedIndexes) {
     EXPECT_FALSE(TestEventFlag(79));
     // Numbers beyond the 80 flags mean the last one and touch nothing after
     // the flag bytes.
-    uint16_t monthsPlayed = GameState.monthsPlayed;
+    int monthsPlayed = GetMonthCount();
     SetEventFlag(300);
     EXPECT_TRUE(TestEventFlag(79));
     EXPECT_TRUE(TestEventFlag(1000));
-    EXPECT_EQ(GameState.monthsPlayed, monthsPlayed);
+    EXPECT_EQ(GetMonthCount(), monthsPlayed);
 
     Calendar.colours[4] = 30;
     Calendar.colours[5] = 7;

@@ -24,8 +24,10 @@ TEST_F(ItemTable_, GivingMovesTheItemBetweenChains) {
     EXPECT_EQ(Chain(10), (std::vector<int>{3, 27}));
     EXPECT_EQ(Chain(11), (std::vector<int>{5, 12}));
     EXPECT_EQ(GetItemOwner(12), 11);
-    EXPECT_EQ(GetOfficerStateRecord(11).itemMarks, GetItemMarkBit(5) | GetItemMarkBit(12));
-    EXPECT_EQ(GetOfficerStateRecord(10).itemMarks & GetItemMarkBit(12), 0u);
+    uint32_t marks11 = GetOfficerStateRecord(11).itemMarks;
+    uint32_t marks10 = GetOfficerStateRecord(10).itemMarks;
+    EXPECT_EQ(marks11, GetItemMarkBit(5) | GetItemMarkBit(12));
+    EXPECT_EQ(marks10 & GetItemMarkBit(12), 0u);
 
     GiveItem(3, 0xFFFF);
     EXPECT_EQ(GetItemOwner(3), 0xFFFF);

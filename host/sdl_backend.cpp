@@ -60,7 +60,8 @@ class SdlBackend final : public Backend {
 public:
     SdlBackend(int scale, bool fullscreen) : forcedScale_(scale), fullscreen_(fullscreen) {
         if (const char* answer = std::getenv("OSK_TEST_BOX_ANSWER")) testAnswer_ = answer;
-        if (const char* close = std::getenv("OSK_TEST_CLOSE_AFTER_MS")) testCloseAfter_ = std::strtoull(close, nullptr, 10);
+        if (const char* after = std::getenv("OSK_TEST_QUIT_AFTER_MS")) testCloseAfter_ = std::strtoull(after, nullptr, 10);
+        if (const char* by = std::getenv("OSK_TEST_QUIT_BY")) testQuitBy_ = by;
     }
     ~SdlBackend() override { Shutdown(); }
 
@@ -96,8 +97,7 @@ public:
         if (testCloseAfter_ && window_ && shownAt_ && now >= shownAt_ + testCloseAfter_) {
             testCloseAfter_ = 0;
             ReportPicture();
-            std::fprintf(stderr, "sdl: closing the window for the test\n");
-            EnqueueInput(Message{MessageId::Close, 0, 0});
+            PushTestQuit();
             any = true;
         }
         if (NeedsPresent() && now - lastPresent_ >= PresentInterval) Present();
@@ -417,6 +417,43 @@ private:
                      strip & 0xFFFFFFu, game & 0xFFFFFFu);
     }
 
+    // For the test under a virtual display: asks to quit the way a player
+    // would, through the platform's own events: the close box ("close"),
+    // the menu's access key ("alt-x") or a click on the menu item ("click").
+    void PushTestQuit() {
+        std::fprintf(stderr, "sdl: quitting by %s for the test\n", testQuitBy_.c_str());
+        SDL_Event event{};
+        if (testQuitBy_ == "alt-x") {
+            event.type = SDL_KEYDOWN;
+            event.key.windowID = SDL_GetWindowID(window_);
+            event.key.state = SDL_PRESSED;
+            event.key.keysym.sym = SDLK_x;
+            event.key.keysym.scancode = SDL_SCANCODE_X;
+            event.key.keysym.mod = KMOD_LALT;
+            SDL_PushEvent(&event);
+        } else if (testQuitBy_ == "click") {
+            int scale, ox, oy;
+            Viewport(scale, ox, oy);
+            MenuStrip::Box item = menu_.TopItemBox(0);
+            for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+                event = SDL_Event{};
+                event.type = type;
+                event.button.windowID = SDL_GetWindowID(window_);
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                event.button.clicks = 1;
+                event.button.x = ox + (item.x + item.w / 2) * scale;
+                event.button.y = oy + (item.y + item.h / 2) * scale;
+                SDL_PushEvent(&event);
+            }
+        } else {
+            event.type = SDL_WINDOWEVENT;
+            event.window.windowID = SDL_GetWindowID(window_);
+            event.window.event = SDL_WINDOWEVENT_CLOSE;
+            SDL_PushEvent(&event);
+        }
+    }
+
     SDL_Cursor* MakeCursor(int resourceId) {
         SDL_Cursor* cursor = nullptr;
         if (resourceId == 0) {
@@ -562,6 +599,7 @@ private:
     std::map<int, SDL_Cursor*> cursors_;
     std::string testAnswer_;
     uint64_t testCloseAfter_ = 0;
+    std::string testQuitBy_ = "close";
     uint64_t shownAt_ = 0;
 };
 

@@ -92,10 +92,7 @@ void ClearFavourOwed(int a, int b) {
 
 const uint8_t* GetRulerColourPattern(int ruler) {
     if (ruler == 255) return RulerColourPatterns[kNoRulerPattern];
-    int colour = GetRulerColour(ruler);
-    // A colour index from a damaged file gets the no-ruler pattern.
-    if (colour < 0 || colour >= kNoRulerPattern) colour = kNoRulerPattern;
-    return RulerColourPatterns[colour];
+    return RulerColourPatterns[GetRulerColour(ruler)];  // 0..23
 }
 
 bool IsRulerGone(int ruler) { return GetRulerOfficer(ruler) == 0xFFFF; }

@@ -6,6 +6,7 @@
 #include "data/city_yields.h"
 #include "data/entity_queries.h"
 #include "data/game_state.h"
+#include "data/item_table.h"
 #include "data/officer_lists.h"
 #include "data/officer_table.h"
 #include "data/route_tables.h"
@@ -110,6 +111,9 @@ TEST_F(CityRulesTest, DamagedChainsEndTheirWalks) {
     EXPECT_LE(CountRulerCities(1), 47);
     EXPECT_LE(ListCityOfficers(31, 1, nullptr), 400);
     AppendCityToChain(GetRulerFirstCityField(1), 3);  // must not hang
+    GiveItem(4, 11);
+    GiveItem(5, 11);
+    SetNextItemOfOwner(5, 4);     // the items 4 -> 5 -> 4 -> ...
     EXPECT_FALSE(WorldIsConsistent());
 }
 

@@ -73,7 +73,7 @@ int GetOfficerLord(int o) {
     int ruler = GetOfficerRuler(o);
     return ruler == 255 ? kNoOfficer : GetRulerOfficer(ruler);
 }
-bool IsOfficerRuler(int o) { return GetOfficerLord(o) == o; }
+bool IsOfficerRuler(int o) { return !IsNoOfficer(o) && GetOfficerLord(o) == o; }
 bool IsOfficerEmperor(int o) { return IsOfficerRuler(o) && IsEmperorRuler(GetOfficerRuler(o)); }
 bool IsRulersAdviser(int o) {
     int ruler = GetOfficerRuler(o);

@@ -182,8 +182,9 @@ int GetHostility(int r, int g) {
 // below the low mark clears the main enemy, whoever it is. A person's ruler
 // is singled out sooner on the harder levels.
 void SetHostility(int r, int g, int value) {
-    R(r).hostility[RulerIndex(g)] = static_cast<uint8_t>(value);
-    bool harder = GetDifficulty() != 0 && !IsNoRuler(g) && TestPlayerControl(g);
+    g = RulerIndex(g) + 1;  // the index rule, so the main enemy is always a ruler
+    R(r).hostility[g - 1] = static_cast<uint8_t>(value);
+    bool harder = GetDifficulty() != 0 && TestPlayerControl(g);
     int high = harder ? 65 : 80;
     int low = harder ? 20 : 30;
     if (value >= high) {

@@ -293,6 +293,26 @@ TEST_F(OfficerTable, LinksOfTheCityLists) {
     EXPECT_EQ(GetOfficerPrev(400), 0);  // 0xFFFF would address record 400: untouched
 }
 
+TEST_F(OfficerTable, LordAndRulerOfficer) {
+    SetRulerOfficer(4, 20);
+    SetRulerAdviser(4, 21);
+    SetOfficerRuler(20, 4);
+    SetOfficerRuler(21, 4);
+    SetEmperorRuler(4);
+    EXPECT_EQ(GetOfficerLord(21), 20);
+    EXPECT_TRUE(IsOfficerRuler(20));
+    EXPECT_FALSE(IsOfficerRuler(21));
+    EXPECT_TRUE(IsOfficerEmperor(20));
+    EXPECT_FALSE(IsOfficerEmperor(21));
+    EXPECT_TRUE(IsRulersAdviser(21));
+    EXPECT_FALSE(IsOfficerOfPlayer(21));
+    SetPlayerControl(4);
+    EXPECT_TRUE(IsOfficerOfPlayer(21));
+    EXPECT_EQ(GetOfficerLord(0xFFFF), 0xFFFF);
+    EXPECT_FALSE(IsOfficerRuler(0xFFFF));  // no officer is nobody's lord
+    EXPECT_FALSE(IsRulersAdviser(0xFFFF));
+}
+
 TEST_F(OfficerTable, AttributesByCode) {
     SetOfficerWar(2, 70);
     SetOfficerSoldiers(2, 4321);

@@ -74,6 +74,9 @@ TEST_F(RulerTable_, LowHostilityTowardAnyoneClearsTheMainEnemy) {
     SetHostility(2, 21, 44);
     EXPECT_EQ(GetHostility(2, 255), 44);
     EXPECT_EQ(GetHostility(2, 99), 44);
+    SetHostility(2, 0, 90);  // ruler 0 stands for ruler 21 here too
+    EXPECT_EQ(GetMainEnemy(2), 21);
+    EXPECT_EQ(GetHostility(2, 21), 90);
 }
 
 TEST_F(RulerTable_, FameCountsTheSeatsCitiesAndTheSeal) {

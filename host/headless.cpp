@@ -37,7 +37,6 @@ struct State {
     std::vector<int> cursors;
     WindowState window;
     std::string shotFolder = ".";
-    ExitHook exitHook = nullptr;
     std::vector<detail::ScriptStep> script;
     size_t scriptNext = 0;
     uint64_t scriptDue = 0;
@@ -161,9 +160,7 @@ void Start() {
 }
 
 void Reset() {
-    ExitHook hook = state.exitHook;
     state = State{};
-    state.exitHook = hook;
     detail::ClearMessageQueue();
     detail::ForgetMainWindow();
     detail::ForgetCursors();
@@ -240,12 +237,6 @@ FrameShot CurrentFrame() {
 bool WriteFramePng(const std::string& path) { return WritePng(path, CurrentFrame()); }
 
 void SetShotFolder(std::string folder) { state.shotFolder = folder.empty() ? "." : std::move(folder); }
-
-void SetExitHook(ExitHook hook) { state.exitHook = hook; }
-
-namespace detail_access {
-ExitHook CurrentExitHook() { return state.exitHook; }
-}  // namespace detail_access
 
 bool LoadScript(std::string_view text, std::string& error, bool exitAtEnd) {
     std::vector<detail::ScriptStep> steps;

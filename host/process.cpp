@@ -13,16 +13,13 @@
 #include "host/headless.h"
 
 namespace host {
-namespace headless::detail_access {
-headless::ExitHook CurrentExitHook();
-}
-
 namespace {
 
 namespace fs = std::filesystem;
 
 std::unique_ptr<detail::Backend> backend;
 std::string dataFolder;
+headless::ExitHook exitHook = nullptr;
 
 constexpr const char* Usage =
     "Usage: oskavel [options]\n"
@@ -139,10 +136,12 @@ void SetBackend(std::unique_ptr<Backend> next) {
 
 std::string DataFolder() { return dataFolder; }
 
+void headless::SetExitHook(ExitHook hook) { exitHook = hook; }
+
 void ExitProcess(int exitCode) {
     std::fflush(stdout);
     std::fflush(stderr);
-    if (headless::ExitHook hook = headless::detail_access::CurrentExitHook()) hook(exitCode);
+    if (exitHook) exitHook(exitCode);
     if (backend) backend->Shutdown();
     std::_Exit(exitCode);
 }

@@ -65,7 +65,7 @@ struct OfficerCareer {
     uint8_t vigour;
     uint8_t unit;
     uint8_t formation;
-    uint8_t record[9];    // OfficerRecordKind order
+    uint8_t record[9];    // sorties, wins, losses, captures, times captured, castles taken, duel wins, duel losses, duel draws
     uint16_t flags;       // OfficerCareerBits
     uint16_t firstItem;
 };

@@ -164,12 +164,14 @@ int Main(int argc, char** argv, int (*gameMain)()) {
     if (options.headless) {
         headless::Start();
         if (!options.shots.empty()) headless::SetShotFolder(fs::absolute(options.shots).string());
-        if (!options.script.empty()) {
-            std::string script = fs::absolute(options.script).string();
-            if (!headless::LoadScriptFile(script, error, true)) {
-                std::fprintf(stderr, "oskavel: %s\n", error.c_str());
-                return 64;
-            }
+        // Without a script the game gets an empty one: it ends once the game
+        // has waited a little for input that never comes.
+        bool loaded = options.script.empty()
+                          ? headless::LoadScript("", error, true)
+                          : headless::LoadScriptFile(fs::absolute(options.script).string(), error, true);
+        if (!loaded) {
+            std::fprintf(stderr, "oskavel: %s\n", error.c_str());
+            return 64;
         }
     }
     if (!ChooseDataFolder(options.dataDir)) return 64;

@@ -18,11 +18,10 @@
 
 namespace {
 
-// The bits of the owned weapons in a ruler's flag word.
-constexpr int kOwnedWeaponBits = 0x0FC0;
 // 中国全土が平穏になりました
 constexpr const char* kPeaceText =
-    "\x92\x86\x8D\x91\x91\x53\x93\x79\x82\xAA\x95\xBD\x89\xB8\x82\xC9\x82\xC8\x82\xE8\x82\xDC\x82\xB5\x82\xBD";
+    "\x92\x86\x8D\x91\x91\x53\x93\x79\x82\xAA\x95\xBD\x89\xB8"
+    "\x82\xC9\x82\xC8\x82\xE8\x82\xDC\x82\xB5\x82\xBD";
 
 void FadeToBlackAndQuit() {
     uint8_t black[kPaletteSize * 3] = {};
@@ -60,7 +59,7 @@ void ReleaseDevotedOfficers(int ruler) {
 }
 
 void CancelWeaponDevPact(int ruler) {
-    ClearRulerFlags(ruler, kOwnedWeaponBits);
+    ClearRulerFlags(ruler, RulerWeaponsMask);
     SetWeaponDevKind(ruler, 0);
     SetWeaponDevMonths(ruler, 0);
     int partner = GetWeaponDevPartner(ruler);
@@ -69,7 +68,9 @@ void CancelWeaponDevPact(int ruler) {
     SetWeaponDevKind(partner, 0);
     SetWeaponDevMonths(partner, 0);
     SetWeaponDevPartner(partner, 255);
-    if (IsPlayerRuler(partner)) AnnounceFailure(FormatMessageWithOfficer(20074, GetRulerOfficer(partner)));
+    if (IsPlayerRuler(partner)) {
+        AnnounceFailure(FormatMessageWithOfficer(20074, GetRulerOfficer(partner)));
+    }
 }
 
 void RemoveRuler(int ruler) {

@@ -87,7 +87,8 @@ void SetFavourOwed(int a, int b) {
 }
 
 void ClearFavourOwed(int a, int b) {
-    if (IsTableRuler(a) && IsTableRuler(b)) RulerRelationByte(a, b) &= static_cast<uint8_t>(~RelationFavourOwed);
+    if (!IsTableRuler(a) || !IsTableRuler(b)) return;
+    RulerRelationByte(a, b) &= static_cast<uint8_t>(~RelationFavourOwed);
 }
 
 const uint8_t* GetRulerColourPattern(int ruler) {

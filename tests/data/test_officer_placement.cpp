@@ -112,7 +112,8 @@ TEST_F(OfficerPlacementTest, EveryStatusChangeLeavesOneList) {
         {"train again", [] { SendOfficerToTraining(11, 1); }, 11, OfficerInTraining, 1},
         {"trainee freed", [] { TraineeToFree(11); }, 11, OfficerFree, 1},
         {"joins from free", [] { TransferOfficer(31, 2, 3, JoinFromFree); }, 31, OfficerGeneral, 3},
-        {"changes sides", [] { TransferOfficer(31, 1, 2, JoinFromServing); }, 31, OfficerGeneral, 2},
+        {"changes sides", [] { TransferOfficer(31, 1, 2, JoinFromServing); }, 31, OfficerGeneral,
+         2},
         {"serving dies", [] { KillOfficer(31); }, 31, OfficerDead, 2},
         {"free dies", [] { KillOfficer(30); }, 30, OfficerDead, 2},
     };

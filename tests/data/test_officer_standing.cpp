@@ -160,7 +160,8 @@ TEST_F(OfficerStandingTest, MeanAndTopAbility) {
 }
 
 TEST_F(OfficerStandingTest, SortsByKeyAndByReading) {
-    const char* readings[] = {"\xBB\xB2", "\xB1\xB2", "\xB6\xDE", "\xB6"};  // ｻｲ ｱｲ ｶﾞ ｶ
+    // ｻｲ ｱｲ ｶﾞ ｶ
+    const char* readings[] = {"\xBB\xB2", "\xB1\xB2", "\xB6\xDE", "\xB6"};
     for (int i = 0; i < 4; ++i) {
         std::strcpy(reinterpret_cast<char*>(GetOfficerProfileRecord(11 + i).reading), readings[i]);
         SetOfficerFame(11 + i, i == 2 ? 50 : 10 * i);

@@ -10,11 +10,16 @@ int CountIdList(const uint32_t* list, uint32_t endMark, int limit) {
     return n;
 }
 
+namespace {
+
+// Swaps entries i and j of the list and of each companion that is given.
 void SwapIdEntries(uint32_t* list, int i, int j, uint32_t* companion, uint32_t* secondCompanion) {
     std::swap(list[i], list[j]);
     if (companion) std::swap(companion[i], companion[j]);
     if (secondCompanion) std::swap(secondCompanion[i], secondCompanion[j]);
 }
+
+}  // namespace
 
 void SortIdListByKeys(uint32_t* list, int count, uint32_t* keys, int order,
                       uint32_t* companion, uint32_t* secondCompanion) {

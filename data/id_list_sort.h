@@ -3,7 +3,7 @@
 //
 // Declared here:
 //   IdScoreFn, OfficerScoreFn, CityScoreFn, RulerScoreFn, CountIdList,
-//   SortIdListByKeys, SortIdListByScore, ShuffleIdList, SwapIdEntries
+//   SortIdListByKeys, SortIdListByScore, ShuffleIdList
 //
 // The officer, city and ruler sorts all come down to these: a bubble sort of
 // the keys with the list and up to two companion arrays mirrored, so that
@@ -31,6 +31,3 @@ void SortIdListByScore(uint32_t* list, uint32_t endMark, IdScoreFn score, int or
 
 // exchanges times: two random positions among the first count are swapped.
 void ShuffleIdList(uint32_t* list, int count, int exchanges);
-
-// Swaps entries i and j of the list and of each companion that is given.
-void SwapIdEntries(uint32_t* list, int i, int j, uint32_t* companion, uint32_t* secondCompanion);

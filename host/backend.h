@@ -54,6 +54,8 @@ void SetBackend(std::unique_ptr<Backend> backend);
 void EnqueueInput(const Message& message);
 // Drops every waiting message (a fresh start of the headless backend).
 void ClearMessageQueue();
+// Asks for a paint message once no other message waits.
+void InvalidateWindow();
 // Forgets the window and the cursors (a fresh start of the headless backend).
 void ForgetMainWindow();
 void ForgetCursors();

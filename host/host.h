@@ -127,6 +127,8 @@ void DestroyMainWindow();
 void MoveMainWindow(int x, int y, int width, int height);
 // The top-left corner last given to MoveMainWindow.
 void GetMainWindowPosition(int& x, int& y);
+// Asks for a Paint message; it comes when no other message waits, once for
+// any number of requests.
 void InvalidateMainWindow();
 
 // The pointer in the client coordinates of the game screen (game pixels; may

@@ -8,19 +8,34 @@ namespace {
 
 std::deque<Message> queue;
 WindowProc windowProc = nullptr;
+// The window needs painting. Like the platform's own paint message it is
+// not queued: it comes, once however often it was asked for, when no other
+// message waits.
+bool paintPending = false;
 
 }  // namespace
 
 namespace detail {
 
 void EnqueueInput(const Message& message) { queue.push_back(message); }
-void ClearMessageQueue() { queue.clear(); }
+void ClearMessageQueue() {
+    queue.clear();
+    paintPending = false;
+}
+
+void InvalidateWindow() { paintPending = true; }
 
 }  // namespace detail
 
 bool PeekMessage(Message& out) {
     detail::CurrentBackend().Poll();
-    if (queue.empty()) return false;
+    if (queue.empty()) {
+        if (!paintPending) return false;
+        paintPending = false;
+        if (!HasMainWindow()) return false;
+        out = Message{MessageId::Paint, 0, 0};
+        return true;
+    }
     out = queue.front();
     queue.pop_front();
     return true;

@@ -539,7 +539,7 @@ private:
         case SDL_WINDOWEVENT_CLOSE: EnqueueInput(Message{MessageId::Close, 0, 0}); break;
         case SDL_WINDOWEVENT_EXPOSED:
             forcePresent_ = true;
-            EnqueueInput(Message{MessageId::Paint, 0, 0});
+            InvalidateWindow();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             EnqueueInput(Message{MessageId::Activate, 1, 0});

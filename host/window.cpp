@@ -42,7 +42,7 @@ void MoveMainWindow(int x, int y, int width, int height) {
 void GetMainWindowPosition(int& x, int& y) { detail::CurrentBackend().GetWindowPosition(x, y); }
 
 void InvalidateMainWindow() {
-    if (windowExists) PostMessage(Message{MessageId::Paint, 0, 0});
+    if (windowExists) detail::InvalidateWindow();
 }
 
 void GetCursorPosition(int& x, int& y) { detail::CurrentBackend().GetCursorPosition(x, y); }

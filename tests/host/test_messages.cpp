@@ -84,6 +84,18 @@ TEST_F(HostMessages, DestroyingTheWindowDispatchesDestroyAtOnce) {
     EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(HostMessages, PaintComesOnceAfterTheWaitingInput) {
+    ASSERT_TRUE(host::CreateMainWindow("t"));
+    host::InvalidateMainWindow();
+    host::headless::PressKey(host::Key::F2);
+    host::InvalidateMainWindow();
+    auto taken = TakeAll();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].id, MessageId::KeyDown);
+    EXPECT_EQ(taken[1].id, MessageId::Paint);
+    EXPECT_TRUE(TakeAll().empty());
+}
+
 TEST_F(HostMessages, PointParamsKeepNegativeCoordinates) {
     intptr_t p = host::MakePointParam(-5, 700);
     EXPECT_EQ(host::PointParamX(p), -5);

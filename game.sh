@@ -5,7 +5,7 @@
 #   ./game.sh test                 install what is missing, build, run every test headless
 #
 # Works on Debian 12 as root, or as a user who may use sudo. The build goes
-# to build/ beside this script; the game starts in its data folder build/data.
+# to build/ beside this script; the game starts in its data folder build/play/data.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -49,7 +49,7 @@ case "$command" in
     shift
     install_missing
     build_all
-    exec "$build/oskavel" "$@"
+    exec "$build/play/oskavel" "$@"
     ;;
   test)
     install_missing

@@ -1,10 +1,16 @@
 // A fresh 640 x 480 screen on the headless backend for every test, with the
-// drawing state reset as the library's start leaves it.
+// drawing state reset as the library's start leaves it. Everything a test may
+// leave behind in the drawing globals (an empty clip, an open deferral, the
+// text console's escape state, user glyphs, the tile) is put back too, so
+// that the order the tests run in does not matter.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "baselib/draw.h"
+#include "baselib/glyph.h"
 #include "baselib/screen.h"
 #include "host/headless.h"
 #include "host/host.h"
@@ -17,10 +23,17 @@ protected:
         if (ScreenCount == 0)
             AddScreen(640, 480, true);
         SelectScreen(0);
+        while (DeferDepth() > 0)
+            DeferBlits(1);
         ReleaseScreens();
         ResizeScreen(640, 480);
         CreateScreens();
+        DrawingSettings.tileRows = 0;
+        std::memset(DrawingSettings.tile, 0, sizeof DrawingSettings.tile);
+        std::memset(UserGlyphTable, 0, sizeof UserGlyphTable);
+        TextConsoleState = TextConsole{};
         ResetDrawing();
+        SetDrawClip(FullScreenRect());
     }
 public:
     // The byte at screen pixel (x, y).

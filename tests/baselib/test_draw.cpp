@@ -144,18 +144,28 @@ TEST_F(Console, PrintfFeedsTheConsole) {
 
 TEST_F(Console, BaseDeviceDrawsGlyphsInTheTextColours) {
     ASSERT_TRUE(OpenGlyphRendering());
-    TextConsoleState.foreground = 14;
-    TextConsoleState.background = 1;
-    ScreenDevice.PutText("I", 10);
-    int ink = 0, paper = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x) {
-            ink += At(x, y) == 30;
-            paper += At(x, y) == 17;
-        }
-    EXPECT_GT(ink, 0);
-    EXPECT_EQ(ink + paper, 128);
-    EXPECT_EQ(At(8, 0), 16);
+    // A one-byte character is 8 pixels wide, a Shift-JIS one 16.
+    const struct {
+        const char* text;
+        int width;
+    } cases[] = {{"I", 8}, {"\x8a\xbf", 16}};
+    for (const auto& c : cases) {
+        ClearScreen();
+        TextConsoleState = TextConsole{};
+        TextConsoleState.foreground = 14;
+        TextConsoleState.background = 1;
+        ScreenDevice.PutText(c.text, 10);
+        int ink = 0, paper = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                ink += At(x, y) == 30;
+                paper += At(x, y) == 17;
+            }
+        EXPECT_GT(ink, 0) << c.width;
+        EXPECT_EQ(ink + paper, 16 * c.width) << c.width;
+        EXPECT_EQ(At(c.width, 0), 16) << c.width;
+        EXPECT_EQ(TextConsoleState.cursorX, c.width);
+    }
 }
 
 TEST(Embolden, ThickensTowardsTheLeftEdge) {
@@ -206,6 +216,41 @@ TEST_F(FloodFill, TiledFillAndClip) {
     EXPECT_EQ(At(150, 150), 16);
     ScreenDevice.FloodFillArea(160, 120, 4, true);  // outside the clip: nothing
     EXPECT_EQ(At(149, 110), 17);
+}
+
+// The pixels of a rectangle of the screen that hold a colour.
+int CountColour(int left, int top, int right, int bottom, int colour) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            count += ScreenTest::At(x, y) == colour;
+    return count;
+}
+
+TEST_F(FloodFill, LargeRegionIsFilledWhole) {
+    // Spans painted in the fill colour are not found again as new runs, so
+    // the queues never fill on a plain region however large.
+    SetDrawMode(0, 4, 0);
+    DrawBox(0, 0, 639, 479, BoxOutline);
+    SetDrawMode(0, 2, 0);
+    ScreenDevice.FloodFillArea(320, 240, 4, false);
+    EXPECT_EQ(CountColour(1, 1, 638, 478, 18), 638 * 478);
+}
+
+TEST_F(FloodFill, FullQueueEndsTheFillWithItsSpansPainted) {
+    // Under the first span lie 99 separate runs: more seeds than the queue
+    // holds, so the fill ends after its first row, which is still painted in
+    // the fill colour and not left in the border's.
+    SetDrawMode(0, 4, 0);
+    DrawBox(0, 100, 200, 120, BoxOutline);
+    for (int x = 2; x <= 198; x += 2)
+        PutPixel(x, 102);
+    const int border = CountColour(0, 100, 200, 120, 20);
+    SetDrawMode(0, 2, 0);
+    ScreenDevice.FloodFillArea(100, 101, 4, false);
+    EXPECT_EQ(CountColour(1, 101, 199, 101, 18), 199);
+    EXPECT_EQ(CountColour(0, 100, 200, 120, 20), border);
+    EXPECT_EQ(At(1, 103), 16);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ int QueryRuler = 255;
 
 }  // namespace
 
-bool OfficerMatchesFilter(int officer, uint32_t mask) {
+bool OfficerMatchesFilter(int officer, OfficerFilter mask) {
     if ((mask & 0x20) && HasOfficerActed(officer)) return false;
     if ((mask & 0x1000) && IsOfficerRuler(officer)) return false;
     if ((mask & 0x2000) && IsOfficerGovernor(officer)) return false;
@@ -121,7 +121,7 @@ bool OfficerMatchesFilter(int officer, uint32_t mask) {
            ((mask & 0x80) && status == OfficerUndiscovered);
 }
 
-int SelectCityOfficers(uint32_t mask, int city, OfficerScoreFn score, uint32_t* output) {
+int SelectCityOfficers(OfficerFilter mask, int city, OfficerScoreFn score, IdList output) {
     QueryResult result = OfficerResult(mask, output);
     if (city != 255) {
         WalkOfficerList(GetCityServingHead(city), mask, score, result);
@@ -132,11 +132,11 @@ int SelectCityOfficers(uint32_t mask, int city, OfficerScoreFn score, uint32_t* 
     return result.Finish(QueryPicks.lowestOfficer, QueryPicks.highestOfficer);
 }
 
-int ListCityOfficers(uint32_t mask, int city, uint32_t* output) {
+int ListCityOfficers(OfficerFilter mask, int city, IdList output) {
     return SelectCityOfficers(mask, city, nullptr, output);
 }
 
-int SelectRulerOfficers(uint32_t mask, int ruler, OfficerScoreFn score, uint32_t* output) {
+int SelectRulerOfficers(OfficerFilter mask, int ruler, OfficerScoreFn score, IdList output) {
     QueryResult result = OfficerResult(mask, output);
     for (int officer = 1; officer <= kOfficerCount; ++officer) {
         if (!InPlay(officer)) continue;
@@ -146,15 +146,15 @@ int SelectRulerOfficers(uint32_t mask, int ruler, OfficerScoreFn score, uint32_t
     return result.Finish(QueryPicks.lowestOfficer, QueryPicks.highestOfficer);
 }
 
-int ListRulerOfficers(uint32_t mask, int ruler, uint32_t* output) {
+int ListRulerOfficers(OfficerFilter mask, int ruler, IdList output) {
     return SelectRulerOfficers(mask, ruler, nullptr, output);
 }
 
-int SelectOfficers(uint32_t mask, OfficerScoreFn score, uint32_t* output) {
+int SelectOfficers(OfficerFilter mask, OfficerScoreFn score, IdList output) {
     return SelectRulerOfficers(mask, 255, score, output);
 }
 
-int ListOfficers(uint32_t mask, uint32_t* output) {
+int ListOfficers(OfficerFilter mask, IdList output) {
     return SelectRulerOfficers(mask, 255, nullptr, output);
 }
 
@@ -163,12 +163,12 @@ uint32_t IsDevotedToQueryRuler(int officer) {
     return IsOfficerDevotedTo(officer, QueryRuler);
 }
 
-int ListDevotedOfficers(int city, int ruler, uint32_t* output) {
+int ListDevotedOfficers(int city, int ruler, IdList output) {
     QueryRuler = ruler;
     return SelectCityOfficers(95, city, IsDevotedToQueryRuler, output);
 }
 
-bool CityMatchesFromCity(int reference, int city, uint32_t mask) {
+bool CityMatchesFromCity(int reference, int city, CityFilter mask) {
     if ((mask & 0x08) && (reference == 255 || !AreCitiesAdjacent(reference, city))) return false;
     if ((mask & 0x100) && (reference == 255 || !HasOwnRoute(reference, city))) return false;
     if ((mask & 0x200) && (reference == 255 || !CanAttackCity(reference, city))) return false;
@@ -176,7 +176,7 @@ bool CityMatchesFromCity(int reference, int city, uint32_t mask) {
     return MatchesOwnership(reference == 255 ? 255 : GetCityRuler(reference), city, mask);
 }
 
-int SelectCitiesFromCity(uint32_t mask, int reference, CityScoreFn score, uint32_t* output) {
+int SelectCitiesFromCity(CityFilter mask, int reference, CityScoreFn score, IdList output) {
     QueryResult result = PlaceResult(mask, output);
     for (int city = 1; city <= kCityCount; ++city) {
         if (CityMatchesFromCity(reference, city, mask)) result.Take(city, score);
@@ -184,26 +184,26 @@ int SelectCitiesFromCity(uint32_t mask, int reference, CityScoreFn score, uint32
     return result.Finish(QueryPicks.lowestCity, QueryPicks.highestCity);
 }
 
-int ListCitiesFromCity(uint32_t mask, int reference, uint32_t* output) {
+int ListCitiesFromCity(CityFilter mask, int reference, IdList output) {
     return SelectCitiesFromCity(mask, reference, nullptr, output);
 }
 
-int SelectCities(uint32_t mask, CityScoreFn score, uint32_t* output) {
+int SelectCities(CityFilter mask, CityScoreFn score, IdList output) {
     return SelectCitiesFromCity(mask, 255, score, output);
 }
 
-int ListCities(uint32_t mask, uint32_t* output) {
+int ListCities(CityFilter mask, IdList output) {
     return SelectCitiesFromCity(mask, 255, nullptr, output);
 }
 
-bool CityMatchesForRuler(int ruler, int city, uint32_t mask) {
+bool CityMatchesForRuler(int ruler, int city, CityFilter mask) {
     if ((mask & 0x08) && !IsCityNextToRuler(ruler, city)) return false;
     if ((mask & 0x200) && !CanRulerAttackCity(ruler, city)) return false;
     if ((mask & 0x4000) && !HasCityMerchant(city)) return false;
     return MatchesOwnership(ruler, city, mask);
 }
 
-int SelectCitiesForRuler(uint32_t mask, int ruler, CityScoreFn score, uint32_t* output) {
+int SelectCitiesForRuler(CityFilter mask, int ruler, CityScoreFn score, IdList output) {
     QueryResult result = PlaceResult(mask, output);
     for (int city = 1; city <= kCityCount; ++city) {
         if (CityMatchesForRuler(ruler, city, mask)) result.Take(city, score);
@@ -211,18 +211,18 @@ int SelectCitiesForRuler(uint32_t mask, int ruler, CityScoreFn score, uint32_t* 
     return result.Finish(QueryPicks.lowestCity, QueryPicks.highestCity);
 }
 
-int ListCitiesForRuler(uint32_t mask, int ruler, uint32_t* output) {
+int ListCitiesForRuler(CityFilter mask, int ruler, IdList output) {
     return SelectCitiesForRuler(mask, ruler, nullptr, output);
 }
 
-bool RulerMatchesFilter(uint32_t mask, int reference, int ruler) {
+bool RulerMatchesFilter(RulerFilter mask, int reference, int ruler) {
     if ((mask & 0x02) && !AreAllied(reference, ruler)) return false;
     if ((mask & 0x10) && AreAllied(reference, ruler)) return false;
     if ((mask & 0x100) && !AreRulersAdjacent(reference, ruler)) return false;
     return true;
 }
 
-int SelectRulersFromRuler(uint32_t mask, int reference, RulerScoreFn score, uint32_t* output) {
+int SelectRulersFromRuler(RulerFilter mask, int reference, RulerScoreFn score, IdList output) {
     QueryResult result = PlaceResult(mask, output);
     for (int ruler = 1; ruler <= kRulerCount; ++ruler) {
         if (ruler == reference) continue;
@@ -237,14 +237,14 @@ int SelectRulersFromRuler(uint32_t mask, int reference, RulerScoreFn score, uint
     return result.Finish(QueryPicks.lowestRuler, QueryPicks.highestRuler);
 }
 
-int ListRulersFromRuler(uint32_t mask, int reference, uint32_t* output) {
+int ListRulersFromRuler(RulerFilter mask, int reference, IdList output) {
     return SelectRulersFromRuler(mask, reference, nullptr, output);
 }
 
-int SelectRulers(uint32_t mask, RulerScoreFn score, uint32_t* output) {
+int SelectRulers(RulerFilter mask, RulerScoreFn score, IdList output) {
     return SelectRulersFromRuler(mask, 255, score, output);
 }
 
-int ListRulers(uint32_t mask, uint32_t* output) {
+int ListRulers(RulerFilter mask, IdList output) {
     return SelectRulersFromRuler(mask, 255, nullptr, output);
 }

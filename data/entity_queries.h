@@ -2,7 +2,8 @@
 // highest scorer that each query leaves behind.
 //
 // Declared here:
-//   QueryPickWords, QueryPicks, OfficerMatchesFilter, SelectCityOfficers,
+//   OfficerFilter, CityFilter, RulerFilter, QueryPickWords, QueryPicks,
+//   OfficerMatchesFilter, SelectCityOfficers,
 //   ListCityOfficers, SelectRulerOfficers, ListRulerOfficers,
 //   SelectOfficers, ListOfficers, IsDevotedToQueryRuler,
 //   ListDevotedOfficers, CityMatchesFromCity, SelectCitiesFromCity,
@@ -30,6 +31,11 @@
 
 #include "data/id_list_sort.h"
 
+// The masks of the three query families (bits above).
+using OfficerFilter = uint32_t;
+using CityFilter = uint32_t;
+using RulerFilter = uint32_t;
+
 struct QueryPickWords {
     uint32_t lowestOfficer = 0xFFFF;
     uint32_t highestOfficer = 0xFFFF;
@@ -40,31 +46,30 @@ struct QueryPickWords {
 };
 extern QueryPickWords QueryPicks;
 
-
-bool OfficerMatchesFilter(int officer, uint32_t mask);
-int SelectCityOfficers(uint32_t mask, int city, OfficerScoreFn score, uint32_t* output);
-int ListCityOfficers(uint32_t mask, int city, uint32_t* output);
-int SelectRulerOfficers(uint32_t mask, int ruler, OfficerScoreFn score, uint32_t* output);
-int ListRulerOfficers(uint32_t mask, int ruler, uint32_t* output);
-int SelectOfficers(uint32_t mask, OfficerScoreFn score, uint32_t* output);
-int ListOfficers(uint32_t mask, uint32_t* output);
+bool OfficerMatchesFilter(int officer, OfficerFilter mask);
+int SelectCityOfficers(OfficerFilter mask, int city, OfficerScoreFn score, IdList output);
+int ListCityOfficers(OfficerFilter mask, int city, IdList output);
+int SelectRulerOfficers(OfficerFilter mask, int ruler, OfficerScoreFn score, IdList output);
+int ListRulerOfficers(OfficerFilter mask, int ruler, IdList output);
+int SelectOfficers(OfficerFilter mask, OfficerScoreFn score, IdList output);
+int ListOfficers(OfficerFilter mask, IdList output);
 // The score function of ListDevotedOfficers: 1 when the officer is devoted
 // to the ruler it asks about (to anyone for 255).
 uint32_t IsDevotedToQueryRuler(int officer);
-int ListDevotedOfficers(int city, int ruler, uint32_t* output);
+int ListDevotedOfficers(int city, int ruler, IdList output);
 
-bool CityMatchesFromCity(int reference, int city, uint32_t mask);
-int SelectCitiesFromCity(uint32_t mask, int reference, CityScoreFn score, uint32_t* output);
-int ListCitiesFromCity(uint32_t mask, int reference, uint32_t* output);
-int SelectCities(uint32_t mask, CityScoreFn score, uint32_t* output);
-int ListCities(uint32_t mask, uint32_t* output);
-bool CityMatchesForRuler(int ruler, int city, uint32_t mask);
-int SelectCitiesForRuler(uint32_t mask, int ruler, CityScoreFn score, uint32_t* output);
-int ListCitiesForRuler(uint32_t mask, int ruler, uint32_t* output);
+bool CityMatchesFromCity(int reference, int city, CityFilter mask);
+int SelectCitiesFromCity(CityFilter mask, int reference, CityScoreFn score, IdList output);
+int ListCitiesFromCity(CityFilter mask, int reference, IdList output);
+int SelectCities(CityFilter mask, CityScoreFn score, IdList output);
+int ListCities(CityFilter mask, IdList output);
+bool CityMatchesForRuler(int ruler, int city, CityFilter mask);
+int SelectCitiesForRuler(CityFilter mask, int ruler, CityScoreFn score, IdList output);
+int ListCitiesForRuler(CityFilter mask, int ruler, IdList output);
 
-bool RulerMatchesFilter(uint32_t mask, int reference, int ruler);
-int SelectRulersFromRuler(uint32_t mask, int reference, RulerScoreFn score,
-                          uint32_t* output);
-int ListRulersFromRuler(uint32_t mask, int reference, uint32_t* output);
-int SelectRulers(uint32_t mask, RulerScoreFn score, uint32_t* output);
-int ListRulers(uint32_t mask, uint32_t* output);
+bool RulerMatchesFilter(RulerFilter mask, int reference, int ruler);
+int SelectRulersFromRuler(RulerFilter mask, int reference, RulerScoreFn score,
+                          IdList output);
+int ListRulersFromRuler(RulerFilter mask, int reference, IdList output);
+int SelectRulers(RulerFilter mask, RulerScoreFn score, IdList output);
+int ListRulers(RulerFilter mask, IdList output);

@@ -2,7 +2,7 @@
 // numbers in 32-bit entries) by precomputed keys.
 //
 // Declared here:
-//   IdScoreFn, OfficerScoreFn, CityScoreFn, RulerScoreFn, CountIdList,
+//   IdList, IdScoreFn, OfficerScoreFn, CityScoreFn, RulerScoreFn, CountIdList,
 //   SortIdListByKeys, SortIdListByScore, ShuffleIdList
 //
 // The officer, city and ruler sorts all come down to these: a bubble sort of
@@ -11,6 +11,10 @@
 #pragma once
 
 #include <cstdint>
+
+// An IdList: ids in 32-bit entries ended by the none value of their kind
+// (0xFFFF for officers, 255 for cities, rulers, items and rank titles).
+using IdList = uint32_t*;
 
 // A score or key of an officer, city or ruler number.
 using IdScoreFn = uint32_t (*)(int id);

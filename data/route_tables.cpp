@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kNeighbours = 6;
 
-uint8_t DistanceTables[3][kCityPairCount];
+CityDistanceTable DistanceTables[3];
 bool AnyRouteDirty = true;
 
 bool IsTableCity(int city) { return city >= 1 && city <= kCityCount; }

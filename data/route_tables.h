@@ -3,10 +3,10 @@
 // from them.
 //
 // Declared here:
-//   DistanceKind, CityPairIndex, StoreCityDistance, LoadCityDistance,
-//   GetDistanceTable, GetCityDistance, SetAlliedDistance, AreCitiesAdjacent,
-//   HasOwnRoute, CanAttackCity, BuildDistanceTable, RebuildDistanceTables,
-//   RebuildRulerAdjacency, InvalidateAnyRouteTable,
+//   DistanceKind, CityDistanceTable, CityPairIndex, StoreCityDistance,
+//   LoadCityDistance, GetDistanceTable, GetCityDistance, SetAlliedDistance,
+//   AreCitiesAdjacent, HasOwnRoute, CanAttackCity, BuildDistanceTable,
+//   RebuildDistanceTables, RebuildRulerAdjacency, InvalidateAnyRouteTable,
 //   RebuildDistanceTablesAfterLoad
 //
 // Entry (from, to) is the number of steps, 0 to itself, 255 unreachable.
@@ -20,6 +20,9 @@
 enum DistanceKind : int { AnyRoute = 0, OwnRoute = 1, AlliedRoute = 2 };
 
 constexpr int kCityPairCount = 47 * 47;
+
+// One route table: entry (from, to) at (from - 1) x 47 + (to - 1).
+using CityDistanceTable = uint8_t[kCityPairCount];
 
 uint32_t CityPairIndex(int a, int b);
 void StoreCityDistance(int a, int b, int value, uint8_t* table);

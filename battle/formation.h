@@ -5,7 +5,7 @@
 // choice of a formation to learn from another officer.
 //
 // Declared here:
-//   Formation numbers (kFormationCount, kNoFormation, kWaterFormation),
+//   Formation (kFormationCount, kNoFormation, kWaterFormation),
 //   FormationRec, FormationTable, GroundKind, GroundKindNames, the table
 //   accessors, the accessors with weapon bonuses (by ruler, by officer),
 //   OfficerKnowsFormation, ListKnownFormations, PickFormationToLearn,
@@ -20,6 +20,9 @@
 constexpr int kFormationCount = 13;
 constexpr int kNoFormation = 255;  // also ends every list of formations
 constexpr int kWaterFormation = 12;
+
+// A formation number 0..12, or 255 for none.
+using Formation = int;
 
 #pragma pack(push, 1)
 struct FormationRec {
@@ -37,34 +40,34 @@ extern const FormationRec FormationTable[kFormationCount];
 enum GroundKind : int { GroundFlat = 0, GroundMountain = 1, GroundWater = 2 };
 extern const char* const GroundKindNames[3];
 
-bool IsNoFormation(int n);
-const char* FormationName(int n);
-const char* FormationFullName(int n);
-int FormationMobility(int n);
-int FormationBaseAttack(int n);
-int FormationBaseDefence(int n);
-int FormationBaseBowAttack(int n);
-int FormationBaseBowDefence(int n);
-int FormationBaseRange(int n);
-int FormationTerrainClass(int n);
+bool IsNoFormation(Formation n);
+const char* FormationName(Formation n);
+const char* FormationFullName(Formation n);
+int FormationMobility(Formation n);
+int FormationBaseAttack(Formation n);
+int FormationBaseDefence(Formation n);
+int FormationBaseBowAttack(Formation n);
+int FormationBaseBowDefence(Formation n);
+int FormationBaseRange(Formation n);
+int FormationTerrainClass(Formation n);
 
 // With the bonus of a weapon the ruler owns; ruler 255 gets the base value.
-int FormationAttack(int n, int ruler);
-int FormationDefence(int n, int ruler);
-int FormationBowAttack(int n, int ruler);
-int FormationBowDefence(int n, int ruler);
-int FormationRange(int n, int ruler);
+int FormationAttack(Formation n, int ruler);
+int FormationDefence(Formation n, int ruler);
+int FormationBowAttack(Formation n, int ruler);
+int FormationBowDefence(Formation n, int ruler);
+int FormationRange(Formation n, int ruler);
 
 // The same with the officer's ruler.
-int FormationAttackForOfficer(int n, int officer);
-int FormationDefenceForOfficer(int n, int officer);
-int FormationBowAttackForOfficer(int n, int officer);
-int FormationBowDefenceForOfficer(int n, int officer);
-int FormationRangeForOfficer(int n, int officer);
-int FormationMobilityForOfficer(int n, int officer);
+int FormationAttackForOfficer(Formation n, int officer);
+int FormationDefenceForOfficer(Formation n, int officer);
+int FormationBowAttackForOfficer(Formation n, int officer);
+int FormationBowDefenceForOfficer(Formation n, int officer);
+int FormationRangeForOfficer(Formation n, int officer);
+int FormationMobilityForOfficer(Formation n, int officer);
 
 // 1 when he knows formation n (formation 0 always), else 0.
-int OfficerKnowsFormation(int officer, int n);
+int OfficerKnowsFormation(int officer, Formation n);
 // His known formations in ascending order, then 255, into list (room for
 // 14) unless it is null; returns their number.
 int ListKnownFormations(int officer, uint32_t* list);

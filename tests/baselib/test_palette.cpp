@@ -99,17 +99,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, PaletteRanges,
                          [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
 TEST_F(Palette, RebuildTakesTheRangeBackFromTheTable) {
-    SetColourMode(ColourMode256);
-    const int red = ColourTable[50].red;
-    // Something else changed the window's colours, as a movie does.
-    std::array<host::Rgb, 20> foreign{};
-    foreign.fill({1, 2, 3});
-    host::SetPaletteEntries(45, 20, foreign.data());
-    RebuildPalette(50, 10);
-    EXPECT_EQ(ShownColour(50).red, red);
-    EXPECT_EQ(ShownColour(59).red, ColourTable[59].red);
-    EXPECT_EQ(ShownColour(60).red, 1);  // outside the range it keeps what the window shows
-    EXPECT_EQ(ColourTable[60].red, 1);
+    // In the 16-colour model the range is moved by 16 and ends at entry 31.
+    const struct {
+        int mode, first, count;
+        int restoredLow, restoredHigh;
+    } cases[] = {{ColourMode256, 50, 10, 50, 59}, {ColourMode16, 10, 10, 26, 31}};
+    for (const auto& c : cases) {
+        SetColourMode(c.mode);
+        std::array<int, 256> red{};
+        for (int i = 0; i < 256; ++i)
+            red[static_cast<size_t>(i)] = ColourTable[i].red;
+        // Something else changed the window's colours, as a movie does.
+        std::array<host::Rgb, 60> foreign{};
+        foreign.fill({1, 2, 3});
+        host::SetPaletteEntries(c.restoredLow - 5, 60, foreign.data());
+        RebuildPalette(c.first, c.count);
+        EXPECT_EQ(ShownColour(c.restoredLow).red, red[static_cast<size_t>(c.restoredLow)]) << c.mode;
+        EXPECT_EQ(ShownColour(c.restoredHigh).red, red[static_cast<size_t>(c.restoredHigh)]) << c.mode;
+        // Outside the range it keeps what the window shows.
+        EXPECT_EQ(ShownColour(c.restoredHigh + 1).red, 1) << c.mode;
+        EXPECT_EQ(ColourTable[c.restoredHigh + 1].red, 1) << c.mode;
+        EXPECT_EQ(ShownColour(c.restoredLow - 1).red, 1) << c.mode;
+    }
 }
 
 TEST_F(Palette, ReadsPastTheTableGiveBlack) {

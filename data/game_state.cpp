@@ -190,7 +190,7 @@ bool TestPlayerControl(int ruler) { return GameState.playerControl[RulerSlot(rul
 void SetPlayerControl(int ruler) { GameState.playerControl[RulerSlot(ruler)] = 1; }
 void ClearPlayerControl(int ruler) { GameState.playerControl[RulerSlot(ruler)] = 0; }
 void ClearAllPlayerControl() { std::memset(GameState.playerControl, 0, sizeof GameState.playerControl); }
-uint8_t& RulerRelationByte(int a, int b) { return GameState.relations[21 * RulerSlot(a) + RulerSlot(b)]; }
+RulerRelation& RulerRelationByte(int a, int b) { return GameState.relations[21 * RulerSlot(a) + RulerSlot(b)]; }
 int GetFoodBuyRate() { return GameState.foodBuyRate; }
 void SetFoodBuyRate(int rate) { GameState.foodBuyRate = static_cast<uint8_t>(rate); }
 int RaiseFoodBuyRate(int n) { return GameState.foodBuyRate = static_cast<uint8_t>(Clamp(GameState.foodBuyRate + n, 1, 7)); }

@@ -6,15 +6,20 @@
 // the turn order; and two game-flow hooks kept with this store.
 //
 // Declared here:
-//   GameStateBlock, CalendarBlock (records and coding), SystemFlags,
-//   ProgressFlags, StartOptionFlags bits, the block and field accessors,
-//   MonthSeededValue, MonthSeededChance, ReseedMonthChance, ShuffleTurnOrder,
-//   PlaySeasonMusic, PlayEndingSequence, SetEndingSequenceHandler
+//   RulerRelation, GameStateBlock, CalendarBlock (records and coding),
+//   SystemFlags, ProgressFlags, StartOptionFlags bits, the block and field
+//   accessors, MonthSeededValue, MonthSeededChance, ReseedMonthChance,
+//   ShuffleTurnOrder, PlaySeasonMusic, PlayEndingSequence,
+//   SetEndingSequenceHandler
 #pragma once
 
 #include <cstdint>
 
 #include "baselib/file.h"
+
+// The relation of an ordered pair of rulers: alliance months, adjacency and
+// favour owed (the bits and their rules are with the ruler rules).
+using RulerRelation = uint8_t;
 
 #pragma pack(push, 1)
 struct GameStateBlock {
@@ -28,7 +33,7 @@ struct GameStateBlock {
     uint8_t turnIndex;
     uint8_t turnOrder[22];      // living rulers, 255 after the last
     uint8_t playerControl[21];  // rulers 1..21: 1 a person, 0 the computer
-    uint8_t relations[441];     // RulerRelation (a, b) at 21 (a - 1) + (b - 1)
+    RulerRelation relations[441];  // (a, b) at 21 (a - 1) + (b - 1)
     uint8_t reserved497[8];
     uint8_t foodBuyRate;
     uint8_t foodSellRate;
@@ -65,7 +70,7 @@ void DecodeGameStateBlock(const uint8_t* in, GameStateBlock& block);
 void EncodeCalendarBlock(const CalendarBlock& block, uint8_t* out);
 void DecodeCalendarBlock(const uint8_t* in, CalendarBlock& block);
 
-enum SystemFlagBits : int {
+enum SystemFlags : int {
     SystemSoundOn = 0x01,
     SystemMusicOn = 0x02,
     SystemWatchBattles = 0x08,
@@ -76,7 +81,7 @@ enum SystemFlagBits : int {
     SystemHostSettingMask = 0x7000,
 };
 
-enum ProgressFlagBits : int {
+enum ProgressFlags : int {
     ProgressBattlePending = 0x02,
     ProgressUnified = 0x04,
     ProgressCustomOfficers = 0x08,
@@ -84,7 +89,7 @@ enum ProgressFlagBits : int {
     ProgressDifficultyMask = 0x60,
 };
 
-enum StartOptionBits : int {
+enum StartOptionFlags : int {
     StartKinship = 0x01,
     StartAffinity = 0x02,
     StartTemperament = 0x04,
@@ -166,7 +171,7 @@ bool TestPlayerControl(int ruler);
 void SetPlayerControl(int ruler);
 void ClearPlayerControl(int ruler);
 void ClearAllPlayerControl();
-uint8_t& RulerRelationByte(int a, int b);  // rulers 1..21 by the ruler index rule
+RulerRelation& RulerRelationByte(int a, int b);  // rulers 1..21 by the ruler index rule
 int GetFoodBuyRate();
 void SetFoodBuyRate(int rate);
 int RaiseFoodBuyRate(int n);

@@ -26,7 +26,22 @@ constexpr uint64_t PresentInterval = 16;
 // game waiting for input does not keep a processor busy.
 constexpr int IdlePollsBeforeRest = 200;
 
-bool KeyFromSdl(SDL_Keycode code, Key& key) {
+// With Num Lock on, the keypad's digit and point keys type their characters
+// (which arrive as text input) and are not cursor or editing keys.
+bool IsKeypadDigitOrPoint(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_KP_0: case SDLK_KP_1: case SDLK_KP_2: case SDLK_KP_3: case SDLK_KP_4:
+    case SDLK_KP_5: case SDLK_KP_6: case SDLK_KP_7: case SDLK_KP_8: case SDLK_KP_9:
+    case SDLK_KP_PERIOD: return true;
+    default: return false;
+    }
+}
+
+bool KeyFromSdl(SDL_Keycode code, Uint16 modifiers, Key& key) {
+    if ((modifiers & KMOD_NUM) != 0 && IsKeypadDigitOrPoint(code)) {
+        key = Key::Other;
+        return true;
+    }
     switch (code) {
     case SDLK_F1: key = Key::F1; return true;
     case SDLK_F2: key = Key::F2; return true;
@@ -577,7 +592,7 @@ private:
         }
         if (code == SDLK_LALT || code == SDLK_RALT) return;
         Key key;
-        KeyFromSdl(code, key);
+        KeyFromSdl(code, k.keysym.mod, key);
         EnqueueInput(Message{MessageId::KeyDown, static_cast<uintptr_t>(key), 0});
     }
 

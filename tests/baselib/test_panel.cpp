@@ -127,6 +127,35 @@ TEST_F(Panels, ClipRectLastsForOneDraw) {
     EXPECT_NE(At(99, 99), 5);
 }
 
+// A child panel is drawn within its holder: inside the holder's clip when one
+// is set, else inside the holder's on-screen rect, even where the child
+// reaches beyond it.
+TEST_F(Panels, ChildPanelsDrawWithinTheirHolder) {
+    struct Case {
+        const char* name;
+        Rect child;      // as added: its offset within the holder
+        bool holderClip;
+        Rect holderClipRect;
+        Rect childClip;  // the child's drawing clip
+    };
+    const Case cases[] = {
+        {"no clip", Rect(20, 30, 100, 80), false, Rect(0, 0, 0, 0), Rect(120, 80, 100, 80)},
+        {"sticking out", Rect(250, 150, 100, 100), false, Rect(0, 0, 0, 0), Rect(350, 200, 50, 50)},
+        {"holder clipped", Rect(20, 30, 100, 80), true, Rect(100, 50, 50, 50), Rect(120, 80, 30, 20)},
+        {"clipped away", Rect(20, 30, 100, 80), true, Rect(300, 200, 20, 20), Rect(0, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        LoggingPanel outer("outer", 1, 0, Rect(100, 50, 300, 200), 3);
+        LoggingPanel inner("inner", 2, 0, c.child, 4);
+        outer.AddChild(&inner);
+        if (c.holderClip) outer.SetClipRect(c.holderClipRect);
+        outer.Draw();
+        ASSERT_EQ(inner.paintClips.size(), 1u) << c.name;
+        EXPECT_EQ(inner.paintClips[0], c.childClip) << c.name;
+        EXPECT_EQ(outer.ClipRect(), nullptr) << c.name;
+    }
+}
+
 TEST_F(Panels, DrawingLeavesTheCallersDrawingStateAlone) {
     LoggingPanel panel("A", 1, 0, Rect(100, 100, 200, 100), 5);
     SetDrawOrigin(7, 9);

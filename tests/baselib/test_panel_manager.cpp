@@ -126,6 +126,65 @@ TEST_F(PanelDepth, PanelLyingWhollyUnderAnotherIsNotRedrawn) {
     EXPECT_EQ(At(120, 120), 4);
 }
 
+// Repainting an area fills what no panel covers with colour 0 and redraws
+// each panel only in its part of the area; an empty area paints nothing, not
+// even the pixel at its corner.
+TEST_F(PanelDepth, RepaintAreaPaintsOnlyWhatTheAreaHolds) {
+    struct Case {
+        const char* name;
+        Rect area;
+        int corner;                 // the pixel at the area's corner afterwards
+        std::vector<Rect> clips;    // how the panel was redrawn
+    };
+    const Case cases[] = {
+        {"empty, beside the panel", Rect(200, 200, 0, 0), 9, {}},
+        {"empty, on the panel", Rect(50, 50, 0, 5), 9, {}},
+        {"beside the panel", Rect(150, 150, 100, 100), 0, {}},
+        {"across the panel", Rect(50, 50, 100, 100), 3, {Rect(50, 50, 50, 50)}},
+    };
+    for (const Case& c : cases) {
+        LoggingPanel a("A", 1, 0, Rect(0, 0, 100, 100), 3);
+        a.Open();
+        *PixelAddress(c.area.x, c.area.y) = 9;
+        a.paintClips.clear();
+        GamePanelManager.RepaintArea(c.area);
+        EXPECT_EQ(At(c.area.x, c.area.y), c.corner) << c.name;
+        EXPECT_EQ(a.paintClips, c.clips) << c.name;
+        a.Close();
+    }
+}
+
+// Redrawing starts at the panel above the stop panel (at the bottom one when
+// none is given) and leaves out every panel whose part is covered.
+TEST_F(PanelDepth, RedrawAreaStartsAboveTheStopPanel) {
+    LoggingPanel a("A", 1, 0, Rect(0, 0, 200, 200), 3);
+    LoggingPanel b("B", 2, 0, Rect(100, 0, 200, 200), 4);
+    LoggingPanel c("C", 3, 0, Rect(400, 300, 50, 50), 5);
+    a.Open();
+    b.Open();
+    c.Open();
+    struct Case {
+        Panel* stop;
+        Rect area;
+        std::vector<Rect> clipsA, clipsB, clipsC;
+    };
+    const Case cases[] = {
+        {&a, Rect(0, 0, 640, 480), {}, {Rect(100, 0, 200, 200)}, {Rect(400, 300, 50, 50)}},
+        {&b, Rect(0, 0, 640, 480), {}, {}, {Rect(400, 300, 50, 50)}},
+        {nullptr, Rect(150, 50, 20, 20), {}, {Rect(150, 50, 20, 20)}, {}},  // A's part lies under B
+        {nullptr, Rect(50, 50, 100, 20), {Rect(50, 50, 50, 20)}, {Rect(100, 50, 50, 20)}, {}},  // trimmed by B
+    };
+    for (const Case& k : cases) {
+        a.paintClips.clear();
+        b.paintClips.clear();
+        c.paintClips.clear();
+        GamePanelManager.RedrawArea(k.area, k.stop);
+        EXPECT_EQ(a.paintClips, k.clipsA) << k.area;
+        EXPECT_EQ(b.paintClips, k.clipsB) << k.area;
+        EXPECT_EQ(c.paintClips, k.clipsC) << k.area;
+    }
+}
+
 TEST_F(PanelDepth, ClosingWithoutRepaintLeavesTheScreen) {
     LoggingPanel a("A", 1, 0, Rect(0, 0, 200, 200), 3);
     LoggingPanel b("B", 2, DialogPanelState, Rect(100, 0, 200, 200), 4);

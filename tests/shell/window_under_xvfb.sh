@@ -13,9 +13,14 @@ shift 3
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
 log=$(mktemp)
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software OSK_TEST_BOX_ANSWER=ok OSK_TEST_QUIT_AFTER_MS=500 OSK_TEST_QUIT_BY="$quit_by" \
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --data-dir "$(dirname "$log")" "$@" >"$log" 2>&1
-code=$?
+  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  sh -c '"$@"; echo "game exit code $?"' game "$program" --data-dir "$(dirname "$log")" "$@" >"$log" 2>&1
+run=$?
 cat "$log"
+# The game's own exit code, which xvfb-run's trouble tidying its temporary
+# files must not hide.
+code=$(sed -n 's/^game exit code \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+[ -n "$code" ] || { echo "the game did not end by itself (xvfb-run ended with $run)"; rm -f "$log"; exit 1; }
 shown=$(grep -c "sdl: window shown" "$log")
 picture=$(grep -c "sdl: $expected, strip #D4D0C8, game #000000" "$log")
 asked=$(grep -c "answered 1" "$log")

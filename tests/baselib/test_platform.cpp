@@ -72,6 +72,43 @@ TEST_F(Platform, TwentyKeysKeepTheFirstSixteen) {
     EXPECT_FALSE(KeyAvailable());
 }
 
+TEST_F(Platform, CharacterBytesBecomeKeysExceptZero) {
+    struct Case {
+        uintptr_t wParam;
+        std::vector<uint16_t> codes;
+    };
+    const Case cases[] = {
+        {0, {}},      // would read as "no key"
+        {0x100, {}},  // only the low byte counts, and it is 0
+        {13, {13}},
+        {0x141, {0x41}},
+        {0xFF, {0xFF}},
+    };
+    for (const Case& c : cases) {
+        host::headless::Inject(host::Message{host::MessageId::Char, c.wParam, 0});
+        PumpAll();
+        EXPECT_EQ(Keys(), c.codes) << c.wParam;
+    }
+}
+
+TEST_F(Platform, KeyOrderHoldsAcrossTheWrapOfTheRing) {
+    auto type = [](char first, int n) {
+        for (int i = 0; i < n; ++i)
+            host::headless::Inject(host::Message{host::MessageId::Char, uintptr_t(first + i), 0});
+        PumpAll();
+    };
+    type('a', 10);
+    uint16_t key, aux;
+    for (int i = 0; i < 6; ++i) TakeKey(key, aux);  // 'f' was the last taken
+    type('A', 12);  // 4 wait, so 12 more fill the ring to 16
+    std::vector<uint16_t> expected = {'g', 'h', 'i', 'j'};
+    for (int i = 0; i < 12; ++i) expected.push_back(static_cast<uint16_t>('A' + i));
+    EXPECT_EQ(GameKeyQueue.count, 16);
+    EXPECT_EQ(Keys(), expected);
+    type('z', 1);  // the ring is empty again, its indices past the wrap
+    EXPECT_EQ(Keys(), std::vector<uint16_t>{'z'});
+}
+
 TEST_F(Platform, DoubleByteCharactersQueueBothBytes) {
     host::headless::TypeText("\xE6\xBC\xA2");  // one kanji, Shift-JIS 0x8A 0xBF
     PumpAll();

@@ -3,7 +3,8 @@
 // top-left of the panel whose drawing context is current, from which the
 // relative reads are measured. Every read pumps one window message.
 //
-//   Mouse (Hide, Show, PositionRelative, Position, ReadXY, LeftDown, RightDown)
+//   Mouse (Hide, Show, PositionRelative, Position, ReadXY, LeftDown, RightDown,
+//          ConfineToBox, ConfineToPoints)
 //   GameMouse, ReadMouseState, ReadMouseRelative
 #pragma once
 
@@ -26,6 +27,11 @@ public:
     // 1 when the button is down.
     int LeftDown();
     int RightDown();
+
+    // Ranges for the pointer: the window's pointer is never held in a range,
+    // so these exist for their callers and do nothing.
+    void ConfineToBox(const Box&) {}
+    void ConfineToPoints(const Point&, const Point&) {}
 
     int hideCount = 0;
     // Set by Panel::SelectDrawing; saved and restored with the drawing state.

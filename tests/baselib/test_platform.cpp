@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "baselib/keyqueue.h"
+#include "baselib/mouse.h"
 #include "baselib/platform.h"
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
@@ -284,6 +285,14 @@ TEST_F(Platform, DeviceCallsDoNothing) {
     SetColourMask(15);
     SetDeviceValue(2, 2);
     SetDeviceOption(5, 1);
+    // Holding the pointer in a range does nothing either: it still reads where it is.
+    GameMouse.ConfineToBox(Box::Init(100, 100, 200, 200));
+    GameMouse.ConfineToPoints(Point{100, 100}, Point{200, 200});
+    host::headless::MovePointer(20, 30);
+    int x, y, buttons;
+    ReadMouse(x, y, buttons);
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 30);
 }
 
 TEST(HelpContexts, StackHoldsTwentyNineIds) {

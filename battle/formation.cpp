@@ -65,17 +65,22 @@ int Bonus(int n, int ruler, int WeaponBonus::*field) {
 
 bool IsNoFormation(int n) { return n == kNoFormation; }
 
+// Copies the two-character name of formation n into buffer (empty for a
+// number without one); true when there was a name.
+static bool CopyFormationName(int n, char* buffer) {
+    buffer[0] = 0;
+    if (!HasName(n)) return false;
+    std::memcpy(buffer, FormationTable[n].name, 4);
+    buffer[4] = 0;
+    return true;
+}
+
 const char* FormationName(int n) {
     static char buffers[13][5];
     static int index = 0;
     index = (index + 1) % 13;
-    char* buffer = buffers[index];
-    buffer[0] = 0;
-    if (HasName(n)) {
-        std::memcpy(buffer, FormationTable[n].name, 4);
-        buffer[4] = 0;
-    }
-    return buffer;
+    CopyFormationName(n, buffers[index]);
+    return buffers[index];
 }
 
 const char* FormationFullName(int n) {
@@ -83,12 +88,8 @@ const char* FormationFullName(int n) {
     static int index = 0;
     index = (index + 1) % 13;
     char* buffer = buffers[index];
-    buffer[0] = 0;
-    if (HasName(n)) {
-        std::memcpy(buffer, FormationTable[n].name, 4);
-        buffer[4] = 0;
-        if (n != 0 && n != kWaterFormation) std::strcpy(buffer + 4, "\x82\xCC\x90\x77");  // の陣
-    }
+    if (CopyFormationName(n, buffer) && n != 0 && n != kWaterFormation)
+        std::strcpy(buffer + 4, "\x82\xCC\x90\x77");  // の陣
     return buffer;
 }
 

@@ -1,7 +1,7 @@
 #include "data/custom_files.h"
 
 #include "data/item_table.h"
-#include "ui/message_box.h"
+#include "data/world_hooks.h"
 
 int LoadCustomItems() {
     FileObject file;
@@ -17,4 +17,4 @@ int LoadCustomItems() {
 
 // The texts are messages 13000 and 13078 of the message engine; until it is
 // in place the box shows no text.
-void ReportMissingCustomFile(int) { ShowMessage("", 0xFFFF, 0xFFFF); }
+void ReportMissingCustomFile(int) { WorldShowMessage("", 0xFFFF, 0xFFFF); }

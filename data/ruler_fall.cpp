@@ -13,8 +13,6 @@
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "data/world_hooks.h"
-#include "ui/message_box.h"
-#include "ui/message_engine.h"
 
 namespace {
 
@@ -69,7 +67,7 @@ void CancelWeaponDevPact(int ruler) {
     SetWeaponDevMonths(partner, 0);
     SetWeaponDevPartner(partner, 255);
     if (IsPlayerRuler(partner)) {
-        AnnounceFailure(FormatMessageWithOfficer(20074, GetRulerOfficer(partner)));
+        WorldAnnounceFailure(WorldMessageText(20074, GetRulerOfficer(partner)));
     }
 }
 
@@ -112,7 +110,7 @@ void HandleRulerFall(int ruler) {
         if (!IsRulerGone(other)) ++living;
     }
     if (living == 0) {
-        ShowMessage(kPeaceText, 0xFFFF, 0xFFFF);
+        WorldShowMessage(kPeaceText, 0xFFFF, 0xFFFF);
     } else if (!wasPlayer || !NoPlayerRulerLeft()) {
         return;
     }

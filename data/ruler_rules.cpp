@@ -9,7 +9,7 @@
 #include "data/officer_table.h"
 #include "data/route_tables.h"
 #include "data/ruler_table.h"
-#include "ui/message_box.h"
+#include "data/world_hooks.h"
 
 namespace {
 
@@ -180,6 +180,6 @@ bool NoPlayerRulerLeft() {
 
 bool CheckActionsLeft(int ruler) {
     if (GetRulerActions(ruler) > 0) return true;
-    AnnounceFailureMessage(18029);
+    WorldAnnounceFailure(WorldMessageText(18029));
     return false;
 }

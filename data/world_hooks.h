@@ -4,8 +4,9 @@
 //   WorldHooks, GetWorldHooks
 //
 // The rules on the tables sometimes must repaint a city's flag, run a
-// ruler's death, pick a new end-condition target or end the game; those
-// live in higher layers, which register them here when they start. Every
+// ruler's death, pick a new end-condition target, show a message box or end
+// the game; those live in higher layers, which register them here when they
+// start. Every
 // hook is empty by default, so the rules run alone in the data tests.
 #pragma once
 
@@ -24,6 +25,21 @@ struct WorldHooks {
     void (*tacticLearned)(int officer, int skill) = nullptr;
     // Tears the game down and ends it with the code.
     void (*quitGame)(int code) = nullptr;
+
+    // The toolkit's message box: text with a confirm button; sound is a
+    // sound effect (0xFFFF none), y the top line (0xFFFF centred).
+    void (*showMessage)(const char* text, int sound, int y) = nullptr;
+    // The toolkit's announcement of a failure.
+    void (*announceFailure)(const char* text) = nullptr;
+    // The message engine: the text of numbered message n with officer slot
+    // 0 set (0xFFFF for none).
+    const char* (*formatMessage)(int n, int officer) = nullptr;
 };
 
 WorldHooks& GetWorldHooks();
+
+// The hooked calls, each doing nothing (or giving the empty text) while its
+// hook is not registered.
+void WorldShowMessage(const char* text, int sound, int y);
+void WorldAnnounceFailure(const char* text);
+const char* WorldMessageText(int n, int officer = 0xFFFF);

@@ -1,11 +1,13 @@
 #include "game/startup.h"
 
 #include "baselib/platform.h"
+#include "ui/message_box.h"
 
 int QuittingFlag = 0;
 
 void StartGame() {
     StartBaseLibrary();
+    InstallMessageHooks();
     for (;;) PumpMessages();
 }
 

@@ -222,6 +222,22 @@ bool ReadSetting(std::string_view key, std::string_view name, uint32_t& value);
 bool WriteSetting(std::string_view key, std::string_view name, uint32_t value);
 
 // ---------------------------------------------------------------------------
+// Files the player keeps (saves, settings, user-made officers and items,
+// edited faces, tournament records) are replaced whole: the new contents go
+// to a fresh temporary file in the same folder, every write is checked, the
+// file and then its folder are flushed to disk, and only then is the file
+// renamed over the old one. On any failure the temporary file is removed, the
+// old file is untouched and the call returns false.
+bool ReplaceFileSafely(std::string_view path, const void* data, size_t size);
+
+// The steps of a replacement, in order, for tests that cut one short: a
+// hook that returns true for a step makes it fail there as a full disk or a
+// crash would. Null (the default) lets every step run.
+enum class ReplaceStep { Create, Write, SyncFile, Close, Rename, SyncFolder };
+using ReplaceFaultHook = bool (*)(ReplaceStep step);
+void SetReplaceFaultHook(ReplaceFaultHook hook);
+
+// ---------------------------------------------------------------------------
 // The process.
 
 // The folder the program took as its data folder (made current at start).

@@ -64,16 +64,9 @@ bool WriteSetting(std::string_view key, std::string_view name, uint32_t value) {
     values[FullName(key, name)] = std::to_string(value);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    fs::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out) return false;
-        for (const auto& [k, v] : values) out << k << '=' << v << '\n';
-        if (!out.flush()) return false;
-    }
-    fs::rename(temporary, path, error);
-    return !error;
+    std::string text;
+    for (const auto& [k, v] : values) text += k + '=' + v + '\n';
+    return ReplaceFileSafely(path.string(), text.data(), text.size());
 }
 
 namespace detail {

@@ -1,5 +1,8 @@
 #include "ui/message_box.h"
 
+#include "data/world_hooks.h"
+#include "ui/message_engine.h"
+
 void ShowMessage(const char*, int, int) {}
 void ShowTimedMessage(const char*, int, int, int) {}
 void AnnounceSuccess(const char* text) { ShowTimedMessage(text, 6, 2, 0xFFFF); }
@@ -9,3 +12,10 @@ void AnnounceFailure(const char* text) { ShowTimedMessage(text, 7, 2, 0xFFFF); }
 // until then a numbered announcement shows the empty text.
 void AnnounceSuccessMessage(int) { AnnounceSuccess(""); }
 void AnnounceFailureMessage(int) { AnnounceFailure(""); }
+
+void InstallMessageHooks() {
+    WorldHooks& hooks = GetWorldHooks();
+    hooks.showMessage = ShowMessage;
+    hooks.announceFailure = AnnounceFailure;
+    hooks.formatMessage = FormatMessageWithOfficer;
+}

@@ -3,7 +3,7 @@
 //
 // Declared here:
 //   ShowMessage, ShowTimedMessage, AnnounceSuccess, AnnounceFailure,
-//   AnnounceSuccessMessage, AnnounceFailureMessage
+//   AnnounceSuccessMessage, AnnounceFailureMessage, InstallMessageHooks
 //
 // The least form, until the game windows are in place: there is no window
 // to show a box in, so each returns at once as if confirmed.
@@ -19,3 +19,7 @@ void AnnounceFailure(const char* text);
 // The same with the text of message n.
 void AnnounceSuccessMessage(int n);
 void AnnounceFailureMessage(int n);
+
+// Registers the message boxes and the message engine with the data layer's
+// hooks, so the rules on the tables can show their texts.
+void InstallMessageHooks();

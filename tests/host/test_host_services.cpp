@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "host/backend.h"
@@ -266,6 +268,40 @@ TEST(Settings, ValuesSurviveInTheConfigurationFolder) {
     EXPECT_TRUE(fs::exists(folder / "oskavel" / "settings"));
     if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(folder);
+}
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+host::ReplaceStep failingStep;
+bool FailAtChosenStep(host::ReplaceStep step) { return step == failingStep; }
+
+// A replacement cut short at any step before the rename leaves the old file
+// whole and no temporary file beside it; one cut after it leaves the new one.
+TEST(ReplaceFileSafely, AFailureAtAnyStepLeavesOneWholeFile) {
+    fs::path folder = fs::temp_directory_path() / "osk_host_replace";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path file = folder / "kept.dat";
+    ASSERT_TRUE(host::ReplaceFileSafely(file.string(), "old contents", 12));
+    EXPECT_EQ(ReadWhole(file), "old contents");
+
+    using host::ReplaceStep;
+    for (ReplaceStep step : {ReplaceStep::Create, ReplaceStep::Write, ReplaceStep::SyncFile,
+                             ReplaceStep::Close, ReplaceStep::Rename, ReplaceStep::SyncFolder}) {
+        failingStep = step;
+        host::SetReplaceFaultHook(FailAtChosenStep);
+        EXPECT_FALSE(host::ReplaceFileSafely(file.string(), "the new one", 11));
+        host::SetReplaceFaultHook(nullptr);
+        bool renamed = step == ReplaceStep::SyncFolder;
+        EXPECT_EQ(ReadWhole(file), renamed ? "the new one" : "old contents") << static_cast<int>(step);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+        ASSERT_TRUE(host::ReplaceFileSafely(file.string(), "old contents", 12));
+    }
+    EXPECT_FALSE(host::ReplaceFileSafely((folder / "missing" / "x").string(), "x", 1));
     fs::remove_all(folder);
 }
 

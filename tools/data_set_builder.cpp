@@ -5,10 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "tools/compressed_archive_writer.h"
 #include "tools/data_file_output.h"
-#include "tools/indexed_archive_writer.h"
-#include "tools/swap_file_writer.h"
+#include "tools/data_kinds.h"
 
 namespace fs = std::filesystem;
 
@@ -38,51 +36,27 @@ bool ExpandSource(const fs::path& source, std::vector<fs::path>& files, std::str
     return true;
 }
 
-bool BuildOne(const std::string& kind, const std::vector<Bytes>& sources, Bytes& file, std::string& error) {
-    if (kind == "raw") {
-        for (const Bytes& s : sources) {
-            file.insert(file.end(), s.begin(), s.end());
-        }
-        return true;
+// An output is a plain file name, or one in a folder of the data folder
+// (such as music/): no empty part, no "." or "..", no absolute path.
+bool IsOutputName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    size_t start = 0;
+    int parts = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (++parts > 2) return false;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
     }
-    if (kind == "indexed") {
-        IndexedArchiveWriter writer;
-        for (const Bytes& s : sources) {
-            if (!writer.AddEntry(s)) {
-                error = "an entry does not fit an indexed archive";
-                return false;
-            }
-        }
-        file = writer.Build();
-        return true;
-    }
-    if (kind == "compressed") {
-        CompressedArchiveWriter writer;
-        for (const Bytes& s : sources) {
-            writer.AddEntry(s);
-        }
-        file = writer.Build();
-        if (file.empty()) {
-            error = "the entries do not fit a compressed archive";
-            return false;
-        }
-        return true;
-    }
-    if (kind == "swap") {
-        if (!sources.empty()) {
-            error = "the swap file takes no sources";
-            return false;
-        }
-        file = SwapFileImage();
-        return true;
-    }
-    error = "unknown kind: " + kind;
-    return false;
+    return true;
 }
 
 }  // namespace
 
-bool BuildDataSet(const fs::path& assetsFolder, const fs::path& outFolder, std::string& error) {
+bool BuildDataSet(const fs::path& assetsFolder, const fs::path& outFolder, const fs::path& previewFolder,
+                  std::string& error) {
     const fs::path manifestPath = assetsFolder / "manifest.txt";
     std::ifstream manifest(manifestPath);
     if (!manifest) {
@@ -109,8 +83,13 @@ bool BuildDataSet(const fs::path& assetsFolder, const fs::path& outFolder, std::
             error = where + "no kind given for " + name;
             return false;
         }
-        if (name.find('/') != std::string::npos || name == "." || name == "..") {
-            error = where + "an output is a plain file name: " + name;
+        if (!IsOutputName(name)) {
+            error = where + "an output is a plain file name or one in a folder: " + name;
+            return false;
+        }
+        const DataKind* found = FindDataKind(kind);
+        if (!found) {
+            error = where + "unknown kind: " + kind;
             return false;
         }
         std::vector<fs::path> files;
@@ -120,18 +99,24 @@ bool BuildDataSet(const fs::path& assetsFolder, const fs::path& outFolder, std::
                 return false;
             }
         }
-        std::vector<Bytes> sources(files.size());
+        DataKindInput input;
+        input.assetsFolder = assetsFolder;
+        input.previewFolder = previewFolder;
+        input.outputName = name;
+        input.sourcePaths = files;
+        input.sources.resize(files.size());
         for (size_t i = 0; i < files.size(); ++i) {
-            if (!ReadSourceFile(files[i], sources[i])) {
+            if (!ReadSourceFile(files[i], input.sources[i])) {
                 error = where + "cannot read " + files[i].string();
                 return false;
             }
         }
         Bytes file;
-        if (!BuildOne(kind, sources, file, error)) {
+        if (!found->build(input, file, error)) {
             error = where + error;
             return false;
         }
+        fs::create_directories((outFolder / name).parent_path(), ec);
         if (!WriteDataFile(outFolder / name, file)) {
             error = where + "cannot write " + (outFolder / name).string();
             return false;

@@ -32,7 +32,7 @@ protected:
         std::ofstream(folder_ / "assets" / name, std::ios::binary) << text;
     }
     bool Build(std::string& error) {
-        const bool ok = BuildDataSet(folder_ / "assets", folder_ / "data", error);
+        const bool ok = BuildDataSet(folder_ / "assets", folder_ / "data", folder_ / "preview", error);
         std::error_code ec;  // no data folder when the manifest is missing
         fs::current_path(folder_ / "data", ec);
         return ok;
@@ -50,7 +50,8 @@ TEST_F(DataSetBuilderTest, BuildsEveryKindIntoTheDataFolder) {
           "TEXT.Q7     raw         a.txt b.txt   # two files joined\n"
           "ANIM.Q7     indexed     frames\n"
           "MSG.Q7      compressed  a.txt frames b.txt\n"
-          "SWAPFILE.Q7 swap\n");
+          "SWAPFILE.Q7 swap\n"
+          "music/T.Q7  raw         a.txt         # one folder down\n");
     std::string error;
     ASSERT_TRUE(Build(error)) << error;
 
@@ -75,6 +76,7 @@ TEST_F(DataSetBuilderTest, BuildsEveryKindIntoTheDataFolder) {
     EXPECT_EQ(messages.EntrySize(4), 0u);
 
     EXPECT_EQ(fs::file_size("SWAPFILE.Q7"), SwapFileSize);
+    EXPECT_EQ(Get("music/T.Q7"), Text("First text.\n"));
 }
 
 struct RefusedCase {
@@ -89,6 +91,7 @@ const RefusedCase RefusedCases[] = {
     {"no_kind", "X.Q7\n", "no kind given for X.Q7"},
     {"swap_with_sources", "SWAPFILE.Q7 swap a.txt\n", "takes no sources"},
     {"name_with_folder", "../X.Q7 raw a.txt\n", "plain file name"},
+    {"name_too_deep", "a/b/X.Q7 raw a.txt\n", "plain file name"},
     {"entry_too_large_for_index", "X.Q7 indexed big.bin\n", "does not fit an indexed archive"},
 };
 

@@ -1,0 +1,65 @@
+#include "tools/data_kinds.h"
+
+#include <iterator>
+
+#include "tools/compressed_archive_writer.h"
+#include "tools/indexed_archive_writer.h"
+#include "tools/swap_file_writer.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+bool BuildRaw(const DataKindInput& input, Bytes& file, std::string&) {
+    for (const Bytes& s : input.sources) file.insert(file.end(), s.begin(), s.end());
+    return true;
+}
+
+bool BuildIndexed(const DataKindInput& input, Bytes& file, std::string& error) {
+    IndexedArchiveWriter writer;
+    for (const Bytes& s : input.sources) {
+        if (!writer.AddEntry(s)) {
+            error = "an entry does not fit an indexed archive";
+            return false;
+        }
+    }
+    file = writer.Build();
+    return true;
+}
+
+bool BuildCompressed(const DataKindInput& input, Bytes& file, std::string& error) {
+    CompressedArchiveWriter writer;
+    for (const Bytes& s : input.sources) writer.AddEntry(s);
+    file = writer.Build();
+    if (file.empty()) {
+        error = "the entries do not fit a compressed archive";
+        return false;
+    }
+    return true;
+}
+
+bool BuildSwap(const DataKindInput& input, Bytes& file, std::string& error) {
+    if (!input.sources.empty()) {
+        error = "the swap file takes no sources";
+        return false;
+    }
+    file = SwapFileImage();
+    return true;
+}
+
+// One line a kind; keep them in the order of the assets notes.
+const DataKind Kinds[] = {
+    {"raw", BuildRaw},
+    {"indexed", BuildIndexed},
+    {"compressed", BuildCompressed},
+    {"swap", BuildSwap},
+};
+
+}  // namespace
+
+const DataKind* FindDataKind(const std::string& name) {
+    for (const DataKind& kind : Kinds) {
+        if (name == kind.name) return &kind;
+    }
+    return nullptr;
+}

@@ -3,8 +3,11 @@
 #include <iterator>
 
 #include "tools/compressed_archive_writer.h"
+#include "tools/face_file_builder.h"
 #include "tools/indexed_archive_writer.h"
+#include "tools/interface_picture_builder.h"
 #include "tools/swap_file_writer.h"
+#include "tools/user_glyph_builder.h"
 
 namespace {
 
@@ -53,6 +56,9 @@ const DataKind Kinds[] = {
     {"indexed", BuildIndexed},
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
+    {"interface", BuildInterfacePictures},
+    {"glyphs", BuildUserGlyphFile},
+    {"faces", BuildFaceFile},
 };
 
 }  // namespace

@@ -1,0 +1,522 @@
+#include "tools/face_generator.h"
+
+#include "tools/brush.h"
+#include "tools/seeded_random.h"
+
+namespace {
+
+// The portrait colours.
+constexpr int Ink = 8, Blue = 9, Red = 10, Tan = 11, Green = 12, Slate = 13, Skin = 14, Paper = 15;
+
+enum class Dress { Robe, Armour, Plain, Imperial };
+enum class Headwear {
+    Topknot, OfficialHat, Helmet, Scarf, Turban, Wild, SageCap, Crown, StrawHat, Hood,
+    HighBun, TwinBuns, LongHair, FlowerBun, Ornamented,
+};
+
+struct Face {
+    bool female = false;
+    int age = 1;  // 0 young, 1 grown, 2 old
+    Dress dress = Dress::Robe;
+    Headwear head = Headwear::Topknot;
+    int beard = 0;      // 0 none .. 6
+    int robe = Blue, trim = Paper, hairColour = Ink;
+    int cx = 32, cy = 36, rx = 12, ry = 16, jaw = 0;  // jaw 0 round, 1 square, 2 narrow
+    int eyes = 0, brows = 0, mouth = 0, eyeGap = 6, eyeDrop = 0;
+    int background = 0;
+};
+
+// The head: an upper half ellipse and a lower half shaped by the jaw.
+Shape HeadShape(const Face& f) {
+    const Shape upper = Ellipse(f.cx, f.cy, f.rx, f.ry);
+    const int lowerRx = f.jaw == 2 ? f.rx - 2 : f.rx;
+    const Shape lower = Ellipse(f.cx, f.cy, lowerRx, f.ry);
+    const int cx = f.cx, cy = f.cy, rx = f.rx, ry = f.ry, jaw = f.jaw;
+    return [=](int x, int y) {
+        if (y <= cy) return upper(x, y);
+        if (jaw == 1) {
+            // Square: straight sides down to a broad chin.
+            const int chin = cy + ry - 1;
+            if (y > chin) return false;
+            const int inset = (y - cy) * (y - cy) * 4 / (ry * ry);
+            return x >= cx - rx + inset && x <= cx + rx - inset && lower(x, y - 2);
+        }
+        return lower(x, y);
+    };
+}
+
+void DrawBackground(Brush& b, const Face& f) {
+    b.Fill(Box(0, 0, FaceWidth, FaceHeight), Paper);
+    switch (f.background) {
+    case 1:  // a wash of grey ink at the foot
+        b.Dither(Box(0, 56, FaceWidth, 24), Paper, Slate);
+        break;
+    case 2:  // a faint ochre ground
+        b.Speckle(Box(0, 0, FaceWidth, FaceHeight), Tan, 7);
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawBody(Brush& b, const Face& f, SeededRandom& r) {
+    const int top = f.cy + f.ry - 3;
+    const int shoulder = f.female ? 16 : 12 - r.Between(0, 3);
+    const Shape body = Polygon({0, 80, 2, top + 14, shoulder, top + 4, 64 - shoulder, top + 4, 62, top + 14, 64, 80});
+    // Long hair falls behind the shoulders.
+    if (f.head == Headwear::LongHair) b.Fill(Polygon({14, 40, 10, 78, 54, 78, 50, 40}), f.hairColour, Ink);
+    // The neck.
+    b.Fill(Box(f.cx - 5, f.cy + f.ry - 8, 11, 14), Skin, Ink);
+    b.Dither(Box(f.cx + 2, f.cy + f.ry - 6, 3, 10), Skin, Tan);
+    switch (f.dress) {
+    case Dress::Armour: {
+        const int plates[] = {Slate, Slate, Tan, Ink};
+        const int plate = plates[r.Below(4)];
+        b.Fill(body, plate, Ink);
+        // Rows of lamellae.
+        for (int y = top + 8; y < 80; y += 3)
+            for (int x = (y / 3) % 2 * 2; x < 64; x += 4)
+                if (body(x, y)) b.Dot(x, y, plate == Ink ? Red : Ink);
+        // Shoulder guards and a chest mirror.
+        const int guard = r.Below(2) ? Red : f.robe;
+        b.Fill(Polygon({1, top + 12, 8, top + 7, 18, top + 9, 16, top + 20, 3, top + 22}), guard, Ink);
+        b.Fill(Polygon({63, top + 12, 56, top + 7, 46, top + 9, 48, top + 20, 61, top + 22}), guard, Ink);
+        for (int x = 4; x < 16; x += 3) b.Line(x, top + 11, x + 1, top + 19, Ink);
+        for (int x = 49; x < 61; x += 3) b.Line(x, top + 11, x - 1, top + 19, Ink);
+        if (r.Below(2)) {
+            b.Fill(Ellipse(32, top + 19, 4, 4), Paper, Ink);
+            b.Fill(Ellipse(32, top + 19, 1, 1), Tan);
+        }
+        // The collar of the robe under the armour.
+        b.Fill(Polygon({24, top + 2, 32, top + 10, 40, top + 2, 40, top + 6, 32, top + 13, 24, top + 6}), f.robe, Ink);
+        break;
+    }
+    case Dress::Imperial:
+        b.Fill(body, Ink, Ink);
+        b.Fill(Polygon({22, top + 3, 32, top + 16, 42, top + 3, 44, top + 6, 32, top + 20, 20, top + 6}), Red, Ink);
+        b.Speckle(body, Red, 7);
+        break;
+    case Dress::Plain:
+    case Dress::Robe: {
+        b.Fill(body, f.robe, Ink);
+        // Crossed collar, right over left, with the inner robe showing.
+        b.Fill(Polygon({26, top + 3, 32, top + 14, 38, top + 3}), f.trim, Ink);
+        b.Line(26, top + 3, 38, top + 22, Ink);
+        b.Line(27, top + 3, 39, top + 22, f.trim);
+        b.Line(38, top + 3, 33, top + 12, Ink);
+        if (f.dress == Dress::Robe) {
+            // Broad sleeves' folds.
+            b.Line(10, top + 12, 6, 79, Ink);
+            b.Line(54, top + 12, 58, 79, Ink);
+            if (!f.female && r.Below(3) == 0) b.Speckle(Minus(body, Box(20, 0, 24, 80)), f.trim == Paper ? Tan : f.trim, 9);
+        } else {
+            b.Line(14, top + 12, 12, 79, Ink);
+        }
+        break;
+    }
+    }
+}
+
+void DrawEars(Brush& b, const Face& f) {
+    if (f.female && (f.head == Headwear::LongHair || f.head == Headwear::HighBun)) return;
+    b.Fill(Ellipse(f.cx - f.rx, f.cy + 2, 3, 4), Skin, Ink);
+    b.Fill(Ellipse(f.cx + f.rx, f.cy + 2, 3, 4), Skin, Ink);
+}
+
+void DrawHead(Brush& b, const Face& f) {
+    const Shape head = HeadShape(f);
+    b.Fill(head, Skin, Ink);
+    // Shade on the right of the face.
+    const int edge = f.cx + f.rx * 2 / 3 + 1;
+    b.Fill(
+        [&](int x, int y) { return head(x, y) && x >= edge && ((x + y) & 1) && head(x + 1, y) && head(x, y + 1); },
+        Tan);
+    if (f.age == 2) {
+        // Lines of age beside the nose and on the brow.
+        b.Line(f.cx - 5, f.cy + 6, f.cx - 7, f.cy + 10, Tan);
+        b.Line(f.cx + 5, f.cy + 6, f.cx + 7, f.cy + 10, Tan);
+        b.Line(f.cx - 4, f.cy - 8, f.cx + 4, f.cy - 8, Tan);
+    }
+}
+
+void DrawEye(Brush& b, const Face& f, int x, int y, int side) {
+    // side -1 left eye, +1 right eye; x is the eye's centre.
+    switch (f.eyes) {
+    case 0:  // calm: a line with the pupil under it
+        b.Line(x - 2, y, x + 2, y, Ink);
+        b.Dot(x, y + 1, Ink);
+        break;
+    case 1:  // open almond eye
+        b.Fill(Ellipse(x, y, 3, 1), Paper, Ink);
+        b.Dot(x, y, Ink);
+        b.Dot(x + side, y, Ink);
+        break;
+    case 2:  // fierce: slanting up to the temple
+        b.Line(x - 2 * side, y + 1, x + 3 * side, y - 1, Ink);
+        b.Dot(x, y + 1, Ink);
+        b.Dot(x + side, y + 1, Ink);
+        b.Dot(x - side, y + 2, Paper);
+        break;
+    case 3:  // narrow, heavy-lidded
+        b.Line(x - 2, y, x + 2, y, Ink);
+        b.Line(x - 1, y + 1, x + 1, y + 1, Ink);
+        break;
+    default:  // round, wide open
+        b.Fill(Ellipse(x, y, 2, 2), Paper, Ink);
+        b.Dot(x, y, Ink);
+        break;
+    }
+    if (f.female) {
+        b.Line(x - 3, y - 1, x + 3, y - 1, Ink);
+        b.Dot(x + 3 * side, y - 2, Ink);
+    }
+}
+
+void DrawBrow(Brush& b, const Face& f, int x, int y, int side) {
+    const int thick = f.female ? 1 : (f.brows >= 2 ? 2 : 1);
+    const int colour = f.age == 2 ? (f.hairColour == Ink ? Slate : f.hairColour) : Ink;
+    switch (f.brows % 4) {
+    case 0:  // level
+        b.Line(x - 3, y, x + 3, y, colour, thick);
+        break;
+    case 1:  // raised at the middle: mild
+        b.Line(x - 3 * side, y - 1, x + 3 * side, y + 1, colour, thick);
+        break;
+    case 2:  // angry: low at the middle
+        b.Line(x - 3 * side, y + 1, x + 3 * side, y - 2, colour, thick);
+        break;
+    default:  // arched
+        b.Line(x - 3, y, x, y - 1, colour, thick);
+        b.Line(x, y - 1, x + 3, y, colour, thick);
+        break;
+    }
+}
+
+void DrawFeatures(Brush& b, const Face& f) {
+    const int eyeY = f.cy + f.eyeDrop;
+    DrawBrow(b, f, f.cx - f.eyeGap, eyeY - 4, -1);
+    DrawBrow(b, f, f.cx + f.eyeGap, eyeY - 4, 1);
+    DrawEye(b, f, f.cx - f.eyeGap, eyeY, -1);
+    DrawEye(b, f, f.cx + f.eyeGap, eyeY, 1);
+    // Nose.
+    const int noseY = eyeY + f.ry / 2 - (f.female ? 2 : 0);
+    b.Line(f.cx + 1, eyeY + 2, f.cx + 1, noseY, Tan);
+    b.Dot(f.cx - 1, noseY, Ink);
+    b.Dot(f.cx + 2, noseY, Ink);
+    // Mouth.
+    const int mouthY = noseY + (f.female ? 4 : 5);
+    if (f.female) {
+        b.Line(f.cx - 2, mouthY, f.cx + 2, mouthY, Red);
+        b.Dot(f.cx, mouthY + 1, Red);
+        b.Dot(f.cx - 6, eyeY + 5, Red);
+        b.Dot(f.cx + 7, eyeY + 5, Red);
+        return;
+    }
+    switch (f.mouth) {
+    case 0:
+        b.Line(f.cx - 3, mouthY, f.cx + 3, mouthY, Ink);
+        break;
+    case 1:  // shouting
+        b.Fill(Ellipse(f.cx, mouthY, 3, 2), Red, Ink);
+        break;
+    case 2:  // stern, turned down
+        b.Line(f.cx - 3, mouthY + 1, f.cx - 1, mouthY, Ink);
+        b.Line(f.cx - 1, mouthY, f.cx + 3, mouthY + 1, Ink);
+        break;
+    default:  // a faint smile
+        b.Line(f.cx - 3, mouthY - 1, f.cx - 1, mouthY, Ink);
+        b.Line(f.cx - 1, mouthY, f.cx + 3, mouthY - 1, Ink);
+        break;
+    }
+}
+
+void DrawBeard(Brush& b, const Face& f) {
+    const int colour = f.hairColour;
+    const int ink = colour == Ink ? Ink : Ink;
+    const int eyeY = f.cy + f.eyeDrop;
+    const int lip = eyeY + f.ry / 2 + 2;
+    const int chin = f.cy + f.ry;
+    auto moustache = [&] {
+        b.Line(f.cx - 1, lip, f.cx - 6, lip + 3, colour, 2);
+        b.Line(f.cx + 2, lip, f.cx + 7, lip + 3, colour, 2);
+    };
+    switch (f.beard) {
+    case 1:
+        moustache();
+        break;
+    case 2:  // goatee
+        moustache();
+        b.Fill(Polygon({f.cx - 3, chin - 3, f.cx + 4, chin - 3, f.cx, chin + 6}), colour, ink);
+        break;
+    case 3:  // the long flowing beard
+        b.Fill(Polygon({f.cx - 7, lip + 3, f.cx + 8, lip + 3, f.cx + 6, chin + 10, f.cx + 1, chin + 22, f.cx - 5,
+                        chin + 10}),
+               colour, ink);
+        b.Line(f.cx, lip + 6, f.cx + 1, chin + 18, ink);
+        moustache();
+        break;
+    case 4: {  // the full bushy beard, jaw to jaw
+        const Shape head = HeadShape(f);
+        const Shape beard = [=](int x, int y) {
+            if (y < lip - 1) return false;
+            if (head(x, y - 2) || head(x, y)) return true;
+            return y < chin + 8 && x > f.cx - f.rx + 2 && x < f.cx + f.rx - 2 && ((x * 7) % 5) + chin + 4 > y;
+        };
+        b.Fill(beard, colour, ink);
+        b.Fill(Ellipse(f.cx, lip + 3, 3, 1), Red, Ink);
+        break;
+    }
+    case 5:  // whiskers down the cheeks and a tuft
+        b.Line(f.cx - f.rx + 1, f.cy + 2, f.cx - 5, chin, colour, 2);
+        b.Line(f.cx + f.rx - 1, f.cy + 2, f.cx + 5, chin, colour, 2);
+        b.Fill(Polygon({f.cx - 4, chin - 2, f.cx + 5, chin - 2, f.cx, chin + 9}), colour, ink);
+        moustache();
+        break;
+    case 6:  // stubble
+        b.Speckle([&](int x, int y) { return HeadShape(f)(x, y) && y > lip && y < chin - 1; }, Tan, 3);
+        break;
+    default:
+        break;
+    }
+}
+
+// The hair over the top of the head down to the hairline.
+void DrawHairCap(Brush& b, const Face& f, int hairline) {
+    const Shape head = Ellipse(f.cx, f.cy, f.rx + 1, f.ry + 1);
+    b.Fill([&](int x, int y) { return head(x, y) && y < hairline + (x - f.cx) * (x - f.cx) / 24; }, f.hairColour, Ink);
+}
+
+void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
+    const int top = f.cy - f.ry;
+    const int hair = f.hairColour;
+    switch (f.head) {
+    case Headwear::Topknot:
+        DrawHairCap(b, f, f.cy - 9);
+        b.Fill(Ellipse(f.cx, top - 3, 5, 4), hair, Ink);
+        b.Fill(Box(f.cx - 4, top - 6, 9, 5), r.Below(2) ? Tan : Ink, Ink);
+        b.Line(f.cx - 9, top - 3, f.cx + 9, top - 5, Tan);
+        break;
+    case Headwear::OfficialHat:
+        DrawHairCap(b, f, f.cy - 9);
+        b.Fill(Ellipse(f.cx, top + 2, f.rx, 6), Ink, Ink);
+        // The front board slanting up and back.
+        b.Fill(Polygon({f.cx - 9, top + 1, f.cx - 6, top - 12, f.cx + 10, top - 7, f.cx + 9, top + 1}), Ink, Ink);
+        b.Line(f.cx - 5, top - 9, f.cx + 8, top - 5, Slate);
+        b.Line(f.cx - f.rx, f.cy, f.cx - f.rx + 2, f.cy + f.ry, Ink);
+        b.Line(f.cx + f.rx, f.cy, f.cx + f.rx - 2, f.cy + f.ry, Ink);
+        break;
+    case Headwear::Helmet: {
+        const int metal = r.Below(3) ? Slate : Tan;
+        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 2, f.rx + 3, f.ry)(x, y) && y < f.cy - 6; }, metal, Ink);
+        b.Fill(Box(f.cx - f.rx - 3, f.cy - 8, 2 * f.rx + 7, 3), Red, Ink);
+        b.Fill(Polygon({f.cx - f.rx - 3, f.cy - 6, f.cx - f.rx + 1, f.cy - 6, f.cx - f.rx + 1, f.cy + 8, f.cx - f.rx - 4,
+                        f.cy + 10}),
+               metal, Ink);
+        b.Fill(Polygon({f.cx + f.rx + 3, f.cy - 6, f.cx + f.rx - 1, f.cy - 6, f.cx + f.rx - 1, f.cy + 8, f.cx + f.rx + 4,
+                        f.cy + 10}),
+               metal, Ink);
+        // The crest and its red tassel.
+        b.Fill(Box(f.cx - 1, top - 8, 3, 8), metal, Ink);
+        b.Fill(Polygon({f.cx - 2, top - 8, f.cx + 3, top - 8, f.cx + 7 + r.Below(4), top - 16, f.cx - 4, top - 14}), Red,
+               Ink);
+        break;
+    }
+    case Headwear::Scarf: {
+        const int cloth = r.Below(2) ? Green : Blue;
+        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 1, f.rx + 2, f.ry + 1)(x, y) && y < f.cy - 7; }, cloth,
+               Ink);
+        b.Fill(Polygon({f.cx + f.rx - 2, f.cy - 9, f.cx + f.rx + 8, f.cy + 2, f.cx + f.rx + 5, f.cy + 4, f.cx + f.rx - 3,
+                        f.cy - 5}),
+               cloth, Ink);
+        b.Line(f.cx - f.rx, f.cy - 9, f.cx + f.rx, f.cy - 9, Ink);
+        break;
+    }
+    case Headwear::Turban:
+        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 2, f.rx + 3, f.ry + 1)(x, y) && y < f.cy - 6; }, Tan, Ink);
+        for (int y = top - 2; y < f.cy - 6; y += 3) b.Line(f.cx - f.rx, y, f.cx + f.rx, y + 2, Ink);
+        break;
+    case Headwear::Wild:
+        DrawHairCap(b, f, f.cy - 7);
+        for (int i = 0; i < 9; ++i) {
+            const int x = f.cx - f.rx + i * f.rx / 4;
+            b.Line(x, top + 3, x + r.Between(-4, 4), top - r.Between(2, 7), hair, 2);
+        }
+        b.Line(f.cx - f.rx - 1, f.cy - 4, f.cx - f.rx - 3, f.cy + 10, hair, 2);
+        b.Line(f.cx + f.rx + 1, f.cy - 4, f.cx + f.rx + 3, f.cy + 10, hair, 2);
+        break;
+    case Headwear::SageCap:
+        DrawHairCap(b, f, f.cy - 8);
+        b.Fill(Ellipse(f.cx, top - 2, 6, 5), hair, Ink);
+        b.Fill(Polygon({f.cx - 6, top - 1, f.cx - 4, top - 9, f.cx + 4, top - 9, f.cx + 6, top - 1}), Tan, Ink);
+        b.Line(f.cx - 9, top - 5, f.cx + 9, top - 5, Ink);
+        break;
+    case Headwear::Crown:
+        DrawHairCap(b, f, f.cy - 9);
+        // The flat board of the throne's crown with its strings of beads.
+        b.Fill(Box(f.cx - 8, top - 5, 17, 8), Ink, Ink);
+        b.Fill(Box(f.cx - 16, top - 9, 33, 4), Ink, Ink);
+        for (int x = f.cx - 14; x <= f.cx + 14; x += 4) {
+            b.Line(x, top - 5, x, top + 3, Red);
+            b.Dot(x, top + 4, Tan);
+        }
+        break;
+    case Headwear::StrawHat:
+        DrawHairCap(b, f, f.cy - 8);
+        b.Fill(Polygon({f.cx - f.rx - 10, f.cy - 6, f.cx, top - 10, f.cx + f.rx + 10, f.cy - 6}), Tan, Ink);
+        for (int i = -2; i <= 2; ++i) b.Line(f.cx, top - 8, f.cx + i * 8, f.cy - 7, Ink);
+        break;
+    case Headwear::Hood:
+        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy, f.rx + 4, f.ry + 3)(x, y) && y < f.cy - 5; }, f.robe, Ink);
+        b.Fill(Polygon({f.cx - f.rx - 4, f.cy - 6, f.cx - f.rx, f.cy - 6, f.cx - f.rx - 1, f.cy + 16, f.cx - f.rx - 6,
+                        f.cy + 18}),
+               f.robe, Ink);
+        b.Fill(Polygon({f.cx + f.rx + 4, f.cy - 6, f.cx + f.rx, f.cy - 6, f.cx + f.rx + 1, f.cy + 16, f.cx + f.rx + 6,
+                        f.cy + 18}),
+               f.robe, Ink);
+        break;
+    case Headwear::HighBun:
+        DrawHairCap(b, f, f.cy - 6);
+        b.Fill(Ellipse(f.cx - 4, top - 6, 5, 6), hair, Ink);
+        b.Fill(Ellipse(f.cx + 5, top - 8, 5, 6), hair, Ink);
+        b.Line(f.cx - 12, top - 4, f.cx + 13, top - 10, Tan);
+        b.Dot(f.cx + 14, top - 11, Red);
+        b.Fill(Polygon({f.cx - f.rx - 1, f.cy - 6, f.cx - f.rx + 2, f.cy - 6, f.cx - f.rx + 1, f.cy + 12, f.cx - f.rx - 2,
+                        f.cy + 12}),
+               hair, Ink);
+        b.Fill(Polygon({f.cx + f.rx + 1, f.cy - 6, f.cx + f.rx - 2, f.cy - 6, f.cx + f.rx - 1, f.cy + 12, f.cx + f.rx + 2,
+                        f.cy + 12}),
+               hair, Ink);
+        break;
+    case Headwear::TwinBuns:
+        DrawHairCap(b, f, f.cy - 6);
+        b.Fill(Ellipse(f.cx - f.rx + 1, top + 1, 5, 5), hair, Ink);
+        b.Fill(Ellipse(f.cx + f.rx - 1, top + 1, 5, 5), hair, Ink);
+        b.Line(f.cx - f.rx - 3, top + 3, f.cx - f.rx + 5, top - 1, Red);
+        b.Line(f.cx + f.rx + 3, top + 3, f.cx + f.rx - 5, top - 1, Red);
+        break;
+    case Headwear::LongHair:
+        DrawHairCap(b, f, f.cy - 5);
+        b.Line(f.cx, top, f.cx, f.cy - 6, Paper);
+        b.Fill(Ellipse(f.cx, top - 1, 4, 3), Tan, Ink);
+        break;
+    case Headwear::FlowerBun:
+        DrawHairCap(b, f, f.cy - 6);
+        b.Fill(Ellipse(f.cx + 2, top - 5, 7, 5), hair, Ink);
+        b.Fill(Ellipse(f.cx + f.rx - 1, top + 2, 3, 3), Red, Ink);
+        b.Dot(f.cx + f.rx - 1, top + 2, Paper);
+        b.Line(f.cx - 8, top - 7, f.cx - 12, top - 1, Tan);
+        break;
+    case Headwear::Ornamented:
+        DrawHairCap(b, f, f.cy - 6);
+        b.Fill(Ellipse(f.cx, top - 6, 8, 6), hair, Ink);
+        // The swaying ornament: a golden spray with hanging beads.
+        b.Fill(Polygon({f.cx - 10, top - 4, f.cx, top - 13, f.cx + 10, top - 4, f.cx, top - 7}), Tan, Ink);
+        for (int x = f.cx - 8; x <= f.cx + 8; x += 4) {
+            b.Line(x, top - 4, x, top, Tan);
+            b.Dot(x, top + 1, Red);
+        }
+        break;
+    }
+}
+
+Face ChooseFace(int number, FaceRole role, uint32_t seed) {
+    SeededRandom r(seed ^ (static_cast<uint32_t>(number) * 0x85EBCA6Bu));
+    Face f;
+    f.female = role == FaceRole::Female || role == FaceRole::Townswoman;
+    f.age = r.Below(100) < 35 ? 0 : (r.Below(100) < 75 ? 1 : 2);
+    const int robes[] = {Blue, Red, Green, Slate, Tan, Ink, Blue, Green};
+    f.robe = robes[r.Below(8)];
+    const int trims[] = {Paper, Tan, Red, Paper};
+    f.trim = trims[r.Below(4)];
+    if (f.trim == f.robe) f.trim = Paper;
+    f.rx = f.female ? r.Between(12, 14) : r.Between(13, 16);
+    f.ry = f.female ? r.Between(16, 17) : r.Between(16, 19);
+    f.cx = 32 + r.Between(-1, 1);
+    f.cy = 37 + r.Between(0, 2);
+    f.jaw = f.female ? 2 : r.Below(3);
+    f.eyes = r.Below(5);
+    f.brows = r.Below(4);
+    f.mouth = r.Below(4);
+    f.eyeGap = f.rx / 2 + r.Between(0, 1);
+    f.eyeDrop = r.Between(-1, 1);
+    f.background = r.Below(4);
+    f.beard = f.female || f.age == 0 ? (r.Percent(30) && !f.female ? 1 + r.Below(2) * 5 : 0) : r.Below(7);
+
+    // Dress and headwear by the role; men of the cast are soldiers or
+    // officials by lot.
+    const Headwear men[] = {Headwear::Topknot, Headwear::OfficialHat, Headwear::Helmet, Headwear::Scarf,
+                            Headwear::Turban,  Headwear::Wild,        Headwear::Topknot};
+    const Headwear women[] = {Headwear::HighBun, Headwear::TwinBuns, Headwear::LongHair, Headwear::FlowerBun,
+                              Headwear::Ornamented};
+    switch (role) {
+    case FaceRole::Female:
+    case FaceRole::Townswoman:
+        f.head = women[r.Below(5)];
+        f.dress = role == FaceRole::Townswoman ? Dress::Plain : Dress::Robe;
+        if (f.age == 2 && role == FaceRole::Female) f.age = 1;
+        break;
+    case FaceRole::Sage:
+        f.age = 2;
+        f.head = r.Below(2) ? Headwear::SageCap : Headwear::Hood;
+        f.beard = r.Below(2) ? 3 : 5;
+        f.dress = Dress::Robe;
+        f.robe = r.Below(2) ? Slate : Tan;
+        break;
+    case FaceRole::Court:
+        f.age = 1;
+        f.head = Headwear::Crown;
+        f.dress = Dress::Imperial;
+        f.beard = 1;
+        f.eyes = 0;
+        break;
+    case FaceRole::Noble:
+        f.age = 2;
+        f.head = Headwear::OfficialHat;
+        f.dress = Dress::Robe;
+        f.robe = Red;
+        f.beard = 3;
+        break;
+    case FaceRole::Townsman:
+        f.head = r.Below(2) ? Headwear::StrawHat : Headwear::Scarf;
+        f.dress = Dress::Plain;
+        f.robe = r.Below(2) ? Tan : Slate;
+        break;
+    case FaceRole::Envoy:
+        f.head = Headwear::OfficialHat;
+        f.dress = Dress::Robe;
+        f.beard = 2;
+        break;
+    case FaceRole::Soldier:
+        f.age = 0;
+        f.head = Headwear::Helmet;
+        f.dress = Dress::Armour;
+        f.beard = 0;
+        break;
+    default: {
+        f.head = men[r.Below(7)];
+        const bool soldier = f.head == Headwear::Helmet || (f.head != Headwear::OfficialHat && r.Percent(45));
+        f.dress = soldier ? Dress::Armour : Dress::Robe;
+        if (f.head == Headwear::Turban || f.head == Headwear::Wild) f.dress = r.Below(2) ? Dress::Plain : Dress::Armour;
+        break;
+    }
+    }
+    f.hairColour = f.age == 2 ? (r.Below(2) ? Paper : Slate) : Ink;
+    return f;
+}
+
+}  // namespace
+
+Picture GenerateFace(int number, FaceRole role, uint32_t seed) {
+    const Face f = ChooseFace(number, role, seed);
+    SeededRandom r(seed + static_cast<uint32_t>(number) * 7919u);
+    Picture picture(FaceWidth, FaceHeight, Paper);
+    Brush b(picture);
+    DrawBackground(b, f);
+    DrawBody(b, f, r);
+    DrawEars(b, f);
+    DrawHead(b, f);
+    DrawFeatures(b, f);
+    if (!f.female) DrawBeard(b, f);
+    DrawHeadwear(b, f, r);
+    return picture;
+}

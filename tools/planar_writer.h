@@ -1,0 +1,23 @@
+// The stored forms of the game's pictures, written from pixels 0..15:
+// planar pictures of 3 or 4 planes (the width rounded up to whole 8-pixel
+// groups, the pixels past the picture's width colour 0), one-bit masks and
+// 16 x 16 tiles stored plane after plane.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/pixel_art.h"
+
+// Bytes of a planar picture of w x h in 'planes' planes, w rounded up to 8.
+constexpr size_t PlanarSize(int w, int h, int planes) {
+    return static_cast<size_t>((w + 7) / 8) * static_cast<size_t>(planes * h);
+}
+
+std::vector<uint8_t> ToPlanar(const Picture& picture, int planes);
+// Rows of ceil(w / 8) bytes, bit 7 leftmost; a pixel is set when its colour
+// is not 0.
+std::vector<uint8_t> ToMask(const Picture& picture);
+// The reverse of ToPlanar, for the checks and previews (w a multiple of 8
+// gives the picture back exactly).
+Picture FromPlanar(const uint8_t* bytes, int w, int h, int planes);

@@ -6,6 +6,9 @@
 #include "tools/face_file_builder.h"
 #include "tools/indexed_archive_writer.h"
 #include "tools/interface_picture_builder.h"
+#include "tools/item_file_builder.h"
+#include "tools/logo_builder.h"
+#include "tools/still_file_builder.h"
 #include "tools/swap_file_writer.h"
 #include "tools/user_glyph_builder.h"
 
@@ -59,6 +62,9 @@ const DataKind Kinds[] = {
     {"interface", BuildInterfacePictures},
     {"glyphs", BuildUserGlyphFile},
     {"faces", BuildFaceFile},
+    {"stills", BuildStillFile},
+    {"items", BuildItemPictureFile},
+    {"logo", BuildLogoFile},
 };
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "baselib/glyph.h"
-#include "baselib/text.h"
-#include "host/host.h"
+#include "tools/glyph_text.h"
 #include "tools/interface_picture_layout.h"
 #include "tools/picture_preview.h"
 #include "tools/planar_writer.h"
@@ -19,30 +17,6 @@ struct LaidPicture {
     Picture picture;
     bool mask = false;
 };
-
-// Draws a Shift-JIS text with the game's glyphs into the picture.
-void DrawGlyphText(Picture& picture, const std::string& sjis, int x, int y, int colour) {
-    for (size_t i = 0; i < sjis.size();) {
-        const uint8_t lead = static_cast<uint8_t>(sjis[i]);
-        uint8_t glyph[kFullGlyphBytes] = {};
-        int width = 8;
-        if (IsSjisLeadByte(lead) && i + 1 < sjis.size()) {
-            const uint16_t code = static_cast<uint16_t>(lead << 8 | static_cast<uint8_t>(sjis[i + 1]));
-            GetGlyph(SjisToJis(code), glyph);
-            width = 16;
-            i += 2;
-        } else {
-            RenderHalfGlyph(lead, glyph);
-            i += 1;
-        }
-        const int rowBytes = width / 8;
-        for (int row = 0; row < 16; ++row)
-            for (int col = 0; col < width; ++col)
-                if (glyph[row * rowBytes + col / 8] & (0x80 >> (col & 7)))
-                    picture.Set(x + col, y + row, static_cast<uint8_t>(colour));
-        x += width;
-    }
-}
 
 // "@X,Y" and ":C" suffixes of a part's value.
 void SplitPlacement(std::string& value, int& x, int& y, bool& placed, int& colour) {
@@ -104,12 +78,12 @@ bool ParseLayoutLine(const std::string& line, const PictureSheet& sheet, LaidPic
             }
             PastePicture(laid.picture, found->second, x, y, placed ? 0 : -1);
         } else if (key == "label") {
-            const std::string sjis = host::Utf8ToSjis(value);
-            if (sjis.find('?') != std::string::npos && value.find('?') == std::string::npos) {
+            std::string sjis;
+            if (!ToSjis(value, sjis)) {
                 error = "the label " + value + " has a character outside Shift-JIS";
                 return false;
             }
-            const int width = static_cast<int>(sjis.size()) * 8;
+            const int width = GlyphTextWidth(sjis);
             if (!placed) {
                 x = (w - width) / 2;
                 y = (h - 16) / 2;
@@ -145,7 +119,7 @@ bool BuildInterfacePictures(const DataKindInput& input, std::vector<uint8_t>& fi
         else if (!ParsePixelArt(text, name, sheet, error))
             return false;
     }
-    if (!OpenGlyphRendering()) {
+    if (!OpenToolGlyphs()) {
         error = "the glyph font cannot be opened for the labels";
         return false;
     }

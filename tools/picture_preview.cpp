@@ -21,14 +21,14 @@ struct Placed {
 };
 
 bool WritePlaced(const std::filesystem::path& path, const std::vector<Placed>& placed, int width, int height,
-                 int scale) {
+                 int scale, const PreviewColour* palette = BasePaletteRgb) {
     host::headless::FrameShot shot;
     shot.width = width * scale;
     shot.height = height * scale;
     shot.pixels.assign(static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height), 16);
     shot.palette.assign(256, host::Rgb{80, 72, 88});
     for (int i = 0; i < 16; ++i)
-        shot.palette[static_cast<size_t>(i)] = {BasePaletteRgb[i].red, BasePaletteRgb[i].green, BasePaletteRgb[i].blue};
+        shot.palette[static_cast<size_t>(i)] = {palette[i].red, palette[i].green, palette[i].blue};
     for (const Placed& p : placed)
         for (int y = 0; y < p.picture->height * scale; ++y)
             for (int x = 0; x < p.picture->width * scale; ++x)
@@ -42,7 +42,7 @@ bool WritePlaced(const std::filesystem::path& path, const std::vector<Placed>& p
 }  // namespace
 
 bool WritePreviewFlow(const std::filesystem::path& path, const std::vector<const Picture*>& pictures, int width,
-                      int scale) {
+                      int scale, const PreviewColour* palette) {
     if (pictures.empty() || scale < 1) return false;
     std::vector<Placed> placed;
     int x = Gap, y = Gap, rowHeight = 0, widest = 0;
@@ -57,7 +57,7 @@ bool WritePreviewFlow(const std::filesystem::path& path, const std::vector<const
         widest = std::max(widest, x);
         rowHeight = std::max(rowHeight, p->height);
     }
-    return WritePlaced(path, placed, widest, y + rowHeight + Gap, scale);
+    return WritePlaced(path, placed, widest, y + rowHeight + Gap, scale, palette ? palette : BasePaletteRgb);
 }
 
 bool WritePreviewSheet(const std::filesystem::path& path, const std::vector<const Picture*>& pictures, int columns,

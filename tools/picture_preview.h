@@ -21,5 +21,6 @@ bool WritePreviewSheet(const std::filesystem::path& path, const std::vector<cons
                        int scale = 1);
 // Lays pictures of any sizes out in rows no wider than 'width' pixels (before
 // scaling), each row as tall as its tallest picture.
+// 'palette', when given, holds the 16 colours to show instead of the base ones.
 bool WritePreviewFlow(const std::filesystem::path& path, const std::vector<const Picture*>& pictures, int width,
-                      int scale = 1);
+                      int scale = 1, const PreviewColour* palette = nullptr);

@@ -1,30 +1,8 @@
 #include "tools/face_generator.h"
 
-#include "tools/brush.h"
-#include "tools/seeded_random.h"
+#include "tools/face_parts.h"
 
-namespace {
-
-// The portrait colours.
-constexpr int Ink = 8, Blue = 9, Red = 10, Tan = 11, Green = 12, Slate = 13, Skin = 14, Paper = 15;
-
-enum class Dress { Robe, Armour, Plain, Imperial };
-enum class Headwear {
-    Topknot, OfficialHat, Helmet, Scarf, Turban, Wild, SageCap, Crown, StrawHat, Hood,
-    HighBun, TwinBuns, LongHair, FlowerBun, Ornamented,
-};
-
-struct Face {
-    bool female = false;
-    int age = 1;  // 0 young, 1 grown, 2 old
-    Dress dress = Dress::Robe;
-    Headwear head = Headwear::Topknot;
-    int beard = 0;      // 0 none .. 6
-    int robe = Blue, trim = Paper, hairColour = Ink;
-    int cx = 32, cy = 36, rx = 12, ry = 16, jaw = 0;  // jaw 0 round, 1 square, 2 narrow
-    int eyes = 0, brows = 0, mouth = 0, eyeGap = 6, eyeDrop = 0;
-    int background = 0;
-};
+namespace face_parts {
 
 // The head: an upper half ellipse and a lower half shaped by the jaw.
 Shape HeadShape(const Face& f) {
@@ -44,6 +22,12 @@ Shape HeadShape(const Face& f) {
         return lower(x, y);
     };
 }
+
+}  // namespace face_parts
+
+namespace {
+
+using namespace face_parts;
 
 void DrawBackground(Brush& b, const Face& f) {
     b.Fill(Box(0, 0, FaceWidth, FaceHeight), Paper);
@@ -66,8 +50,8 @@ void DrawBody(Brush& b, const Face& f, SeededRandom& r) {
     // Long hair falls behind the shoulders.
     if (f.head == Headwear::LongHair) b.Fill(Polygon({14, 40, 10, 78, 54, 78, 50, 40}), f.hairColour, Ink);
     // The neck.
-    b.Fill(Box(f.cx - 5, f.cy + f.ry - 8, 11, 14), Skin, Ink);
-    b.Dither(Box(f.cx + 2, f.cy + f.ry - 6, 3, 10), Skin, Tan);
+    b.Fill(Box(f.cx - 5, f.cy + f.ry - 8, 11, 14), f.skin, Ink);
+    b.Dither(Box(f.cx + 2, f.cy + f.ry - 6, 3, 10), f.skin, f.shade);
     switch (f.dress) {
     case Dress::Armour: {
         const int plates[] = {Slate, Slate, Tan, Ink};
@@ -99,11 +83,17 @@ void DrawBody(Brush& b, const Face& f, SeededRandom& r) {
     case Dress::Plain:
     case Dress::Robe: {
         b.Fill(body, f.robe, Ink);
-        // Crossed collar, right over left, with the inner robe showing.
-        b.Fill(Polygon({26, top + 3, 32, top + 14, 38, top + 3}), f.trim, Ink);
-        b.Line(26, top + 3, 38, top + 22, Ink);
-        b.Line(27, top + 3, 39, top + 22, f.trim);
-        b.Line(38, top + 3, 33, top + 12, Ink);
+        // Crossed collars, right over left: the middle robe, then the inner.
+        b.Fill(Polygon({23, top + 3, 32, top + 18, 41, top + 3}), f.trim, Ink);
+        b.Fill(Polygon({27, top + 3, 32, top + 12, 37, top + 3}), f.inner, Ink);
+        b.Line(23, top + 3, 38, top + 24, Ink);
+        b.Line(24, top + 3, 39, top + 24, f.trim);
+        b.Line(41, top + 3, 33, top + 15, Ink);
+        if (f.shawl) {
+            // A silk shawl over the shoulders.
+            b.Fill(Polygon({2, top + 16, 14, top + 6, 20, top + 8, 10, top + 24, 4, top + 30}), f.ornament, Ink);
+            b.Fill(Polygon({62, top + 16, 50, top + 6, 44, top + 8, 54, top + 24, 60, top + 30}), f.ornament, Ink);
+        }
         if (f.dress == Dress::Robe) {
             // Broad sleeves' folds.
             b.Line(10, top + 12, 6, 79, Ink);
@@ -119,18 +109,24 @@ void DrawBody(Brush& b, const Face& f, SeededRandom& r) {
 
 void DrawEars(Brush& b, const Face& f) {
     if (f.female && (f.head == Headwear::LongHair || f.head == Headwear::HighBun)) return;
-    b.Fill(Ellipse(f.cx - f.rx, f.cy + 2, 3, 4), Skin, Ink);
-    b.Fill(Ellipse(f.cx + f.rx, f.cy + 2, 3, 4), Skin, Ink);
+    b.Fill(Ellipse(f.cx - f.rx, f.cy + 2, 3, 4), f.skin, Ink);
+    b.Fill(Ellipse(f.cx + f.rx, f.cy + 2, 3, 4), f.skin, Ink);
+    if (f.earrings) {
+        b.Fill(Ellipse(f.cx - f.rx, f.cy + 8, 1, 2), f.ornament, Ink);
+        b.Fill(Ellipse(f.cx + f.rx, f.cy + 8, 1, 2), f.ornament, Ink);
+    }
 }
 
 void DrawHead(Brush& b, const Face& f) {
     const Shape head = HeadShape(f);
-    b.Fill(head, Skin, Ink);
+    b.Fill(head, f.skin, Ink);
     // Shade on the right of the face.
     const int edge = f.cx + f.rx * 2 / 3 + 1;
     b.Fill(
         [&](int x, int y) { return head(x, y) && x >= edge && ((x + y) & 1) && head(x + 1, y) && head(x, y + 1); },
-        Tan);
+        f.shade);
+    if (f.scar) b.Line(f.cx - f.rx / 2 - 3, f.cy + 2, f.cx - f.rx / 2 + 2, f.cy + 9, Red);
+    if (f.mole) b.Dot(f.cx + 4, f.cy + f.ry / 2 + 3, Ink);
     if (f.age == 2) {
         // Lines of age beside the nose and on the brow.
         b.Line(f.cx - 5, f.cy + 6, f.cx - 7, f.cy + 10, Tan);
@@ -206,10 +202,29 @@ void DrawFeatures(Brush& b, const Face& f) {
     // Mouth.
     const int mouthY = noseY + (f.female ? 4 : 5);
     if (f.female) {
-        b.Line(f.cx - 2, mouthY, f.cx + 2, mouthY, Red);
-        b.Dot(f.cx, mouthY + 1, Red);
-        b.Dot(f.cx - 6, eyeY + 5, Red);
-        b.Dot(f.cx + 7, eyeY + 5, Red);
+        switch (f.mouth) {
+        case 0:  // small full lips
+            b.Line(f.cx - 2, mouthY, f.cx + 2, mouthY, Red);
+            b.Dot(f.cx, mouthY + 1, Red);
+            break;
+        case 1:  // a bow of red
+            b.Dot(f.cx - 1, mouthY - 1, Red);
+            b.Dot(f.cx + 1, mouthY - 1, Red);
+            b.Line(f.cx - 2, mouthY, f.cx + 2, mouthY, Red);
+            b.Line(f.cx - 1, mouthY + 1, f.cx + 1, mouthY + 1, Ink);
+            break;
+        case 2:  // a smile
+            b.Line(f.cx - 3, mouthY - 1, f.cx - 1, mouthY, Red);
+            b.Line(f.cx - 1, mouthY, f.cx + 3, mouthY - 1, Red);
+            break;
+        default:  // a bud of a mouth
+            b.Fill(Ellipse(f.cx, mouthY, 1, 1), Red);
+            break;
+        }
+        if (f.mouth % 2) {
+            b.Dither(Box(f.cx - 8, eyeY + 4, 3, 2), f.skin, Red);
+            b.Dither(Box(f.cx + 6, eyeY + 4, 3, 2), f.skin, Red);
+        }
         return;
     }
     switch (f.mouth) {
@@ -280,145 +295,6 @@ void DrawBeard(Brush& b, const Face& f) {
     }
 }
 
-// The hair over the top of the head down to the hairline.
-void DrawHairCap(Brush& b, const Face& f, int hairline) {
-    const Shape head = Ellipse(f.cx, f.cy, f.rx + 1, f.ry + 1);
-    b.Fill([&](int x, int y) { return head(x, y) && y < hairline + (x - f.cx) * (x - f.cx) / 24; }, f.hairColour, Ink);
-}
-
-void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
-    const int top = f.cy - f.ry;
-    const int hair = f.hairColour;
-    switch (f.head) {
-    case Headwear::Topknot:
-        DrawHairCap(b, f, f.cy - 9);
-        b.Fill(Ellipse(f.cx, top - 3, 5, 4), hair, Ink);
-        b.Fill(Box(f.cx - 4, top - 6, 9, 5), r.Below(2) ? Tan : Ink, Ink);
-        b.Line(f.cx - 9, top - 3, f.cx + 9, top - 5, Tan);
-        break;
-    case Headwear::OfficialHat:
-        DrawHairCap(b, f, f.cy - 9);
-        b.Fill(Ellipse(f.cx, top + 2, f.rx, 6), Ink, Ink);
-        // The front board slanting up and back.
-        b.Fill(Polygon({f.cx - 9, top + 1, f.cx - 6, top - 12, f.cx + 10, top - 7, f.cx + 9, top + 1}), Ink, Ink);
-        b.Line(f.cx - 5, top - 9, f.cx + 8, top - 5, Slate);
-        b.Line(f.cx - f.rx, f.cy, f.cx - f.rx + 2, f.cy + f.ry, Ink);
-        b.Line(f.cx + f.rx, f.cy, f.cx + f.rx - 2, f.cy + f.ry, Ink);
-        break;
-    case Headwear::Helmet: {
-        const int metal = r.Below(3) ? Slate : Tan;
-        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 2, f.rx + 3, f.ry)(x, y) && y < f.cy - 6; }, metal, Ink);
-        b.Fill(Box(f.cx - f.rx - 3, f.cy - 8, 2 * f.rx + 7, 3), Red, Ink);
-        b.Fill(Polygon({f.cx - f.rx - 3, f.cy - 6, f.cx - f.rx + 1, f.cy - 6, f.cx - f.rx + 1, f.cy + 8, f.cx - f.rx - 4,
-                        f.cy + 10}),
-               metal, Ink);
-        b.Fill(Polygon({f.cx + f.rx + 3, f.cy - 6, f.cx + f.rx - 1, f.cy - 6, f.cx + f.rx - 1, f.cy + 8, f.cx + f.rx + 4,
-                        f.cy + 10}),
-               metal, Ink);
-        // The crest and its red tassel.
-        b.Fill(Box(f.cx - 1, top - 8, 3, 8), metal, Ink);
-        b.Fill(Polygon({f.cx - 2, top - 8, f.cx + 3, top - 8, f.cx + 7 + r.Below(4), top - 16, f.cx - 4, top - 14}), Red,
-               Ink);
-        break;
-    }
-    case Headwear::Scarf: {
-        const int cloth = r.Below(2) ? Green : Blue;
-        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 1, f.rx + 2, f.ry + 1)(x, y) && y < f.cy - 7; }, cloth,
-               Ink);
-        b.Fill(Polygon({f.cx + f.rx - 2, f.cy - 9, f.cx + f.rx + 8, f.cy + 2, f.cx + f.rx + 5, f.cy + 4, f.cx + f.rx - 3,
-                        f.cy - 5}),
-               cloth, Ink);
-        b.Line(f.cx - f.rx, f.cy - 9, f.cx + f.rx, f.cy - 9, Ink);
-        break;
-    }
-    case Headwear::Turban:
-        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 2, f.rx + 3, f.ry + 1)(x, y) && y < f.cy - 6; }, Tan, Ink);
-        for (int y = top - 2; y < f.cy - 6; y += 3) b.Line(f.cx - f.rx, y, f.cx + f.rx, y + 2, Ink);
-        break;
-    case Headwear::Wild:
-        DrawHairCap(b, f, f.cy - 7);
-        for (int i = 0; i < 9; ++i) {
-            const int x = f.cx - f.rx + i * f.rx / 4;
-            b.Line(x, top + 3, x + r.Between(-4, 4), top - r.Between(2, 7), hair, 2);
-        }
-        b.Line(f.cx - f.rx - 1, f.cy - 4, f.cx - f.rx - 3, f.cy + 10, hair, 2);
-        b.Line(f.cx + f.rx + 1, f.cy - 4, f.cx + f.rx + 3, f.cy + 10, hair, 2);
-        break;
-    case Headwear::SageCap:
-        DrawHairCap(b, f, f.cy - 8);
-        b.Fill(Ellipse(f.cx, top - 2, 6, 5), hair, Ink);
-        b.Fill(Polygon({f.cx - 6, top - 1, f.cx - 4, top - 9, f.cx + 4, top - 9, f.cx + 6, top - 1}), Tan, Ink);
-        b.Line(f.cx - 9, top - 5, f.cx + 9, top - 5, Ink);
-        break;
-    case Headwear::Crown:
-        DrawHairCap(b, f, f.cy - 9);
-        // The flat board of the throne's crown with its strings of beads.
-        b.Fill(Box(f.cx - 8, top - 5, 17, 8), Ink, Ink);
-        b.Fill(Box(f.cx - 16, top - 9, 33, 4), Ink, Ink);
-        for (int x = f.cx - 14; x <= f.cx + 14; x += 4) {
-            b.Line(x, top - 5, x, top + 3, Red);
-            b.Dot(x, top + 4, Tan);
-        }
-        break;
-    case Headwear::StrawHat:
-        DrawHairCap(b, f, f.cy - 8);
-        b.Fill(Polygon({f.cx - f.rx - 10, f.cy - 6, f.cx, top - 10, f.cx + f.rx + 10, f.cy - 6}), Tan, Ink);
-        for (int i = -2; i <= 2; ++i) b.Line(f.cx, top - 8, f.cx + i * 8, f.cy - 7, Ink);
-        break;
-    case Headwear::Hood:
-        b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy, f.rx + 4, f.ry + 3)(x, y) && y < f.cy - 5; }, f.robe, Ink);
-        b.Fill(Polygon({f.cx - f.rx - 4, f.cy - 6, f.cx - f.rx, f.cy - 6, f.cx - f.rx - 1, f.cy + 16, f.cx - f.rx - 6,
-                        f.cy + 18}),
-               f.robe, Ink);
-        b.Fill(Polygon({f.cx + f.rx + 4, f.cy - 6, f.cx + f.rx, f.cy - 6, f.cx + f.rx + 1, f.cy + 16, f.cx + f.rx + 6,
-                        f.cy + 18}),
-               f.robe, Ink);
-        break;
-    case Headwear::HighBun:
-        DrawHairCap(b, f, f.cy - 6);
-        b.Fill(Ellipse(f.cx - 4, top - 6, 5, 6), hair, Ink);
-        b.Fill(Ellipse(f.cx + 5, top - 8, 5, 6), hair, Ink);
-        b.Line(f.cx - 12, top - 4, f.cx + 13, top - 10, Tan);
-        b.Dot(f.cx + 14, top - 11, Red);
-        b.Fill(Polygon({f.cx - f.rx - 1, f.cy - 6, f.cx - f.rx + 2, f.cy - 6, f.cx - f.rx + 1, f.cy + 12, f.cx - f.rx - 2,
-                        f.cy + 12}),
-               hair, Ink);
-        b.Fill(Polygon({f.cx + f.rx + 1, f.cy - 6, f.cx + f.rx - 2, f.cy - 6, f.cx + f.rx - 1, f.cy + 12, f.cx + f.rx + 2,
-                        f.cy + 12}),
-               hair, Ink);
-        break;
-    case Headwear::TwinBuns:
-        DrawHairCap(b, f, f.cy - 6);
-        b.Fill(Ellipse(f.cx - f.rx + 1, top + 1, 5, 5), hair, Ink);
-        b.Fill(Ellipse(f.cx + f.rx - 1, top + 1, 5, 5), hair, Ink);
-        b.Line(f.cx - f.rx - 3, top + 3, f.cx - f.rx + 5, top - 1, Red);
-        b.Line(f.cx + f.rx + 3, top + 3, f.cx + f.rx - 5, top - 1, Red);
-        break;
-    case Headwear::LongHair:
-        DrawHairCap(b, f, f.cy - 5);
-        b.Line(f.cx, top, f.cx, f.cy - 6, Paper);
-        b.Fill(Ellipse(f.cx, top - 1, 4, 3), Tan, Ink);
-        break;
-    case Headwear::FlowerBun:
-        DrawHairCap(b, f, f.cy - 6);
-        b.Fill(Ellipse(f.cx + 2, top - 5, 7, 5), hair, Ink);
-        b.Fill(Ellipse(f.cx + f.rx - 1, top + 2, 3, 3), Red, Ink);
-        b.Dot(f.cx + f.rx - 1, top + 2, Paper);
-        b.Line(f.cx - 8, top - 7, f.cx - 12, top - 1, Tan);
-        break;
-    case Headwear::Ornamented:
-        DrawHairCap(b, f, f.cy - 6);
-        b.Fill(Ellipse(f.cx, top - 6, 8, 6), hair, Ink);
-        // The swaying ornament: a golden spray with hanging beads.
-        b.Fill(Polygon({f.cx - 10, top - 4, f.cx, top - 13, f.cx + 10, top - 4, f.cx, top - 7}), Tan, Ink);
-        for (int x = f.cx - 8; x <= f.cx + 8; x += 4) {
-            b.Line(x, top - 4, x, top, Tan);
-            b.Dot(x, top + 1, Red);
-        }
-        break;
-    }
-}
-
 Face ChooseFace(int number, FaceRole role, uint32_t seed) {
     SeededRandom r(seed ^ (static_cast<uint32_t>(number) * 0x85EBCA6Bu));
     Face f;
@@ -440,18 +316,36 @@ Face ChooseFace(int number, FaceRole role, uint32_t seed) {
     f.eyeGap = f.rx / 2 + r.Between(0, 1);
     f.eyeDrop = r.Between(-1, 1);
     f.background = r.Below(4);
+    const int ornaments[] = {Red, Tan, Blue, Green, Paper, Red};
+    f.ornament = ornaments[r.Below(6)];
+    const int inners[] = {Paper, Paper, Red, Tan};
+    f.inner = inners[r.Below(4)];
+    if (f.inner == f.trim) f.inner = Paper;
+    if (!f.female) {
+        // Weathered, dark and (rarely) deep red faces among the men.
+        const int tone = r.Below(100);
+        if (tone < 12) f.skin = Tan, f.shade = Red;
+        else if (tone < 14) f.skin = Red, f.shade = Tan;
+        f.scar = r.Percent(6);
+    } else {
+        f.shawl = r.Percent(35);
+        f.earrings = r.Percent(40);
+    }
+    f.mole = r.Percent(8);
+    f.feathers = r.Percent(25);
     f.beard = f.female || f.age == 0 ? (r.Percent(30) && !f.female ? 1 + r.Below(2) * 5 : 0) : r.Below(7);
 
     // Dress and headwear by the role; men of the cast are soldiers or
     // officials by lot.
     const Headwear men[] = {Headwear::Topknot, Headwear::OfficialHat, Headwear::Helmet, Headwear::Scarf,
                             Headwear::Turban,  Headwear::Wild,        Headwear::Topknot};
-    const Headwear women[] = {Headwear::HighBun, Headwear::TwinBuns, Headwear::LongHair, Headwear::FlowerBun,
-                              Headwear::Ornamented};
+    const Headwear women[] = {Headwear::HighBun,   Headwear::TwinBuns,  Headwear::LongHair, Headwear::FlowerBun,
+                              Headwear::Ornamented, Headwear::TiltedBun, Headwear::Ribbon,   Headwear::Veil};
     switch (role) {
     case FaceRole::Female:
     case FaceRole::Townswoman:
-        f.head = women[r.Below(5)];
+        f.head = women[r.Below(role == FaceRole::Townswoman ? 8 : 7)];
+        if (role == FaceRole::Townswoman && r.Below(2)) f.head = Headwear::Veil;
         f.dress = role == FaceRole::Townswoman ? Dress::Plain : Dress::Robe;
         if (f.age == 2 && role == FaceRole::Female) f.age = 1;
         break;

@@ -4,6 +4,19 @@ namespace face_parts {
 
 namespace {
 
+// A pair of pieces hanging at both sides of the face (cheek guards, side
+// locks, the sides of a hood): four corners, each as a distance outward from
+// the face's edge and a row, mirrored to the right.
+void SidePieces(Brush& b, const Face& f, std::initializer_list<std::pair<int, int>> corners, int colour) {
+    std::vector<int> left, right;
+    for (const auto& [out, y] : corners) {
+        left.insert(left.end(), {f.cx - f.rx - out, y});
+        right.insert(right.end(), {f.cx + f.rx + out, y});
+    }
+    b.Fill(Polygon(left), colour, Ink);
+    b.Fill(Polygon(right), colour, Ink);
+}
+
 // The hair over the top of the head down to the hairline.
 void DrawHairCap(Brush& b, const Face& f, int hairline) {
     const Shape head = Ellipse(f.cx, f.cy, f.rx + 1, f.ry + 1);
@@ -35,12 +48,7 @@ void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
         const int metal = r.Below(3) ? Slate : Tan;
         b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 2, f.rx + 3, f.ry)(x, y) && y < f.cy - 6; }, metal, Ink);
         b.Fill(Box(f.cx - f.rx - 3, f.cy - 8, 2 * f.rx + 7, 3), Red, Ink);
-        b.Fill(Polygon({f.cx - f.rx - 3, f.cy - 6, f.cx - f.rx + 1, f.cy - 6, f.cx - f.rx + 1, f.cy + 8, f.cx - f.rx - 4,
-                        f.cy + 10}),
-               metal, Ink);
-        b.Fill(Polygon({f.cx + f.rx + 3, f.cy - 6, f.cx + f.rx - 1, f.cy - 6, f.cx + f.rx - 1, f.cy + 8, f.cx + f.rx + 4,
-                        f.cy + 10}),
-               metal, Ink);
+        SidePieces(b, f, {{3, f.cy - 6}, {-1, f.cy - 6}, {-1, f.cy + 8}, {4, f.cy + 10}}, metal);
         if (f.feathers) {
             // Two long pheasant feathers sweeping back from the crown.
             for (int i = 0; i < 2; ++i) {
@@ -102,12 +110,7 @@ void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
         break;
     case Headwear::Hood:
         b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy, f.rx + 4, f.ry + 3)(x, y) && y < f.cy - 5; }, f.robe, Ink);
-        b.Fill(Polygon({f.cx - f.rx - 4, f.cy - 6, f.cx - f.rx, f.cy - 6, f.cx - f.rx - 1, f.cy + 16, f.cx - f.rx - 6,
-                        f.cy + 18}),
-               f.robe, Ink);
-        b.Fill(Polygon({f.cx + f.rx + 4, f.cy - 6, f.cx + f.rx, f.cy - 6, f.cx + f.rx + 1, f.cy + 16, f.cx + f.rx + 6,
-                        f.cy + 18}),
-               f.robe, Ink);
+        SidePieces(b, f, {{4, f.cy - 6}, {0, f.cy - 6}, {1, f.cy + 16}, {6, f.cy + 18}}, f.robe);
         break;
     case Headwear::HighBun:
         DrawHairCap(b, f, f.cy - 6);
@@ -115,12 +118,7 @@ void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
         b.Fill(Ellipse(f.cx + 5, top - 8, 5, 6), hair, Ink);
         b.Line(f.cx - 12, top - 4, f.cx + 13, top - 10, Tan);
         b.Dot(f.cx + 14, top - 11, Red);
-        b.Fill(Polygon({f.cx - f.rx - 1, f.cy - 6, f.cx - f.rx + 2, f.cy - 6, f.cx - f.rx + 1, f.cy + 12, f.cx - f.rx - 2,
-                        f.cy + 12}),
-               hair, Ink);
-        b.Fill(Polygon({f.cx + f.rx + 1, f.cy - 6, f.cx + f.rx - 2, f.cy - 6, f.cx + f.rx - 1, f.cy + 12, f.cx + f.rx + 2,
-                        f.cy + 12}),
-               hair, Ink);
+        SidePieces(b, f, {{1, f.cy - 6}, {-2, f.cy - 6}, {-1, f.cy + 12}, {2, f.cy + 12}}, hair);
         break;
     case Headwear::TwinBuns:
         DrawHairCap(b, f, f.cy - 6);
@@ -153,12 +151,7 @@ void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
         DrawHairCap(b, f, f.cy - 6);
         b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 2, f.rx + 4, f.ry + 2)(x, y) && y < f.cy - 7; }, f.robe,
                Ink);
-        b.Fill(Polygon({f.cx - f.rx - 4, f.cy - 8, f.cx - f.rx, f.cy - 8, f.cx - f.rx - 2, f.cy + 22, f.cx - f.rx - 8,
-                        f.cy + 24}),
-               f.robe, Ink);
-        b.Fill(Polygon({f.cx + f.rx + 4, f.cy - 8, f.cx + f.rx, f.cy - 8, f.cx + f.rx + 2, f.cy + 22, f.cx + f.rx + 8,
-                        f.cy + 24}),
-               f.robe, Ink);
+        SidePieces(b, f, {{4, f.cy - 8}, {0, f.cy - 8}, {2, f.cy + 22}, {8, f.cy + 24}}, f.robe);
         b.Line(f.cx - f.rx, f.cy - 8, f.cx + f.rx, f.cy - 8, f.trim);
         break;
     case Headwear::Ribbon:

@@ -106,6 +106,12 @@ TEST_F(PictureSheet, EveryGraphMemPicture) {
             SetDrawMode(RasterCopy, 15, 0);
             SetTextColours(TextCopy, 15, 1);
             ScreenDevice.PutBitmap(x, y, p.width, p.height, data);
+        } else if (p.width == 32 && p.height == 16) {
+            // An icon, laid over a plain frame as an icon button lays it.
+            SetDrawMode(RasterCopy, 7, 7);
+            ScreenDevice.DrawBox(x, y, x + 31, y + 15, BoxFill);
+            SetDrawMode(RasterTransparent, 15, 0);
+            ScreenDevice.PutPlanarImage(x, y, 32, 16, false, 0, data);
         } else {
             Planar4(x, y, p.width, p.height, data);
         }

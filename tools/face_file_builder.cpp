@@ -88,6 +88,10 @@ bool BuildFaceFile(const DataKindInput& input, std::vector<uint8_t>& file, std::
             return false;
         }
         faces.push_back(GenerateFace(shape->first + i, static_cast<FaceRole>(roleOf[static_cast<size_t>(i)]), seed));
+        if (!IsBrightened(faces.back())) {
+            error = "face " + std::to_string(shape->first + i) + " has a colour below 8, which three planes cannot hold";
+            return false;
+        }
         const std::vector<uint8_t> record = ToPlanar(faces.back(), 3);
         file.insert(file.end(), record.begin(), record.end());
     }

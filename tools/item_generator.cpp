@@ -159,24 +159,21 @@ void Weapon(Brush& b, SeededRandom& r, ItemKind kind) {
         Blade(b, {58, 26, 66, 14, 70, 20, 62, 28}, metal);
         break;
     case ItemKind::Mace:
-        b.Line(14, 72, 48, 36, Brown, 3);
+        b.Line(14, 72, 48, 36, Ink, 3);
+        b.Line(15, 72, 48, 37, Wood);
         b.Fill(Ellipse(56, 28, 12, 12), metal, Ink);
         for (int i = 0; i < 8; ++i) b.Dot(50 + (i % 4) * 4, 22 + (i / 4) * 10, Ink);
         b.Fill(Ellipse(52, 24, 3, 3), Paper);
         Tassel(b, 14, 70, tassel);
         break;
     case ItemKind::Bow:
-        b.Fill([&](int x, int y) {
-                   const int dx = x - 12, dy = y - 40;
-                   const int d = dx * dx + dy * dy / 2;
-                   return x > 12 && d > 46 * 46 - 160 && d <= 46 * 46 + 60;
-               },
-               shaftColour, Ink);
-        b.Line(24, 8, 24, 72, Paper);
-        b.Line(24, 40, 70, 40, Wood, 1);
-        Blade(b, {68, 37, 76, 40, 68, 43}, metal);
-        b.Line(24, 38, 30, 36, Red);
-        b.Line(24, 42, 30, 44, Red);
+        b.Fill(Minus(Ellipse(16, 40, 44, 34), Union(Ellipse(16, 40, 40, 31), Box(0, 0, 17, S))), shaftColour, Ink);
+        b.Line(17, 7, 17, 73, Paper);
+        b.Line(17, 40, 68, 40, Wood, 1);
+        Blade(b, {66, 37, 75, 40, 66, 43}, metal);
+        b.Line(18, 38, 24, 36, Red);
+        b.Line(18, 42, 24, 44, Red);
+        b.Fill(Box(56, 36, 4, 9), Paper, Ink);
         break;
     case ItemKind::Crossbow:
         b.Fill(Polygon({10, 44, 66, 36, 68, 42, 14, 52}), Wood, Ink);

@@ -23,6 +23,12 @@ std::vector<uint8_t> ToPlanar(const Picture& picture, int planes) {
     return out;
 }
 
+bool IsBrightened(const Picture& picture) {
+    for (uint8_t p : picture.pixels)
+        if (p < 8) return false;
+    return true;
+}
+
 std::vector<uint8_t> ToMask(const Picture& picture) {
     const int rowBytes = (picture.width + 7) / 8;
     std::vector<uint8_t> out(static_cast<size_t>(rowBytes * picture.height), 0);

@@ -15,6 +15,10 @@ constexpr size_t PlanarSize(int w, int h, int planes) {
 }
 
 std::vector<uint8_t> ToPlanar(const Picture& picture, int planes);
+// Three-plane pictures (faces, stills) are shown brightened: a stored value v
+// appears as colour 8 + v. True when every pixel is one of those colours
+// 8..15, so that storing the low three bits keeps the picture.
+bool IsBrightened(const Picture& picture);
 // Rows of ceil(w / 8) bytes, bit 7 leftmost; a pixel is set when its colour
 // is not 0.
 std::vector<uint8_t> ToMask(const Picture& picture);

@@ -42,6 +42,10 @@ bool BuildStillFile(const DataKindInput& input, std::vector<uint8_t>& file, std:
     }
     CompressedArchiveWriter writer;
     for (const Picture& still : stills) {
+        if (!IsBrightened(still)) {
+            error = "a still has a colour below 8, which three planes cannot hold";
+            return false;
+        }
         const std::vector<uint8_t> planes = ToPlanar(still, 3);
         if (planes.size() != StillBytes) {
             error = "a still is not 14,400 bytes";

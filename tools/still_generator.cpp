@@ -24,7 +24,12 @@ void DrawSky(Brush& b, Sky sky, int horizon) {
     switch (sky) {
     case Sky::Day:
         b.Fill(Box(0, 0, W, horizon), Paper);
-        b.Speckle(Box(0, 0, W, horizon / 3), Slate, 5);
+        // A few long strokes of cloud.
+        for (int i = 0; i < 5; ++i) {
+            const int y = 6 + i * horizon / 8, x = (i * 71) % (W - 60);
+            b.Line(x, y, x + 40 + (i % 3) * 12, y, Slate);
+            b.Line(x + 10, y + 2, x + 30 + (i % 2) * 16, y + 2, Slate);
+        }
         break;
     case Sky::Dusk:
         b.Fill(Box(0, 0, W, horizon), Skin);

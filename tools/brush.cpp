@@ -59,17 +59,11 @@ void Brush::Dither(const Shape& shape, int a, int b) {
             if (shape(x, y)) picture_.Set(x, y, static_cast<uint8_t>(((x + y) & 1) ? b : a));
 }
 
-void Brush::Speckle(const Shape& shape, int colour, int step, int phase) {
+void Brush::Speckle(const Shape& shape, int colour, int step) {
     for (int y = 0; y < picture_.height; ++y)
         for (int x = 0; x < picture_.width; ++x)
-            if (shape(x, y) && ((x + 2 * y + phase) % step) == 0 && (y % 2) == 0)
+            if (shape(x, y) && ((x + 2 * y) % step) == 0 && (y % 2) == 0)
                 picture_.Set(x, y, static_cast<uint8_t>(colour));
-}
-
-void Brush::Recolour(const Shape& shape, int from, int to) {
-    for (int y = 0; y < picture_.height; ++y)
-        for (int x = 0; x < picture_.width; ++x)
-            if (shape(x, y) && picture_.At(x, y) == from) picture_.Set(x, y, static_cast<uint8_t>(to));
 }
 
 void Brush::Line(int x0, int y0, int x1, int y1, int colour, int thickness) {
@@ -94,21 +88,4 @@ void Brush::Line(int x0, int y0, int x1, int y1, int colour, int thickness) {
             y0 += sy;
         }
     }
-}
-
-void Brush::OutlineAgainst(int colour, unsigned against, int ink) {
-    const Picture before = picture_;
-    for (int y = 0; y < picture_.height; ++y)
-        for (int x = 0; x < picture_.width; ++x) {
-            if (before.At(x, y) != colour) continue;
-            const int nx[4] = {x - 1, x + 1, x, x};
-            const int ny[4] = {y, y, y - 1, y + 1};
-            for (int k = 0; k < 4; ++k) {
-                if (nx[k] < 0 || ny[k] < 0 || nx[k] >= picture_.width || ny[k] >= picture_.height) continue;
-                if (against & (1u << before.At(nx[k], ny[k]))) {
-                    picture_.Set(x, y, static_cast<uint8_t>(ink));
-                    break;
-                }
-            }
-        }
 }

@@ -27,17 +27,11 @@ public:
     void Fill(const Shape& shape, int colour, int ink = -1);
     // Fills the shape with a checkerboard of two colours.
     void Dither(const Shape& shape, int a, int b);
-    // Fills pixels of the shape where (x + y * 2) % step is 0 etc: a sparse
-    // texture of one colour.
-    void Speckle(const Shape& shape, int colour, int step, int phase = 0);
-    // Repaints, inside the shape, only pixels that already have 'from'.
-    void Recolour(const Shape& shape, int from, int to);
+    // A sparse texture of one colour over the shape: on every other row, one
+    // pixel in 'step' along a slant.
+    void Speckle(const Shape& shape, int colour, int step);
     void Line(int x0, int y0, int x1, int y1, int colour, int thickness = 1);
     void Dot(int x, int y, int colour) { picture_.Set(x, y, static_cast<uint8_t>(colour)); }
-    // Draws an ink edge around every area of 'colour' that borders another
-    // colour in the set 'against' (a bit per colour).
-    void OutlineAgainst(int colour, unsigned against, int ink);
-    Picture& picture() { return picture_; }
 
 private:
     Picture& picture_;

@@ -247,7 +247,7 @@ void DrawFeatures(Brush& b, const Face& f) {
 
 void DrawBeard(Brush& b, const Face& f) {
     const int colour = f.hairColour;
-    const int ink = colour == Ink ? Ink : Ink;
+    const int ink = Ink;
     const int eyeY = f.cy + f.eyeDrop;
     const int lip = eyeY + f.ry / 2 + 2;
     const int chin = f.cy + f.ry;

@@ -37,13 +37,3 @@ std::vector<uint8_t> ToMask(const Picture& picture) {
             if (picture.At(x, y) != 0) out[static_cast<size_t>(y * rowBytes + x / 8)] |= static_cast<uint8_t>(0x80 >> (x & 7));
     return out;
 }
-
-Picture FromPlanar(const uint8_t* bytes, int w, int h, int planes) {
-    const int width = (w + 7) / 8 * 8;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width * h));
-    PlanesToPixels(width, h, bytes, pixels.data(), planes);
-    Picture picture(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) picture.Set(x, y, pixels[static_cast<size_t>(y * width + x)] & 15);
-    return picture;
-}

@@ -22,6 +22,3 @@ bool IsBrightened(const Picture& picture);
 // Rows of ceil(w / 8) bytes, bit 7 leftmost; a pixel is set when its colour
 // is not 0.
 std::vector<uint8_t> ToMask(const Picture& picture);
-// The reverse of ToPlanar, for the checks and previews (w a multiple of 8
-// gives the picture back exactly).
-Picture FromPlanar(const uint8_t* bytes, int w, int h, int planes);

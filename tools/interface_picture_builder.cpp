@@ -134,6 +134,10 @@ bool BuildInterfacePictures(const DataKindInput& input, std::vector<uint8_t>& fi
             error = "layout: " + error + " (" + line + ")";
             return false;
         }
+        if (picture.offset >= shape->layoutEnd) {
+            error = "layout: " + picture.name + " at " + std::to_string(picture.offset) + " lies past every file";
+            return false;
+        }
         if (picture.offset >= shape->base && picture.offset < shape->base + shape->size)
             laid.push_back(std::move(picture));
     }

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr uint32_t GraphMemEnd = GraphMemGraphicsOffset + GraphMemGraphicsSize;
+
 void Add(std::vector<RequiredPicture>& list, std::initializer_list<uint32_t> offsets, int w, int h,
          PictureForm form = PictureForm::Planar4) {
     for (uint32_t offset : offsets) list.push_back({offset, w, h, form});
@@ -62,9 +64,9 @@ size_t RequiredPictureBytes(int width, int height, PictureForm form) {
 
 const InterfaceFile* FindInterfaceFile(const std::string& name) {
     static const InterfaceFile files[] = {
-        {"BTNGRP.Q7", GraphMemButtonsOffset, GraphMemButtonsSize, ButtonPictures()},
-        {"GRAPH.Q7", GraphMemGraphicsOffset, GraphMemGraphicsSize, GraphicPictures()},
-        {"CALC.Q7", 0, 28096, PadPictures()},
+        {"BTNGRP.Q7", GraphMemButtonsOffset, GraphMemButtonsSize, GraphMemEnd, ButtonPictures()},
+        {"GRAPH.Q7", GraphMemGraphicsOffset, GraphMemGraphicsSize, GraphMemEnd, GraphicPictures()},
+        {"CALC.Q7", 0, 28096, 28096, PadPictures()},
     };
     for (const InterfaceFile& f : files)
         if (name == f.name) return &f;

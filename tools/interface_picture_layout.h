@@ -19,6 +19,7 @@ struct InterfaceFile {
     const char* name;
     uint32_t base;  // where the file lies in its memory block
     uint32_t size;
+    uint32_t layoutEnd;  // where the files that share its layout end
     std::vector<RequiredPicture> pictures;
 };
 

@@ -49,6 +49,7 @@ TEST_F(PictureBuilders, TheNumberPadLayoutIsCheckedAgainstTheGamesOffsets) {
         {"a picture of the wrong size", "0 pad 192 170\n" + full.substr(full.find('\n') + 1), false},
         {"two pictures overlapping", full + "16900 stray 8 8\n", false},
         {"a picture past the end", full + "28000 stray 32 20\n", false},
+        {"a picture past the file", full + "28096 stray 8 8\n", false},
         {"a label too wide", "0 pad 192 176 label=上限上限上限上限上限上限上限\n" + full.substr(full.find('\n') + 1), false},
         {"an unknown piece", "0 pad 192 176 art=nothing\n" + full.substr(full.find('\n') + 1), false},
     };

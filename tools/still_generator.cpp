@@ -221,8 +221,11 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
     case StillScene::Riot:
         DrawSky(b, Sky::Night, 70);
         DrawCityWall(b, 50, 90, false);
-        DrawFire(b, r, 60, 70, 10);
-        DrawFire(b, r, 190, 72, 8);
+        // Houses burning behind the wall, their smoke across the night.
+        b.Dither(Union(Ellipse(70, 18, 36, 12), Ellipse(96, 8, 30, 8)), Ink, Slate);
+        b.Dither(Union(Ellipse(196, 22, 26, 10), Ellipse(214, 12, 22, 7)), Ink, Slate);
+        DrawFire(b, r, 60, 45, 12);
+        DrawFire(b, r, 190, 45, 9);
         b.Fill(Box(0, 90, W, 70), Slate);
         DrawCrowd(b, r, 92, 6, true);
         break;

@@ -19,6 +19,13 @@ Use UseOfPicture(int n) {
     return Use::Any;
 }
 
+// The books the built-in items 0..11 are, picture by picture.
+constexpr ItemKind BuiltinBooks[12] = {
+    ItemKind::MilitaryBook, ItemKind::MilitaryBook, ItemKind::HistoryBook, ItemKind::MilitaryBook,
+    ItemKind::StrangeBook,  ItemKind::StrangeBook,  ItemKind::Map,         ItemKind::Map,
+    ItemKind::MilitaryBook, ItemKind::HistoryBook,  ItemKind::MedicalBook, ItemKind::MedicalBook,
+};
+
 Use UseOfKind(ItemKind kind) {
     switch (kind) {
     case ItemKind::MilitaryBook:
@@ -68,6 +75,10 @@ bool BuildItemPictureFile(const DataKindInput& input, std::vector<uint8_t>& file
         const Use use = UseOfPicture(number);
         if (use != Use::Any && UseOfKind(kind) != use) {
             error = where + "picture " + std::to_string(number) + " is offered for another kind of item than " + kindName;
+            return false;
+        }
+        if (number < 12 && kind != BuiltinBooks[number]) {
+            error = where + "picture " + std::to_string(number) + " shows a built-in book of another kind than " + kindName;
             return false;
         }
         pictures.push_back(GenerateItemPicture(kind, seed));

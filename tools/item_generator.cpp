@@ -261,7 +261,19 @@ Picture GenerateItemPicture(ItemKind kind, uint32_t seed) {
         Scroll(b, r, false);
         break;
     case ItemKind::StrangeBook:
-        Scroll(b, r, true);
+        if (r.Below(2)) {
+            Scroll(b, r, true);
+        } else {
+            // A book of the arts of the Way: the eight trigrams on its cover.
+            StitchedBook(b, r, Ink, false);
+            for (int i = 0; i < 3; ++i) {
+                b.Line(24, 28 + i * 5, 36, 28 + i * 5 - 1, Tan, 2);
+                if (i != 1) continue;
+                b.Line(29, 27 + i * 5, 31, 27 + i * 5, Ink, 2);
+            }
+            b.Fill(Ellipse(30, 52, 5, 5), Paper, Tan);
+            b.Fill(Ellipse(30, 52, 2, 2), Ink);
+        }
         break;
     case ItemKind::Map:
         Map(b, r);

@@ -84,7 +84,11 @@ TEST_F(PictureBuilders, APiecePastesWithItsColours) {
 TEST_F(PictureBuilders, ItemPicturesMustSuitTheirNumbersAndStillsMustReachThirtyFour) {
     std::string items;
     for (int n = 0; n < 48; ++n) {
-        const char* kind = n <= 11 || (n >= 40 && n <= 42) ? "map"
+        const char* books[] = {"military-book", "military-book", "history-book", "military-book",
+                               "strange-book",  "strange-book",  "map",          "map",
+                               "military-book", "history-book",  "medical-book", "medical-book"};
+        const char* kind = n <= 11                ? books[n]
+                           : n >= 40 && n <= 42   ? "map"
                            : (n >= 27 && n <= 30) || (n >= 43 && n <= 45) ? "horse"
                            : n == 31 || n >= 46 ? "seal"
                                                 : "sword";
@@ -97,6 +101,9 @@ TEST_F(PictureBuilders, ItemPicturesMustSuitTheirNumbersAndStillsMustReachThirty
     std::string wrong = items;
     wrong.replace(wrong.find("item 12 sword"), 13, "item 12 horse");
     EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", wrong}}, folder_), file, error));
+    std::string history = items;
+    history.replace(history.find("item 2 history-book"), 19, "item 2 military-book");
+    EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", history}}, folder_), file, error));
     EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", items.substr(0, items.find("item 47"))}}, folder_),
                                       file, error));
 

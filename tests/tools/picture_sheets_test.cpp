@@ -121,6 +121,33 @@ TEST_F(PictureSheet, EveryGraphMemPicture) {
     Compare("graphmem_sheet.png");
 }
 
+TEST_F(PictureSheet, TheNumberPadWithItsButtonsInPlace) {
+    const Bytes calc = Built("CALC.Q7");
+    ASSERT_EQ(calc.size(), 28096u);
+    // The pad as it opens, and beside it every button pressed.
+    const int padX = 64, padY = 152;
+    Planar4(padX, padY, 192, 176, calc.data());
+    Planar4(padX + 8, padY + 20, 40, 20, calc.data() + 26496);
+    Planar4(padX + 48, padY + 20, 40, 20, calc.data() + 27296);
+    for (int i = 0; i < 15; ++i) {
+        const int id = 513 + i;
+        int x, y;
+        if (id <= 521) {
+            x = 16 + 32 * ((id - 513) % 3);
+            y = 108 - 20 * ((id - 513) / 3);
+        } else {
+            x = id <= 524 ? 112 : 144;
+            y = 108 - 20 * ((id - 522) % 3);
+        }
+        const uint8_t* normal = calc.data() + 16896 + 640 * static_cast<size_t>(i);
+        Planar4(padX + x, padY + y, 32, 20, normal);
+        Planar4(320 + x, padY + y, 32, 20, normal + 320);
+    }
+    Planar4(320 + 8, padY + 20, 40, 20, calc.data() + 26896);
+    Planar4(320 + 48, padY + 20, 40, 20, calc.data() + 27696);
+    Compare("number_pad_sheet.png");
+}
+
 TEST_F(PictureSheet, FortyFacesOfMenAndWomen) {
     const Bytes faces = Built("KAODATAP.Q7");
     // Officers of the cast, the sages and special figures, registered men

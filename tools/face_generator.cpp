@@ -142,8 +142,10 @@ void DrawEye(Brush& b, const Face& f, int x, int y, int side) {
         b.Line(x - 2, y, x + 2, y, Ink);
         b.Dot(x, y + 1, Ink);
         break;
-    case 1:  // open almond eye
-        b.Fill(Ellipse(x, y, 3, 1), Paper, Ink);
+    case 1:  // open almond eye: the upper lid, the white and the pupil
+        b.Line(x - 3, y - 1, x + 3, y - 1, Ink);
+        b.Line(x - 2, y, x + 2, y, Paper);
+        b.Dot(x - 3 * side, y, Ink);
         b.Dot(x, y, Ink);
         b.Dot(x + side, y, Ink);
         break;
@@ -157,9 +159,11 @@ void DrawEye(Brush& b, const Face& f, int x, int y, int side) {
         b.Line(x - 2, y, x + 2, y, Ink);
         b.Line(x - 1, y + 1, x + 1, y + 1, Ink);
         break;
-    default:  // round, wide open
-        b.Fill(Ellipse(x, y, 2, 2), Paper, Ink);
-        b.Dot(x, y, Ink);
+    default:  // wide open, glaring
+        b.Line(x - 3, y - 1, x + 2, y - 1, Ink);
+        b.Line(x - 2, y, x + 2, y, Paper);
+        b.Line(x - 2, y + 1, x + 1, y + 1, Paper);
+        b.Fill(Box(side < 0 ? x - 1 : x, y, 2, 2), Ink);
         break;
     }
     if (f.female) {
@@ -337,8 +341,10 @@ Face ChooseFace(int number, FaceRole role, uint32_t seed) {
 
     // Dress and headwear by the role; men of the cast are soldiers or
     // officials by lot.
-    const Headwear men[] = {Headwear::Topknot, Headwear::OfficialHat, Headwear::Helmet, Headwear::Scarf,
-                            Headwear::Turban,  Headwear::Wild,        Headwear::Topknot};
+    // Men's headwear, the common ones more than once.
+    const Headwear men[] = {Headwear::Topknot, Headwear::Topknot, Headwear::Topknot, Headwear::OfficialHat,
+                            Headwear::OfficialHat, Headwear::Helmet, Headwear::Helmet, Headwear::Scarf,
+                            Headwear::Scarf, Headwear::Turban, Headwear::Wild};
     const Headwear women[] = {Headwear::HighBun,   Headwear::TwinBuns,  Headwear::LongHair, Headwear::FlowerBun,
                               Headwear::Ornamented, Headwear::TiltedBun, Headwear::Ribbon,   Headwear::Veil};
     switch (role) {
@@ -387,7 +393,7 @@ Face ChooseFace(int number, FaceRole role, uint32_t seed) {
         f.beard = 0;
         break;
     default: {
-        f.head = men[r.Below(7)];
+        f.head = men[r.Below(11)];
         const bool soldier = f.head == Headwear::Helmet || (f.head != Headwear::OfficialHat && r.Percent(45));
         f.dress = soldier ? Dress::Armour : Dress::Robe;
         if (f.head == Headwear::Turban || f.head == Headwear::Wild) f.dress = r.Below(2) ? Dress::Plain : Dress::Armour;

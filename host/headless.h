@@ -72,7 +72,7 @@ struct AudioRecord {
     int track = 0;         // CdPlay: the track
     std::string file;      // the file played (CdPlay, WavePlay)
     uint64_t from = 0;     // CdPlay: milliseconds within the track
-    uint64_t to = 0;
+    uint64_t to = 0;       // CdPlay: the end point; WavePlay: the file's length
     uint64_t at = 0;       // the clock when it happened
 };
 const std::vector<AudioRecord>& AudioRecords();

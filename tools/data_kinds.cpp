@@ -9,6 +9,7 @@
 #include "tools/item_file_builder.h"
 #include "tools/logo_builder.h"
 #include "tools/still_file_builder.h"
+#include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
 #include "tools/user_glyph_builder.h"
 
@@ -65,6 +66,7 @@ const DataKind Kinds[] = {
     {"stills", BuildStillFile},
     {"items", BuildItemPictureFile},
     {"logo", BuildLogoFile},
+    {"sound", BuildSoundEffect},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 Bytes ReadBuilt(const std::string& name) {
     Bytes bytes;
-    EXPECT_TRUE(ReadSourceFile(fs::path(OSK_BUILT_DATA_DIR) / name, bytes)) << name;
+    EXPECT_TRUE(ReadSourceFile(fs::path(OSK_DATA_DIR) / name, bytes)) << name;
     return bytes;
 }
 
@@ -44,7 +44,7 @@ TEST_F(PictureDataBuild, ASecondBuildGivesTheSameBytes) {
     std::string error;
     ASSERT_TRUE(BuildDataSet(OSK_ASSETS_DIR, folder_ / "data", folder_ / "preview", error)) << error;
     size_t files = 0;
-    for (const auto& item : fs::directory_iterator(OSK_BUILT_DATA_DIR)) {
+    for (const auto& item : fs::directory_iterator(OSK_DATA_DIR)) {
         if (!item.is_regular_file()) continue;
         Bytes again;
         ASSERT_TRUE(ReadSourceFile(folder_ / "data" / item.path().filename(), again)) << item.path();
@@ -58,7 +58,7 @@ TEST_F(PictureDataBuild, ASecondBuildGivesTheSameBytes) {
 }
 
 TEST_F(PictureDataBuild, TheStillsAreThirtyFourOrMoreEntriesOfOneStillEach) {
-    fs::copy_file(fs::path(OSK_BUILT_DATA_DIR) / "ESTL.Q7", folder_ / "ESTL.Q7");
+    fs::copy_file(fs::path(OSK_DATA_DIR) / "ESTL.Q7", folder_ / "ESTL.Q7");
     CompressedArchive stills;
     ASSERT_EQ(stills.Open("A:ESTL.Q7", 0), 1);
     Bytes buffer(0x10000);

@@ -27,7 +27,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Built(const std::string& name) {
     Bytes bytes;
-    EXPECT_TRUE(ReadSourceFile(fs::path(OSK_BUILT_DATA_DIR) / name, bytes)) << name;
+    EXPECT_TRUE(ReadSourceFile(fs::path(OSK_DATA_DIR) / name, bytes)) << name;
     return bytes;
 }
 
@@ -168,7 +168,7 @@ TEST_F(PictureSheet, FortyFacesOfMenAndWomen) {
 
 TEST_F(PictureSheet, FourStillsAndFourItemPictures) {
     fs::path previous = fs::current_path();
-    fs::current_path(OSK_BUILT_DATA_DIR);
+    fs::current_path(OSK_DATA_DIR);
     CompressedArchive stills;
     ASSERT_EQ(stills.Open("A:ESTL.Q7", 0), 1);
     Bytes still(0x10000);

@@ -24,7 +24,7 @@ constexpr Resident ResidentFiles[] = {
 
 TEST(ResidentFiles, StartUpFindsEveryFileItOpens) {
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(OSK_BUILT_DATA_DIR);
+    std::filesystem::current_path(OSK_DATA_DIR);
     for (const Resident& r : ResidentFiles) {
         FileObject file;
         ASSERT_EQ(OpenDataFile(file, r.name, r.mode), 1) << r.name;

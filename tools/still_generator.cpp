@@ -52,6 +52,13 @@ void DrawSky(Brush& b, Sky sky, int horizon) {
     }
 }
 
+// Day, dusk or night by the still's seed, so that two stills of one scene
+// differ.
+Sky TimeOfDay(SeededRandom& r) {
+    const Sky skies[] = {Sky::Day, Sky::Day, Sky::Dusk, Sky::Night};
+    return skies[r.Below(4)];
+}
+
 // A range of mountains: a ridge line drawn by a seeded walk.
 void DrawMountains(Brush& b, SeededRandom& r, int base, int height, int colour, int ink) {
     std::vector<int> ridge(W);
@@ -316,7 +323,7 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
         DrawBanner(b, 116, 60, Red, 60);
         break;
     case StillScene::CityWall:
-        DrawSky(b, Sky::Day, 100);
+        DrawSky(b, TimeOfDay(r), 100);
         DrawMountains(b, r, 70, 30, Slate, Ink);
         DrawCityWall(b, 70, 130, true);
         b.Fill(Box(0, 130, W, 30), Green);
@@ -340,7 +347,7 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
         b.Line(70, 40, 56, 60, Paper, 2);
         break;
     case StillScene::RiverFleet:
-        DrawSky(b, Sky::Dusk, 80);
+        DrawSky(b, TimeOfDay(r), 80);
         DrawMountains(b, r, 80, 28, Slate, Ink);
         DrawWater(b, 80);
         for (int i = 0; i < 5; ++i) {
@@ -363,18 +370,26 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
         DrawFire(b, r, 120, 152, 6);
         break;
     case StillScene::Arena:
+    case StillScene::TeamArena: {
         DrawSky(b, Sky::Day, 70);
         for (int x = 8; x < W; x += 28) DrawBanner(b, x, 20, x % 56 ? Red : Blue);
         b.Fill(Box(0, 70, W, 90), Tan);
         b.Fill(Ellipse(120, 120, 100, 30), Skin, Ink);
         DrawCrowd(b, r, 70, 1, false);
-        b.Fill(Box(112, 92, 16, 30), Red, Ink);
-        b.Fill(Ellipse(120, 88, 5, 5), Skin, Ink);
-        b.Line(130, 70, 130, 124, Ink, 2);
-        b.Fill(Polygon({126, 70, 134, 70, 130, 60}), Slate, Ink);
+        // The champion, or the winning team, raising their spears.
+        const int count = scene == StillScene::TeamArena ? 3 : 1;
+        const int robes[] = {Red, Blue, Green};
+        for (int i = 0; i < count; ++i) {
+            const int x = 120 + (i - count / 2) * 34;
+            b.Fill(Box(x - 8, 92, 16, 30), robes[i], Ink);
+            b.Fill(Ellipse(x, 88, 5, 5), Skin, Ink);
+            b.Line(x + 10, 70, x + 10, 124, Ink, 2);
+            b.Fill(Polygon({x + 6, 70, x + 14, 70, x + 10, 60}), Slate, Ink);
+        }
         break;
+    }
     case StillScene::Army:
-        DrawSky(b, Sky::Day, 80);
+        DrawSky(b, TimeOfDay(r), 80);
         DrawMountains(b, r, 80, 24, Slate, Ink);
         b.Fill(Box(0, 80, W, 80), Green);
         DrawArmy(b, r, 90, Blue);
@@ -384,7 +399,7 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
         DrawTreasure(b);
         break;
     case StillScene::Palace:
-        DrawSky(b, Sky::Day, 110);
+        DrawSky(b, TimeOfDay(r), 110);
         DrawMountains(b, r, 90, 30, Slate, Ink);
         b.Fill(Box(0, 110, W, 50), Paper);
         for (int y = 114; y < H; y += 6) b.Line(0, y, W, y, Slate);
@@ -411,7 +426,7 @@ bool ParseStillScene(const std::string& name, StillScene& scene) {
         {"city-wall", StillScene::CityWall}, {"burning-field", StillScene::BurningField},
         {"throne-hall", StillScene::ThroneHall}, {"storm", StillScene::Storm},
         {"river-fleet", StillScene::RiverFleet}, {"camp", StillScene::Camp},
-        {"arena", StillScene::Arena},       {"army", StillScene::Army},
+        {"arena", StillScene::Arena},       {"team-arena", StillScene::TeamArena},       {"army", StillScene::Army},
         {"treasure", StillScene::Treasure}, {"palace", StillScene::Palace},
     };
     for (const auto& s : scenes)

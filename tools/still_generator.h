@@ -15,7 +15,7 @@ static_assert(StillBytes == 14400);
 
 enum class StillScene {
     Riot, Plague, Locusts, Typhoon, Flood, Harvest, Drought, RulerDeath, Rebellion, NewRuler,
-    CityWall, BurningField, ThroneHall, Storm, RiverFleet, Camp, Arena, Army, Treasure, Palace,
+    CityWall, BurningField, ThroneHall, Storm, RiverFleet, Camp, Arena, TeamArena, Army, Treasure, Palace,
 };
 
 // The scene of a source word ("city-wall"); false for an unknown word.

@@ -309,10 +309,10 @@ Face ChooseFace(int number, FaceRole role, uint32_t seed) {
     const int trims[] = {Paper, Tan, Red, Paper};
     f.trim = trims[r.Below(4)];
     if (f.trim == f.robe) f.trim = Paper;
-    f.rx = f.female ? r.Between(12, 14) : r.Between(13, 16);
-    f.ry = f.female ? r.Between(16, 17) : r.Between(16, 19);
+    f.rx = f.female ? r.Between(13, 15) : r.Between(14, 17);
+    f.ry = f.female ? r.Between(17, 18) : r.Between(17, 20);
     f.cx = 32 + r.Between(-1, 1);
-    f.cy = 37 + r.Between(0, 2);
+    f.cy = 38 + r.Between(0, 2);
     f.jaw = f.female ? 2 : r.Below(3);
     f.eyes = r.Below(5);
     f.brows = r.Below(4);

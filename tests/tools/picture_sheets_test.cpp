@@ -103,8 +103,11 @@ TEST_F(PictureSheet, EveryGraphMemPicture) {
         ASSERT_LE(y + p.height, 480) << "the sheet is full at " << p.offset;
         const uint8_t* data = graphMem.data() + p.offset;
         if (p.form == PictureForm::Mask) {
+            // A background tile in the dialogs' colours, 9 on 5; the flag
+            // mask in white on dark.
+            const bool tile = p.width == 128;
             SetDrawMode(RasterCopy, 15, 0);
-            SetTextColours(TextCopy, 15, 1);
+            SetTextColours(TextCopy, tile ? 9 : 15, tile ? 5 : 1);
             ScreenDevice.PutBitmap(x, y, p.width, p.height, data);
         } else if (p.width == 32 && p.height == 16) {
             // An icon, laid over a plain frame as an icon button lays it.

@@ -71,7 +71,11 @@ void DrawMountains(Brush& b, SeededRandom& r, int base, int height, int colour, 
         if (y > base - 4) y = base - 4, drift = -1;
         ridge[static_cast<size_t>(x)] = y;
     }
-    b.Fill([&](int x, int py) { return x >= 0 && x < W && py >= ridge[static_cast<size_t>(x)] && py < H; }, colour);
+    const Shape range = [&](int x, int py) { return x >= 0 && x < W && py >= ridge[static_cast<size_t>(x)] && py < H; };
+    b.Fill(range, colour);
+    // Mist rising from the valleys, as an ink-wash painting leaves the foot
+    // of a far range pale.
+    if (colour == Slate) b.Dither([&](int x, int py) { return range(x, py) && py >= base - 6; }, Slate, Paper);
     for (int x = 0; x < W; ++x) {
         b.Dot(x, ridge[static_cast<size_t>(x)], ink);
         // Brush strokes down the slopes.

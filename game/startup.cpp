@@ -2,12 +2,14 @@
 
 #include "baselib/platform.h"
 #include "ui/message_box.h"
+#include "ui/save_commands.h"
 
 int QuittingFlag = 0;
 
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    InstallSaveGameHooks();
     for (;;) PumpMessages();
 }
 

@@ -9,3 +9,5 @@ void PlaySceneMusic(int scene) {
     if (scene < 0 || scene >= kMusicSceneCount) return;
     TheMusicPlayer.currentScene = static_cast<uint16_t>(scene);
 }
+
+void StopMusic() { TheMusicPlayer.currentScene = 0xFFFF; }

@@ -1,7 +1,7 @@
 // Background music, chosen by a music scene number.
 //
 // Declared here:
-//   MusicPlayer, TheMusicPlayer, PlaySceneMusic, kMusicSceneCount
+//   MusicPlayer, TheMusicPlayer, PlaySceneMusic, StopMusic, kMusicSceneCount
 //
 // The least form, until the audio devices are in place: it keeps the
 // current scene and plays nothing.
@@ -23,3 +23,5 @@ extern MusicPlayer TheMusicPlayer;
 
 // Scenes 0..3 are the music of the four seasons; 22 and above play nothing.
 void PlaySceneMusic(int scene);
+// Stops the music; the current scene becomes none.
+void StopMusic();

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The record of scenario s, whole and within its layout; empty otherwise.
-std::vector<uint8_t> ReadScenarioRecord(int s, int& officers) {
+// The entry of scenario s, or nothing when the file or the entry is missing.
+std::vector<uint8_t> ReadScenarioEntry(int s) {
     std::vector<uint8_t> record;
     if (s < 1) return record;
     IndexedArchive archive;
@@ -21,25 +21,27 @@ std::vector<uint8_t> ReadScenarioRecord(int s, int& officers) {
     archive.Close();
     archive.Destroy();
     record.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    if (size < ScenarioRecSize(0)) return {};
-    officers = GetLittleEndian16(record.data() + kScenarioOfficerCountOffset);
-    if (officers > kOfficerCount || size < ScenarioRecSize(officers)) return {};
     return record;
 }
 
 }  // namespace
 
 int LoadScenario(int s) {
-    int officers = 0;
-    std::vector<uint8_t> record = ReadScenarioRecord(s, officers);
-    if (record.empty()) return 0;
+    std::vector<uint8_t> record = ReadScenarioEntry(s);
+    return LoadScenarioRecord(record.data(), static_cast<int>(record.size()), s);
+}
+
+int LoadScenarioRecord(const uint8_t* record, int size, int s) {
+    if (record == nullptr || size < ScenarioRecSize(0)) return 0;
+    const int officers = GetLittleEndian16(record + kScenarioOfficerCountOffset);
+    if (officers > kOfficerCount || size < ScenarioRecSize(officers)) return 0;
 
     const int systemFlags = GetSystemFlags();
     const int progressFlags = GetProgressFlags();
     const int startOptions = GetStartOptionFlags();
     const int displayTime = GetDisplayTime();
 
-    const uint8_t* at = record.data();
+    const uint8_t* at = record;
     CopyStateBlock(at);
     CopyCalendarBlock(at + kScenarioCalendarOffset);
     CopyCityRecords(at + kScenarioCityOffset, 1, kCityCount);

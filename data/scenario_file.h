@@ -4,7 +4,7 @@
 //
 // Declared here:
 //   kScenarioFileName, the ScenarioRec layout constants, ScenarioRecSize,
-//   ScenarioLayout, LoadScenario
+//   ScenarioLayout, LoadScenario, LoadScenarioRecord
 //
 // ScenarioRec, with n the scenario's officer count (the calendar block's
 // word at its offset 2, record offset 579):
@@ -66,3 +66,5 @@ constexpr WorldLayout ScenarioLayout(int officers) {
 // missing, the record is shorter than its layout or names more officers
 // than the table holds.
 int LoadScenario(int s);
+// The same from the size bytes of a record already read.
+int LoadScenarioRecord(const uint8_t* record, int size, int s);

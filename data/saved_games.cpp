@@ -1,7 +1,7 @@
 #include "data/saved_games.h"
 
 #include <algorithm>
-#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "baselib/random.h"
@@ -68,7 +68,9 @@ SavedGamesRead ReadSavedGamesFile(const char* name, std::vector<uint8_t>& image)
     if (!OpenDataFile(file, name, FileOpenRead)) {
         return IsDataFileMissing(name) ? SavedGamesRead::Missing : SavedGamesRead::Unreadable;
     }
-    int size = file.GetSize();
+    // A folder or a device of that name is no file of saved games.
+    std::error_code error;
+    int size = std::filesystem::is_regular_file(DataFilePath(name), error) ? file.GetSize() : -1;
     bool read = size >= 0;
     if (read) {
         image.resize(static_cast<size_t>(std::min(size, kSavedGamesFileSize)));

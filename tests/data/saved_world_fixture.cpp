@@ -218,7 +218,9 @@ void SavedFilesTest::SetUp() {
     hooks.chooseSaveSlot = AnswerChooser;
     host::SetReplaceFaultHook(nullptr);
     previous_ = std::filesystem::current_path();
-    folder_ = testing::TempDir() + "osk_files_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = testing::TempDir() + "osk_files_" +
+              testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::filesystem::current_path(folder_);

@@ -50,7 +50,9 @@ class SaveCommandsTest : public testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
-        folder_ = testing::TempDir() + "osk_ui_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder_ = testing::TempDir() + "osk_ui_" +
+              testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);

@@ -11,6 +11,7 @@
 #include "data/current_ruler.h"
 #include "data/officer_table.h"
 #include "data/saved_games.h"
+#include "data/world_check.h"
 #include "host/host.h"
 #include "saved_world_fixture.h"
 #include "tools/saved_games_writer.h"
@@ -266,6 +267,28 @@ TEST_F(SavedGamesTest, ShortZeroedAndFlippedFilesAreRefusedWithTheGameUntouched)
     WriteWholeFile(kFile, good);
     ChosenSlot = 0;
     EXPECT_EQ(LoadGame(), 1);
+}
+
+// Wherever a bit flips, the load either refuses the slot and leaves the
+// running game as it was, or takes a world whose structure holds.
+TEST_F(SavedGamesTest, AFlipAnywhereGivesAWholeGameOrNone) {
+    const std::vector<uint8_t> good = OneSaveFile(6);
+    uint32_t state = 12345;
+    for (int round = 0; round < 150; ++round) {
+        state = state * 1103515245 + 12345;
+        const size_t at = SaveSlotOffset(0) + (state >> 8) % kSaveSlotSize;
+        std::vector<uint8_t> flipped = good;
+        flipped[at] ^= static_cast<uint8_t>(1 << (state >> 4) % 8);
+        WriteWholeFile(kFile, flipped);
+        BuildDistinctWorld(77);
+        auto running = CaptureLiveWorld();
+        ChosenSlot = 0;
+        if (LoadGame() == 0) {
+            EXPECT_TRUE(SameWorld(*running, *CaptureLiveWorld())) << at;
+        } else {
+            EXPECT_TRUE(CheckWorldImage(*CaptureLiveWorld(), WorldCheckDepth::Structure).empty()) << at;
+        }
+    }
 }
 
 TEST_F(SavedGamesTest, ADamagedSlotIsReportedAndTheOthersStillLoad) {

@@ -48,6 +48,29 @@ float Peak(const float* p, size_t n) {
     return m;
 }
 
+// Holds the peaks at the ceiling: the gain dips over a few milliseconds
+// before each peak that would pass it and recovers over a tenth of a second,
+// so that plucked attacks do not decide the level of a whole piece.
+void LimitPeaks(std::vector<float>& pcm, float ceiling) {
+    const size_t frames = pcm.size() / MusicChannels;
+    const size_t ahead = MusicSampleRate / 500;  // 2 ms
+    std::vector<float> gain(frames, 1.0f);
+    for (size_t f = 0; f < frames; ++f) {
+        float loudest = 0;
+        for (int c = 0; c < MusicChannels; ++c) loudest = std::max(loudest, std::fabs(pcm[f * MusicChannels + c]));
+        if (loudest <= ceiling) continue;
+        const float need = ceiling / loudest;
+        for (size_t k = 0; k <= ahead && k <= f; ++k)
+            gain[f - k] = std::min(gain[f - k], need + (1 - need) * float(k) / float(ahead));
+    }
+    const float release = 1.0f - std::exp(-1.0f / (0.1f * MusicSampleRate));
+    float g = 1.0f;
+    for (size_t f = 0; f < frames; ++f) {
+        g = std::min(gain[f], g + (1 - g) * release);
+        for (int c = 0; c < MusicChannels; ++c) pcm[f * MusicChannels + c] *= g;
+    }
+}
+
 }  // namespace
 
 bool RenderMusicScore(const MusicScore& score, const std::string& soundFont, std::vector<float>& pcm, std::string& error) {
@@ -117,9 +140,12 @@ bool RenderMusicScore(const MusicScore& score, const std::string& soundFont, std
         error = "the score makes no sound";
         return false;
     }
-    // To the loudness the score asks for, but never past -1 dBFS at its peak,
-    // which leaves the encoder room for its own overshoot.
-    const double gain = std::min(std::pow(10.0, score.loudnessDb / 20.0) / rms, 0.89 / peak);
+    // To the loudness the score asks for, with at most 6 dB of the peaks held
+    // down by the limiter, and never past -1.4 dBFS, which leaves the encoder
+    // room for its own overshoot.
+    constexpr float Ceiling = 0.85f;
+    const double gain = std::min(std::pow(10.0, score.loudnessDb / 20.0) / rms, 2.0 * Ceiling / peak);
     for (float& v : pcm) v = float(v * gain);
+    LimitPeaks(pcm, Ceiling);
     return true;
 }

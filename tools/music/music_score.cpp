@@ -260,7 +260,11 @@ std::vector<Note> ReadPart(const Part& part, const Instrument& instrument, int64
                 default: throw Fail{line, "not a note: " + t};
             }
         }
-        int64_t sounding = instrument.drums || held || tie ? duration : staccato ? duration * 45 / 100 : duration * 92 / 100;
+        // A played note lets go a little before the next: a short breath,
+        // never more than a twelfth of a beat, so long chords stay joined.
+        const int64_t sounding = instrument.drums || held || tie ? duration
+                                 : staccato                     ? duration * 45 / 100
+                                                                : duration - std::min<int64_t>(duration * 8 / 100, TicksPerQuarter / 12);
         std::vector<size_t> nowTied;
         for (size_t k = 0; k < keys.size(); ++k) {
             auto prev = std::find_if(s.tied.begin(), s.tied.end(), [&](size_t n) { return notes[n].key == keys[k]; });

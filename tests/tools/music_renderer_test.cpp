@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "tools/music/music_checks.h"
 #include "tools/music/music_ogg.h"
@@ -120,6 +122,30 @@ TEST(MusicRenderer, TrackLimits) {
             EXPECT_TRUE(ok) << c.what << ": " << error;
         }
     }
+}
+
+TEST(MusicRenderer, FolderCheckNamesMissingBrokenAndMisfitTracks) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/osk_music_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    auto put = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    std::vector<uint8_t> good, shortTrack;
+    std::string error;
+    ASSERT_TRUE(EncodeOggVorbis(Sine(9, 0.3, 441), 2, 44100, good, error)) << error;
+    ASSERT_TRUE(EncodeOggVorbis(Sine(2, 0.3, 441), 2, 44100, shortTrack, error)) << error;
+    put("track02.ogg", good);
+    put("track04.ogg", shortTrack);
+    put("track05.ogg", {'n', 'o', 't', ' ', 'o', 'g', 'g'});
+    EXPECT_TRUE(CheckMusicFolder(folder, 2, 2).empty());
+    const std::vector<std::string> faults = CheckMusicFolder(folder, 2, 5);
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_NE(faults[0].find("track03.ogg is missing"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("track04.ogg lasts 2.0 s"), std::string::npos) << faults[1];
+    EXPECT_NE(faults[2].find("track05.ogg: not an Ogg Vorbis file"), std::string::npos) << faults[2];
+    fs::remove_all(folder);
 }
 
 TEST(MusicRenderer, RefusesScoresThatAreNotValid) {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "tools/music/music_checks.h"
-#include "tools/music/music_ogg.h"
 #include "tools/music/music_track.h"
 
 namespace fs = std::filesystem;
@@ -28,9 +27,14 @@ bool WriteWhole(const fs::path& path, const std::vector<uint8_t>& bytes) {
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush()) return false;
+        if (!out.flush()) {
+            out.close();
+            fs::remove(temp, ec);
+            return false;
+        }
     }
     fs::rename(temp, path, ec);
+    if (ec) fs::remove(temp, ec);
     return !ec;
 }
 
@@ -67,37 +71,14 @@ int Render(const fs::path& soundFont, const fs::path& scorePath, const fs::path&
     return 0;
 }
 
-int Check(const fs::path& folder, int first, int last) {
-    int failures = 0;
-    for (int n = first; n <= last; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "track%02d.ogg", n);
-        std::string text, error;
-        int64_t frames = 0;
-        int rate = 0;
-        if (!ReadWhole(folder / name, text)) {
-            std::fprintf(stderr, "mkmusic: %s is missing\n", (folder / name).c_str());
-            ++failures;
-            continue;
-        }
-        if (!ReadOggVorbisLength(std::vector<uint8_t>(text.begin(), text.end()), frames, rate, error)) {
-            std::fprintf(stderr, "mkmusic: %s: %s\n", name, error.c_str());
-            ++failures;
-            continue;
-        }
-        const double seconds = double(frames) / rate;
-        if (seconds < TrackLengthRange(false).minSeconds || seconds > TrackLengthRange(true).maxSeconds) {
-            std::fprintf(stderr, "mkmusic: %s lasts %.1f s\n", name, seconds);
-            ++failures;
-        }
-    }
-    return failures ? 1 : 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--check") return Check(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 5 && std::string(argv[1]) == "--check") {
+        const std::vector<std::string> faults = CheckMusicFolder(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+        for (const std::string& fault : faults) std::fprintf(stderr, "mkmusic: %s\n", fault.c_str());
+        return faults.empty() ? 0 : 1;
+    }
     if (argc == 5) return Render(argv[1], argv[2], argv[3], argv[4]);
     std::fprintf(stderr,
                  "usage: mkmusic SOUNDFONT SCORE TRACK.ogg PREVIEW-FOLDER\n"

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "tools/music/music_ogg.h"
 
 TrackMeasure MeasureTrack(const std::vector<float>& pcm, int channels, int rate) {
     TrackMeasure m;
@@ -47,4 +51,32 @@ bool CheckTrack(const TrackMeasure& m, bool loops, std::string& error) {
     }
     error = text;
     return false;
+}
+
+std::vector<std::string> CheckMusicFolder(const std::filesystem::path& folder, int first, int last) {
+    std::vector<std::string> faults;
+    for (int n = first; n <= last; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "track%02d.ogg", n);
+        std::ifstream in(folder / name, std::ios::binary);
+        if (!in) {
+            faults.push_back((folder / name).string() + " is missing");
+            continue;
+        }
+        const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+        std::string error;
+        int64_t frames = 0;
+        int rate = 0;
+        if (!ReadOggVorbisLength(file, frames, rate, error)) {
+            faults.push_back(std::string(name) + ": " + error);
+            continue;
+        }
+        const double seconds = double(frames) / rate;
+        if (seconds < TrackLengthRange(false).minSeconds || seconds > TrackLengthRange(true).maxSeconds) {
+            char text[80];
+            std::snprintf(text, sizeof text, "%s lasts %.1f s", name, seconds);
+            faults.push_back(text);
+        }
+    }
+    return faults;
 }

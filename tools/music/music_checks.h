@@ -4,6 +4,7 @@
 // than the steps the music takes anyway.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,8 @@ LengthRange TrackLengthRange(bool loops);
 
 // False, with the reason, when the track breaks a limit.
 bool CheckTrack(const TrackMeasure& m, bool loops, std::string& error);
+
+// The faults of a folder of finished tracks trackFIRST.ogg .. trackLAST.ogg:
+// each missing one, each that is not a whole Ogg Vorbis file, and each whose
+// length no track may have. Empty when all are there.
+std::vector<std::string> CheckMusicFolder(const std::filesystem::path& folder, int first, int last);

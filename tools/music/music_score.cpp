@@ -443,7 +443,13 @@ void Parse(const std::string& text, int sampleRate, MusicScore& score) {
                 notes.push_back({at(n.start), MidiEvent::NoteOn, inst.channel, uint8_t(n.key), uint8_t(v)});
                 notes.push_back({at(n.start + n.length), MidiEvent::NoteOff, inst.channel, uint8_t(n.key), 0});
             }
-            sectionTicks = std::max(sectionTicks, length);
+            // Every part runs the whole section, so a bar left out shows
+            // here instead of shifting the part against the others.
+            if (sectionTicks != 0 && length != sectionTicks)
+                throw Fail{part.tokens.empty() ? section.line : part.tokens.front().line,
+                           "section " + name + ": " + inst.name + " has " + std::to_string(length / barTicks) + " bars, the parts before it " +
+                               std::to_string(sectionTicks / barTicks)};
+            sectionTicks = length;
         }
         if (sectionTicks == 0) throw Fail{section.line, "section " + name + " holds no music"};
         startSeconds += sectionTicks * secondsPerTick;

@@ -6,7 +6,8 @@
 // The notation, one statement a line; a '#' that begins a word starts a comment:
 //   title TEXT                  the piece's name, for people
 //   tempo N                     quarter notes a minute (a section may set its own)
-//   meter N/D                   every bar is checked against it
+//   meter N/D                   every bar is checked against it, and every
+//                               part of a section must run its whole length
 //   ending loop|once            loop: the end leads back to the start
 //   loudness DB                 the RMS level to render at, dBFS (default -18)
 //   instrument NAME PROGRAM [volume V] [pan P] [reverb R] [chorus C]

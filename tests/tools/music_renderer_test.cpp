@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "tools/music/music_checks.h"
 #include "tools/music/music_ogg.h"
@@ -189,6 +190,33 @@ TEST(MusicRenderer, RepeatsTiesAndTripletsLandOnTheBeat) {
     // Six triplet eighths in the first second, the tied G once, then the A.
     const std::vector<int64_t> expected = {0, 333, 667, 1000, 1333, 1667, 2000, 4000};
     EXPECT_EQ(onsets, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A rolled chord played short starts its upper notes after the chord's own
+// sounding time: each still ends after it begins, so no note hangs.
+TEST(MusicRenderer, EveryNoteEndsAfterItStarts) {
+    const std::string text =
+        "tempo 90\nmeter 4/4\nending once\ninstrument harp 46\nsection A\n"
+        "harp: {c3 g3 c4 e4 g4 c5}s' {c3 g3 c4 e4 g4 c5}s' re rq {d3 a3 d4}h_ |\nform A\n";
+    MusicScore score;
+    std::string error;
+    ASSERT_TRUE(ParseMusicScore(text, 44100, score, error)) << error;
+    std::map<int, int> sounding;  // key -> notes on
+    int notes = 0;
+    for (const MidiEvent& e : score.events) {
+        if (e.kind == MidiEvent::NoteOn) {
+            ++sounding[e.a];
+            ++notes;
+        } else if (e.kind == MidiEvent::NoteOff) {
+            EXPECT_GT(sounding[e.a]--, 0) << "key " << int(e.a) << " ends before it starts";
+        }
+    }
+    EXPECT_EQ(notes, 15);
+    for (const auto& [key, count] : sounding) EXPECT_EQ(count, 0) << "key " << key << " hangs";
 }
 
 }  // namespace

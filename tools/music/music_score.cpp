@@ -274,7 +274,7 @@ std::vector<Note> ReadPart(const Part& part, const Instrument& instrument, int64
                 continue;
             }
             const int64_t offset = rolled ? std::min<int64_t>(int64_t(k) * 36, duration / 2) : 0;
-            notes.push_back({s.tick + offset, sounding - offset, keys[k], s.velocity, accent});
+            notes.push_back({s.tick + offset, std::max<int64_t>(1, sounding - offset), keys[k], s.velocity, accent});
             if (tie) nowTied.push_back(notes.size() - 1);
         }
         s.tied = nowTied;

@@ -4,6 +4,7 @@
 
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
+#include "tools/map_builders.h"
 #include "tools/swap_file_writer.h"
 
 namespace {
@@ -53,6 +54,12 @@ const DataKind Kinds[] = {
     {"indexed", BuildIndexed},
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
+    {"map256", BuildMap256},
+    {"mainmap", BuildMainMap},
+    {"pal256", BuildPal256},
+    {"fmap", BuildFmap},
+    {"mapanm", BuildMapAnm},
+    {"mainwin", BuildMainWin},
 };
 
 }  // namespace

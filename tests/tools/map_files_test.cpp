@@ -1,21 +1,17 @@
 // The strategic map's data files: written at their exact sizes, the same on
-// every build, in the colours and layouts the map view reads, and the
-// painted map in each season matching the committed pictures.
-// OSK_REGENERATE=1 writes those pictures anew.
+// every build, in the colours and layouts the map view reads. (The painted
+// map in each season is compared with committed pictures by the map view's
+// tests, drawn by the game's own code.)
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <unistd.h>
 
-#include "host/headless.h"
 #include "tools/data_kinds.h"
 #include "tools/map_builders.h"
-#include "tools/map_painter.h"
-#include "tools/planar_picture.h"
 
 namespace {
 
@@ -114,34 +110,6 @@ TEST_F(MapFiles, AnimationFramesAgreeInBothForms) {
     }
     EXPECT_GT(painted, 200);
     EXPECT_LT(painted, 48 * 32);  // colour 0 lets the map show through
-}
-
-TEST_F(MapFiles, TheWholeMapInEachSeasonMatchesTheCommittedPictures) {
-    const Bytes strips = Build("map256", true);
-    host::headless::FrameShot shot;
-    shot.width = 800;
-    shot.height = 592;
-    shot.pixels.resize(800 * 592);
-    for (int s = 0; s < 50; ++s)
-        for (int y = 0; y < 592; ++y)
-            for (int x = 0; x < 16; ++x) shot.pixels[y * 800 + 16 * s + x] = strips[s * 9472 + y * 16 + x];
-    const char* regenerate = std::getenv("OSK_REGENERATE");
-    for (int season = 0; season < 4; ++season) {
-        shot.palette = SeasonPreviewPalette(season);
-        const std::string path = std::string(OSK_TEST_DATA) + "/map-season" + std::to_string(season) + ".png";
-        if (regenerate != nullptr && std::string(regenerate) == "1") {
-            ASSERT_TRUE(host::headless::WritePng(path, shot));
-            continue;
-        }
-        host::headless::FrameShot expected;
-        ASSERT_TRUE(host::headless::ReadPng(path, expected)) << path;
-        EXPECT_EQ(expected.pixels, shot.pixels) << path;
-        for (int i = 16; i <= 228; ++i) {
-            EXPECT_EQ(expected.palette[i].red, shot.palette[i].red) << path << " entry " << i;
-            EXPECT_EQ(expected.palette[i].green, shot.palette[i].green) << path << " entry " << i;
-            EXPECT_EQ(expected.palette[i].blue, shot.palette[i].blue) << path << " entry " << i;
-        }
-    }
 }
 
 }  // namespace

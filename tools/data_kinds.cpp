@@ -5,6 +5,7 @@
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
 #include "tools/map_builders.h"
+#include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
 
 namespace {
@@ -54,6 +55,7 @@ const DataKind Kinds[] = {
     {"indexed", BuildIndexed},
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
+    {"sound", BuildSoundEffect},
     {"map256", BuildMap256},
     {"mainmap", BuildMainMap},
     {"pal256", BuildPal256},

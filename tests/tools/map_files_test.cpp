@@ -30,11 +30,11 @@ protected:
 
     Bytes Build(const char* kind, bool withWorld) {
         DataKindInput input;
-        input.assetsFolder = OSK_ASSETS;
+        input.assetsFolder = OSK_ASSETS_DIR;
         input.previewFolder = preview_;
         if (withWorld) {
             for (const char* name : {"world/cities.txt", "world/geography.txt"}) {
-                input.sourcePaths.push_back(fs::path(OSK_ASSETS) / name);
+                input.sourcePaths.push_back(fs::path(OSK_ASSETS_DIR) / name);
                 input.sources.push_back(ReadFile(input.sourcePaths.back()));
             }
         }

@@ -14,7 +14,7 @@
 namespace {
 
 std::string ReadAsset(const std::string& name) {
-    std::ifstream in(std::string(OSK_ASSETS) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(OSK_ASSETS_DIR) + "/" + name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -4,14 +4,12 @@
 
 #include "baselib/platform.h"
 #include "data/city_table.h"
+#include "media/sound_effect.h"
 #include "screens/map_files.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
 
 namespace {
-
-void (*PlaySound)(int effect) = nullptr;
-bool (*SoundPlaying)() = nullptr;
 
 struct Kind {
     int width, height, offsetX, offsetY, firstFrame, sound;
@@ -20,11 +18,6 @@ struct Kind {
 constexpr Kind kKinds[3] = {{24, 24, 4, 4, 4032, 10}, {24, 24, 4, 4, 5760, 11}, {48, 32, -8, 0, 7488, 5}};
 
 }  // namespace
-
-void SetCityAnimationSound(void (*play)(int effect), bool (*playing)()) {
-    PlaySound = play;
-    SoundPlaying = playing;
-}
 
 void PlayCityAnimation(int city, int kind) {
     if (city == kNoCity || kind < 0 || kind > 2) return;
@@ -39,7 +32,7 @@ void PlayCityAnimation(int city, int kind) {
         SeekFile(MapAnimFile.handle, 0, SeekFromStart);
         ReadFileBytes(MapAnimFile.handle, frames.data(), kMapAnimBytes);
     }
-    if (PlaySound != nullptr) PlaySound(k.sound);
+    PlaySoundEffect(k.sound);
 
     const size_t size = static_cast<size_t>(k.width) * k.height;
     std::vector<uint8_t> saved(size), work(size);
@@ -51,6 +44,6 @@ void PlayCityAnimation(int city, int kind) {
         Delay(6);
     }
     PutMapImage(x, y, k.width, k.height, saved.data());
-    while (SoundPlaying != nullptr && SoundPlaying()) Delay(1);
+    while (IsSoundEffectPlaying()) Delay(1);
     PutBackMapOverlays(lifted);
 }

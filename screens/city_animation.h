@@ -3,11 +3,9 @@
 // under the animation are exactly as before when it ends.
 //
 // Declared here:
-//   CityAnimationKind, PlayCityAnimation, SetCityAnimationSound
+//   CityAnimationKind, PlayCityAnimation
 #pragma once
 
 enum CityAnimationKind : int { AnimRevolt = 0, AnimSabotage = 1, AnimWar = 2 };
 
 void PlayCityAnimation(int city, int kind);
-// The sound effects the animations start and wait for.
-void SetCityAnimationSound(void (*play)(int effect), bool (*playing)());

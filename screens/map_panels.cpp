@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "baselib/draw.h"
+#include "baselib/keyqueue.h"
 #include "baselib/mouse.h"
 #include "baselib/panel_manager.h"
 #include "baselib/platform.h"
@@ -38,9 +39,9 @@ void ShowCursorCode(unsigned code) {
     if (ZoneCursorHook != nullptr) ZoneCursorHook(code);
 }
 
-// The outline a dragged or shrinking panel leaves: a box drawn by xor in
-// colour 15, so that drawing it again wipes it.
-void XorOutline(const Rect& r) {
+}  // namespace
+
+void DrawXorOutline(const Rect& r) {
     DrawingStateRecord* saved = SaveDrawingState();
     const int mode = GetColourMode();
     const int op = DrawingSettings.rasterOp;
@@ -49,19 +50,19 @@ void XorOutline(const Rect& r) {
     SetDrawClip(FullScreenRect());
     SetColourMode(ColourMode16);
     SetDrawMode(RasterXor, 15, 0);
-    DrawBox(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1, 0);
+    DrawBox(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1, BoxOutline);
     DrawingSettings.rasterOp = op;
     DrawingSettings.drawForeground = fg;
     SetColourMode(mode);
     RestoreDrawingState(saved);
 }
 
-}  // namespace
-
 void SetZoneCursorHook(void (*show)(unsigned code)) { ZoneCursorHook = show; }
 void SetBattleViewEdgeZone(uint16_t (*zone)()) { BattleViewEdgeZoneCall = zone; }
 void SetCommandPanel(MapPanel* panel) { CommandPanelObject = panel; }
 void SetCornerPanel(MapPanel* panel) { CornerPanelObject = panel; }
+
+MapPanel* CommandMapPanel() { return CommandPanelObject; }
 
 MapPanel* OpenMapPanel() {
     for (MapPanel* p : {CommandPanelObject, CornerPanelObject}) {
@@ -135,6 +136,26 @@ int MapPanel::OnRightClick(PanelEvent&) {
     return 1;
 }
 
+int MapPanel::OnKey(PanelEvent& event) {
+    const Rect view = MapViewRect();
+    int direction = 0;
+    switch (event.id) {
+        case KeyUp: direction = MapScroll.y > 0 ? MapUp : 0; break;
+        case KeyDown: direction = MapScroll.y < kMapHeight - view.h ? MapDown : 0; break;
+        case KeyLeft: direction = MapScroll.stripX > 0 ? MapLeft : 0; break;
+        case KeyRight: direction = MapScroll.stripX < (kMapWidth - view.w) / 16 ? MapRight : 0; break;
+        default: return Panel::OnKey(event);
+    }
+    if (EdgeScrollEnabled && direction != 0) {
+        GameMouse.Hide();
+        SaveAndUncover();
+        ScrollMapStep(direction);
+        RedrawSaved();
+        GameMouse.Show();
+    }
+    return 1;
+}
+
 int MapPanel::Open() {
     EdgeScrollCursor = 0xFFFF;
     return Panel::Open();
@@ -184,7 +205,7 @@ void MapPanel::DragWithMouse() {
     GetScreenSize(screenW, screenH);
     int dx = 0, dy = 0;
     GameMouse.Hide();
-    XorOutline(r);
+    DrawXorOutline(r);
     GameMouse.Show();
     while (LeftButtonDown()) {
         PumpMessages();
@@ -197,14 +218,14 @@ void MapPanel::DragWithMouse() {
         ny = std::clamp(ny, -r.y, screenH - r.y - r.h);
         if (nx != dx || ny != dy) {
             GameMouse.Hide();
-            XorOutline(Rect(r.x + dx, r.y + dy, r.w, r.h));
+            DrawXorOutline(Rect(r.x + dx, r.y + dy, r.w, r.h));
             dx = nx, dy = ny;
-            XorOutline(Rect(r.x + dx, r.y + dy, r.w, r.h));
+            DrawXorOutline(Rect(r.x + dx, r.y + dy, r.w, r.h));
             GameMouse.Show();
         }
     }
     GameMouse.Hide();
-    XorOutline(Rect(r.x + dx, r.y + dy, r.w, r.h));
+    DrawXorOutline(Rect(r.x + dx, r.y + dy, r.w, r.h));
     GameMouse.Show();
     if (dx != 0 || dy != 0) MoveTo(position.x + dx, position.y + dy);
 }

@@ -4,7 +4,8 @@
 // Declared here:
 //   MapPanel, EdgeScrollZone, UpdateEdgeScrollCursor, CurrentCursorIndex,
 //   EdgeScrollEnabled, EdgeScrollCursor, MapWaitResult, MapResult,
-//   OpenMapPanel, SetCommandPanel, AnyPanelOver, SetZoneCursorHook,
+//   OpenMapPanel, CommandMapPanel, SetCommandPanel, SetCornerPanel,
+//   DrawXorOutline, AnyPanelOver, SetZoneCursorHook,
 //   SetBattleViewEdgeZone
 //
 // A map panel takes a press anywhere on the screen that falls in an edge
@@ -51,6 +52,8 @@ class MapPanel : public Panel {
 public:
     int OnLeftClick(PanelEvent& event) override;
     int OnRightClick(PanelEvent& event) override;
+    // The cursor keys scroll the map one step while edge scrolling is on.
+    int OnKey(PanelEvent& event) override;
     int Open() override;
     int Close() override;
     void OnTick(PanelEvent& event) override;
@@ -69,7 +72,11 @@ private:
 // The command panel, once built; it takes precedence over the corner panel.
 void SetCommandPanel(MapPanel* panel);
 void SetCornerPanel(MapPanel* panel);
+MapPanel* CommandMapPanel();
 // The open map panel (the command panel first), or null.
 MapPanel* OpenMapPanel();
+// The outline of a dragged or shrinking panel: a box in screen
+// coordinates drawn by xor in colour 15, so that drawing it again wipes it.
+void DrawXorOutline(const Rect& r);
 // Whether any open panel lies over the rectangle.
 bool AnyPanelOver(const Rect& rect);

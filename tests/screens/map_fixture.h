@@ -14,9 +14,11 @@
 
 #include "baselib/named_blocks.h"
 #include "baselib/palette.h"
+#include "baselib/platform.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
 #include "host/headless.h"
+#include "screens/city_flags.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
 #include "screens/map_screen.h"
@@ -29,6 +31,7 @@ class MapTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        host::SetWindowProc(BaseWindowProc);
         previous_ = std::filesystem::current_path();
         char pattern[] = "/tmp/osk_map_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

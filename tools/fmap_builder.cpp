@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "tools/map_builders.h"
 #include "tools/map_painter.h"
@@ -32,7 +33,8 @@ bool BuildFmap(const DataKindInput& input, std::vector<uint8_t>& file, std::stri
                 continue;
             }
             const int x = static_cast<int>(mx), y = static_cast<int>(my);
-            colours[oy * kSize + ox] = static_cast<uint8_t>(DitherTo16(map.At(x, y), ox, oy));
+            colours[oy * kSize + ox] =
+                static_cast<uint8_t>(DitherTo16(map.ground[static_cast<size_t>(y) * kMapPictureWidth + x], ox, oy));
         }
     }
     // A frame round the square, and a city mark in the middle of every
@@ -41,6 +43,20 @@ bool BuildFmap(const DataKindInput& input, std::vector<uint8_t>& file, std::stri
         for (int k = 0; k < 2; ++k) {
             colours[k * kSize + i] = colours[(kSize - 1 - k) * kSize + i] = 8;
             colours[i * kSize + k] = colours[i * kSize + kSize - 1 - k] = 8;
+        }
+    }
+    // The roads between the cities' marks, dotted.
+    for (const WorldCity& a : world.cities) {
+        for (int n : a.neighbours) {
+            if (n < a.number) continue;
+            const WorldCity& b = world.City(n);
+            const int x0 = a.overviewX + 10, y0 = a.overviewY + 11, x1 = b.overviewX + 10, y1 = b.overviewY + 11;
+            const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+            for (int s = 0; s <= steps; s += 2) {
+                const int x = x0 + (x1 - x0) * s / std::max(1, steps), y = y0 + (y1 - y0) * s / std::max(1, steps);
+                if (colours[y * kSize + x] != 5 && colours[y * kSize + x] != 9 && colours[y * kSize + x] != 13)
+                    colours[y * kSize + x] = 10;
+            }
         }
     }
     for (const WorldCity& c : world.cities) {

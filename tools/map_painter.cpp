@@ -106,6 +106,7 @@ std::unique_ptr<PaintedMap> Paint(const World& world, const Geography& geography
     PaintCoast(map, land);
     PaintMountains(map, e, land);
     PaintWall(map, geography);
+    painted->ground = map.pixels;
     PaintRoads(map, world);
     for (const WorldCity& c : world.cities) PaintCity(map, c.mapX, c.mapY);
     painted->pixels = std::move(map.pixels);

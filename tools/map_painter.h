@@ -22,6 +22,7 @@ constexpr int kMapPictureHeight = 592;
 
 struct PaintedMap {
     std::vector<uint8_t> pixels;  // row-major, 800 x 592 palette entries
+    std::vector<uint8_t> ground;  // the same before the roads and cities
     uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * kMapPictureWidth + x]; }
 };
 

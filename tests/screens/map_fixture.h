@@ -37,12 +37,13 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
         std::filesystem::current_path(folder_);
-        for (const char* kind : {"map256", "pal256", "mapanm"}) {
+        for (const auto& [kind, name] : {std::pair{"map256", "MAP256.Q7"}, std::pair{"pal256", "PAL256.Q7"},
+                                         std::pair{"mapanm", "MAPANM.Q7"}, std::pair{"fmap", "FMAP.Q7"}}) {
             const std::vector<uint8_t>& bytes = Built(kind);
-            const std::string name = kind == std::string("map256") ? "MAP256.Q7" : kind == std::string("pal256") ? "PAL256.Q7" : "MAPANM.Q7";
             std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
-        MGMem.Free(), MapBackMem.Free(), Pal256Mem.Free();
+        MGMem.Free(), MapBackMem.Free(), Pal256Mem.Free(), PCMMem.Free();
+        ASSERT_TRUE(PCMMem.Allocate(PCMMemSize, 1));
         ASSERT_TRUE(MGMem.Allocate(MGMemSize(false), 1));
         ASSERT_TRUE(MapBackMem.Allocate(MapBackMemSize(false), 1));
         ASSERT_TRUE(Pal256Mem.Allocate(Pal256MemSize, 1));
@@ -138,7 +139,7 @@ private:
         if (bytes.empty()) {
             DataKindInput input;
             input.previewFolder = std::filesystem::temp_directory_path() / "osk_map_test_previews";
-            if (kind == "map256") {
+            if (kind == "map256" || kind == "fmap") {
                 for (const char* name : {"world/cities.txt", "world/geography.txt"}) {
                     input.sourcePaths.push_back(std::string(OSK_ASSETS) + "/" + name);
                     const std::string text = ReadAsset(name);

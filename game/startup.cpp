@@ -3,6 +3,7 @@
 #include "baselib/platform.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
+#include "screens/city_flags.h"
 #include "ui/message_box.h"
 
 int QuittingFlag = 0;
@@ -10,6 +11,7 @@ int QuittingFlag = 0;
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    RegisterMapHooks();
     PrepareAudio();
     OpenCdAudioOrQuit();
     for (;;) PumpMessages();

@@ -42,19 +42,9 @@ void ShowCursorCode(unsigned code) {
 }  // namespace
 
 void DrawXorOutline(const Rect& r) {
-    DrawingStateRecord* saved = SaveDrawingState();
-    const int mode = GetColourMode();
-    const int op = DrawingSettings.rasterOp;
-    const uint8_t fg = DrawingSettings.drawForeground;
-    SetDrawOrigin(0, 0);
-    SetDrawClip(FullScreenRect());
-    SetColourMode(ColourMode16);
+    ScopedDrawing drawing(Point(0, 0), FullScreenRect(), ColourMode16, RasterXor);
     SetDrawMode(RasterXor, 15, 0);
     DrawBox(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1, BoxOutline);
-    DrawingSettings.rasterOp = op;
-    DrawingSettings.drawForeground = fg;
-    SetColourMode(mode);
-    RestoreDrawingState(saved);
 }
 
 void SetZoneCursorHook(void (*show)(unsigned code)) { ZoneCursorHook = show; }

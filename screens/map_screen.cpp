@@ -11,26 +11,10 @@ bool ViewRectSet = false;
 Rect ViewRect{0, 0, 0, 0};
 
 // Draws with the view's origin and clip, in one byte a pixel, copying.
-class ViewDrawing {
+class ViewDrawing : public ScopedDrawing {
 public:
-    ViewDrawing() : saved_(SaveDrawingState()), mode_(GetColourMode()), op_(DrawingSettings.rasterOp) {
-        const Rect r = MapViewRect();
-        SetDrawOrigin(r.x, r.y);
-        SetDrawClipBounds(r.x, r.y, r.w, r.h);
-        SetColourMode(ColourMode256);
-        DrawingSettings.rasterOp = RasterCopy;
-    }
-    ~ViewDrawing() {
-        DrawingSettings.rasterOp = op_;
-        SetColourMode(mode_);
-        RestoreDrawingState(saved_);
-    }
-    ViewDrawing(const ViewDrawing&) = delete;
-    ViewDrawing& operator=(const ViewDrawing&) = delete;
-
-private:
-    DrawingStateRecord* saved_;
-    int mode_, op_;
+    ViewDrawing()
+        : ScopedDrawing(Point(MapViewRect().x, MapViewRect().y), MapViewRect(), ColourMode256, RasterCopy) {}
 };
 
 }  // namespace
@@ -60,6 +44,22 @@ void GetMapImage(int x, int y, int w, int h, uint8_t* pixels) {
 void CopyMapArea(int fromX, int fromY, int w, int h, int toX, int toY) {
     ViewDrawing drawing;
     CopyScreenArea(fromX, fromY, w, h, toX, toY);
+}
+
+ScopedDrawing::ScopedDrawing(const Point& origin, const Rect& clip, int colourMode, int rasterOp)
+    : saved_(SaveDrawingState()), mode_(GetColourMode()), op_(DrawingSettings.rasterOp),
+      foreground_(DrawingSettings.drawForeground) {
+    SetDrawOrigin(origin.x, origin.y);
+    SetDrawClip(clip);
+    SetColourMode(colourMode);
+    DrawingSettings.rasterOp = rasterOp;
+}
+
+ScopedDrawing::~ScopedDrawing() {
+    DrawingSettings.rasterOp = op_;
+    DrawingSettings.drawForeground = static_cast<uint8_t>(foreground_);
+    SetColourMode(mode_);
+    RestoreDrawingState(saved_);
 }
 
 MapScreenUpdate::MapScreenUpdate() { DeferBlits(0); }

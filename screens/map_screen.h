@@ -6,11 +6,12 @@
 //
 // Declared here:
 //   MapViewRect, SetMapViewRect, PutMapImage, GetMapImage, CopyMapArea,
-//   MapScreenUpdate, MapMouseHidden
+//   MapScreenUpdate, MapMouseHidden, ScopedDrawing
 #pragma once
 
 #include <cstdint>
 
+#include "baselib/draw.h"
 #include "baselib/geometry.h"
 
 // The view's area on the screen; by default the whole screen cut down to
@@ -29,6 +30,20 @@ public:
     ~MapScreenUpdate();
     MapScreenUpdate(const MapScreenUpdate&) = delete;
     MapScreenUpdate& operator=(const MapScreenUpdate&) = delete;
+};
+
+// Draws, while one lives, with this origin and clip, colour mode and
+// raster op; the drawing state before it comes back after it.
+class ScopedDrawing {
+public:
+    ScopedDrawing(const Point& origin, const Rect& clip, int colourMode, int rasterOp);
+    ~ScopedDrawing();
+    ScopedDrawing(const ScopedDrawing&) = delete;
+    ScopedDrawing& operator=(const ScopedDrawing&) = delete;
+
+private:
+    DrawingStateRecord* saved_;
+    int mode_, op_, foreground_;
 };
 
 // The mouse is hidden while one lives.

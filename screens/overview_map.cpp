@@ -10,6 +10,7 @@
 #include "data/city_table.h"
 #include "data/ruler_rules.h"
 #include "media/sound_effect.h"
+#include "screens/map_screen.h"
 
 namespace {
 
@@ -19,28 +20,10 @@ constexpr int kOverviewBytes = kOverviewSize * kOverviewSize / 2;
 constexpr uint32_t kMarkerPictures[9] = {13680, 13440, 0, 59872, 59632, 60112, 59392, 59152, 58912};
 constexpr uint32_t kOverviewFlagMask = 13920;
 
-// Draws with the given origin in 16 colours, copying or with colour 0
-// clear.
-class OverviewDrawing {
+// Draws with the window's origin in 16 colours.
+class OverviewDrawing : public ScopedDrawing {
 public:
-    OverviewDrawing(const Point& origin, int rasterOp)
-        : saved_(SaveDrawingState()), mode_(GetColourMode()), op_(DrawingSettings.rasterOp) {
-        SetDrawOrigin(origin.x, origin.y);
-        SetDrawClip(FullScreenRect());
-        SetColourMode(ColourMode16);
-        DrawingSettings.rasterOp = rasterOp;
-    }
-    ~OverviewDrawing() {
-        DrawingSettings.rasterOp = op_;
-        SetColourMode(mode_);
-        RestoreDrawingState(saved_);
-    }
-    OverviewDrawing(const OverviewDrawing&) = delete;
-    OverviewDrawing& operator=(const OverviewDrawing&) = delete;
-
-private:
-    DrawingStateRecord* saved_;
-    int mode_, op_;
+    OverviewDrawing(const Point& origin, int rasterOp) : ScopedDrawing(origin, FullScreenRect(), ColourMode16, rasterOp) {}
 };
 
 }  // namespace

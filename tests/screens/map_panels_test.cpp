@@ -189,3 +189,41 @@ TEST_F(MapPanelTest, TheCommandPanelIsMinimisedAndRestored) {
 }
 
 }  // namespace
+
+namespace {
+
+int InfoRedraws = 0;
+void CountInfoRedraw(int part) { InfoRedraws += part == 0 ? 1 : 100; }
+
+TEST_F(MapPanelTest, AFlagUnderTheOpenPanelChangesOnlyThePicture) {
+    // A city whose flag lies under the command panel at this origin.
+    CityProfileTable[46].mapX = 16 * 5 + 400;
+    CityProfileTable[46].mapY = 48 + 200;
+    std::vector<uint8_t> panel(272 * 304), after(272 * 304);
+    GetMapImage(336, 32, 272, 304, panel.data());
+    const std::vector<uint8_t> picture(MGMem.pointer, MGMem.pointer + kMapPictureBytes);
+    Own(47, 7, 9);
+    UpdateCityFlag(47);
+    GetMapImage(336, 32, 272, 304, after.data());
+    EXPECT_EQ(after, panel);
+    EXPECT_NE(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + kMapPictureBytes), picture);
+    // Closing the panel shows the map with the flag.
+    command_.Close();
+    const std::vector<uint8_t> shown = host::headless::CurrentFrame().pixels;
+    DrawMapView();
+    EXPECT_EQ(host::headless::CurrentFrame().pixels, shown);
+}
+
+TEST_F(MapPanelTest, ScrollingToWhereTheMapIsStillLiftsThePanelAndTheInfoPanel) {
+    SetInfoPanelRedraw(CountInfoRedraw);
+    InfoRedraws = 0;
+    InfoPanelShown = true;
+    const std::vector<uint8_t> before = host::headless::CurrentFrame().pixels;
+    ScrollMapTo(MapScroll.stripX, MapScroll.y);
+    EXPECT_EQ(InfoRedraws, 1);
+    EXPECT_FALSE(InfoPanelShown) << "the info panel draws itself and sets the flag again";
+    EXPECT_EQ(host::headless::CurrentFrame().pixels, before);
+    SetInfoPanelRedraw(nullptr);
+}
+
+}  // namespace

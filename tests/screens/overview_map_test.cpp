@@ -26,3 +26,22 @@ TEST_F(MapTest, OverviewClicksCountOnlyInsideABox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapTest, AMissingOrShortMapFileIsNamed) {
+    CloseMapFiles();
+    std::string error;
+    std::filesystem::remove("MAP256.Q7");
+    EXPECT_FALSE(OpenMapFiles(error));
+    EXPECT_EQ(error, "MAP256.Q7 is missing");
+    std::ofstream("MAP256.Q7", std::ios::binary) << std::string(1000, '\x20');
+    EXPECT_FALSE(OpenMapFiles(error));
+    EXPECT_NE(error.find("MAP256.Q7 is shorter"), std::string::npos) << error;
+    std::ofstream("PAL256.Q7", std::ios::binary) << std::string(100, '\x20');
+    EXPECT_FALSE(OpenMapFiles(error));
+    EXPECT_NE(error.find("PAL256.Q7"), std::string::npos) << error;
+    EXPECT_FALSE(ReloadMapPicture(error));
+}
+
+}  // namespace

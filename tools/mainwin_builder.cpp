@@ -36,7 +36,7 @@ bool BuildMainWin(const DataKindInput& input, std::vector<uint8_t>& file, std::s
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const float grain = FractalNoise(x / 40.0f, y / 3.0f, 3);
-            s.c[y * kW + x] = static_cast<uint8_t>(grain > 0.62f ? 8 : grain > 0.42f ? 2 : 1);
+            s.c[y * kW + x] = static_cast<uint8_t>(grain > 0.66f ? 8 : grain > 0.40f ? 2 : grain > 0.30f ? 11 : 2);
         }
     }
     for (int k = 0; k < 3; ++k) {
@@ -52,8 +52,8 @@ bool BuildMainWin(const DataKindInput& input, std::vector<uint8_t>& file, std::s
     s.Well(120, 72, 56, 16), s.Well(240, 72, 24, 16);
     s.Well(40, 92, 32, 16), s.Well(120, 92, 56, 16), s.Well(248, 92, 16, 16);
     // The row of the seven group buttons.
-    s.Box(6, 116, 260, 32, 8);
-    s.Box(7, 117, 258, 30, 4);
+    s.Box(6, 116, 260, 32, 11);
+    s.Box(7, 117, 258, 30, 8);
     // The lower half: the hall where the officials stand, a floor of tiles.
     for (int y = 152; y < kH - 3; ++y) {
         for (int x = 3; x < kW - 3; ++x) {

@@ -153,7 +153,8 @@ int CenterMapOnCity(int city, int scroll) {
 }
 
 int FindMapCityAt(int x, int y) {
-    if (AnyPanelOver(Rect(x, y, 1, 1))) return kNoCity;
+    const Rect view = MapViewRect();
+    if (AnyPanelOver(Rect(x + view.x, y + view.y, 1, 1))) return kNoCity;
     const int mx = x + 16 * MapScroll.stripX, my = y + MapScroll.y;
     for (int c = 1; c <= kCityCount; ++c) {
         const Point p = GetCityMapPos(c);

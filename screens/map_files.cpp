@@ -3,7 +3,9 @@
 #include "baselib/named_blocks.h"
 #include "baselib/palette.h"
 #include "baselib/screen.h"
+#include "data/city_table.h"
 #include "data/game_state.h"
+#include "screens/city_flags.h"
 #include "screens/strategic_map.h"
 
 FileObject MapPictureFile;
@@ -66,6 +68,15 @@ bool ReloadMapPicture(std::string& error) {
             error = "MAP256.Q7 is shorter than its 50 strips";
             return false;
         }
+    }
+    return true;
+}
+
+bool ReloadMapWithFlags(std::string& error) {
+    if (!ReloadMapPicture(error)) return false;
+    for (int c = 1; c <= kCityCount; ++c) {
+        SaveCityMapPiece(c);
+        DrawCityFlag(c);
     }
     return true;
 }

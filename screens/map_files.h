@@ -3,7 +3,8 @@
 // animations (kept open), and the fade to the season's palette.
 //
 // Declared here:
-//   OpenMapFiles, CloseMapFiles, ReloadMapPicture, MapAnimFile,
+//   OpenMapFiles, CloseMapFiles, ReloadMapPicture, ReloadMapWithFlags,
+//   MapPictureFile, MapAnimFile,
 //   FadeToSeasonPalette, kSeasonPaletteBytes
 #pragma once
 
@@ -25,5 +26,8 @@ bool OpenMapFiles(std::string& error);
 void CloseMapFiles();
 // Reads the open map picture into MGMem in 50 chunks of one strip.
 bool ReloadMapPicture(std::string& error);
+// Reads the picture again, then for every city keeps the ground under its
+// flag and paints the flag (after start-up and after a game is loaded).
+bool ReloadMapWithFlags(std::string& error);
 // Fades palette entries 16..228 to the current season's colours.
 void FadeToSeasonPalette();

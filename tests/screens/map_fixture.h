@@ -49,14 +49,13 @@ protected:
         ASSERT_TRUE(Pal256Mem.Allocate(Pal256MemSize, 1));
         std::string error;
         ASSERT_TRUE(OpenMapFiles(error)) << error;
-        ASSERT_TRUE(ReloadMapPicture(error)) << error;
         for (int c = 1; c <= kCityCount; ++c) {
             CityProfileTable[c - 1] = MakeCityProfile(World().City(c));
             CityStateTable[c - 1] = CityState{};
             CityStateTable[c - 1].ruler = 255;
             CityStateTable[c - 1].nextCity = 255;
         }
-        for (int c = 1; c <= kCityCount; ++c) SaveCityMapPiece(c);
+        ASSERT_TRUE(ReloadMapWithFlags(error)) << error;
         MapScroll = {};
         InfoPanelShown = false;
         EdgeScrollEnabled = false;

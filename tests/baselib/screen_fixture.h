@@ -38,6 +38,12 @@ protected:
 public:
     // The byte at screen pixel (x, y).
     static int At(int x, int y) { return *PixelAddress(x, y); }
+    // The colour the window's palette holds at an entry.
+    static host::Rgb ShownEntry(int entry) {
+        host::Rgb c{};
+        host::GetPaletteEntries(entry, 1, &c);
+        return c;
+    }
     // What the window shows at (x, y).
     static int Shown(int x, int y) {
         const host::headless::FrameShot shot = host::headless::CurrentFrame();

@@ -1,6 +1,8 @@
 #include "game/startup.h"
 
 #include "baselib/platform.h"
+#include "data/game_state.h"
+#include "media/frame_pacing.h"
 #include "ui/message_box.h"
 
 int QuittingFlag = 0;
@@ -8,6 +10,7 @@ int QuittingFlag = 0;
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    SetDisplayTimeSource(GetDisplayTime);
     for (;;) PumpMessages();
 }
 

@@ -1,6 +1,7 @@
 // What the frame buffer costs: presenting a whole screen after a palette
-// change, a screen of text through the console, and a plain copy of the
-// same bytes for scale. Runs on the headless backend.
+// change, a screen of text through the console and through a canvas's game
+// text device, and a plain copy of the same bytes for scale. Runs on the
+// headless backend.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "host/frame.h"
 #include "host/headless.h"
 #include "host/host.h"
+#include "ui/canvas.h"
 
 namespace {
 
@@ -96,6 +98,48 @@ void ConsoleScreenOfFullWidthText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 24 * 40);
 }
 BENCHMARK(ConsoleScreenOfFullWidthText);
+
+// 24 lines of 80 characters (1,920 glyphs) through a canvas, as the game's
+// windows print: one deferred update a line, glyphs from the cache.
+void CanvasScreenOfText(benchmark::State& state) {
+    StartScreen();
+    SetColourMode(ColourMode16);
+    char line[81];
+    for (int i = 0; i < 80; ++i)
+        line[i] = static_cast<char>('!' + i % 90);
+    line[80] = '\0';
+    Canvas canvas;
+    canvas.Init();
+    canvas.SetColors(15, 0);
+    for (auto _ : state)
+        for (int row = 0; row < 24; ++row)
+            canvas.PutTextAt(0, row * 20, line);
+    state.SetItemsProcessed(state.iterations() * 24 * 80);
+}
+BENCHMARK(CanvasScreenOfText);
+
+// The same screen with a cold cache: the font reopened before each screen,
+// so each of its 90 different characters is rendered once.
+void CanvasScreenOfTextColdCache(benchmark::State& state) {
+    StartScreen();
+    SetColourMode(ColourMode16);
+    char line[81];
+    for (int i = 0; i < 80; ++i)
+        line[i] = static_cast<char>('!' + i % 90);
+    line[80] = '\0';
+    Canvas canvas;
+    canvas.Init();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CloseGlyphRendering();
+        OpenGlyphRendering();
+        state.ResumeTiming();
+        for (int row = 0; row < 24; ++row)
+            canvas.PutTextAt(0, row * 20, line);
+    }
+    state.SetItemsProcessed(state.iterations() * 24 * 80);
+}
+BENCHMARK(CanvasScreenOfTextColdCache);
 
 // A plain copy of a 640 x 480 screen's bytes.
 void MemcpyScreen(benchmark::State& state) {

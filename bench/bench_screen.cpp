@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "baselib/draw.h"
@@ -99,34 +100,36 @@ void ConsoleScreenOfFullWidthText(benchmark::State& state) {
 }
 BENCHMARK(ConsoleScreenOfFullWidthText);
 
+// 80 of the 90 printable characters from '!'.
+std::string LineOfText() {
+    std::string line;
+    for (int i = 0; i < 80; ++i)
+        line += static_cast<char>('!' + i % 90);
+    return line;
+}
+
 // 24 lines of 80 characters (1,920 glyphs) through a canvas, as the game's
 // windows print: one deferred update a line, glyphs from the cache.
 void CanvasScreenOfText(benchmark::State& state) {
     StartScreen();
     SetColourMode(ColourMode16);
-    char line[81];
-    for (int i = 0; i < 80; ++i)
-        line[i] = static_cast<char>('!' + i % 90);
-    line[80] = '\0';
+    const std::string line = LineOfText();
     Canvas canvas;
     canvas.Init();
     canvas.SetColors(15, 0);
     for (auto _ : state)
         for (int row = 0; row < 24; ++row)
-            canvas.PutTextAt(0, row * 20, line);
+            canvas.PutTextAt(0, row * 20, line.c_str());
     state.SetItemsProcessed(state.iterations() * 24 * 80);
 }
 BENCHMARK(CanvasScreenOfText);
 
 // The same screen with a cold cache: the font reopened before each screen,
-// so each of its 90 different characters is rendered once.
+// so each of its 80 different characters is rendered once.
 void CanvasScreenOfTextColdCache(benchmark::State& state) {
     StartScreen();
     SetColourMode(ColourMode16);
-    char line[81];
-    for (int i = 0; i < 80; ++i)
-        line[i] = static_cast<char>('!' + i % 90);
-    line[80] = '\0';
+    const std::string line = LineOfText();
     Canvas canvas;
     canvas.Init();
     for (auto _ : state) {
@@ -135,7 +138,7 @@ void CanvasScreenOfTextColdCache(benchmark::State& state) {
         OpenGlyphRendering();
         state.ResumeTiming();
         for (int row = 0; row < 24; ++row)
-            canvas.PutTextAt(0, row * 20, line);
+            canvas.PutTextAt(0, row * 20, line.c_str());
     }
     state.SetItemsProcessed(state.iterations() * 24 * 80);
 }

@@ -11,10 +11,10 @@ constexpr const char* DigitArt[10][16] = {
         "..####..",
         ".##..##.",
         ".##..##.",
-        ".##.###.",
-        ".##.###.",
-        ".###.##.",
-        ".###.##.",
+        ".##..##.",
+        ".##..##.",
+        ".##..##.",
+        ".##..##.",
         ".##..##.",
         ".##..##.",
         ".##..##.",
@@ -195,17 +195,15 @@ constexpr uint8_t ArtRow(const char* row) {
     return bits;
 }
 
-// The full-width digits are the same shapes centred in the 16-pixel cell,
-// each stroke one pixel heavier, as a full-width face sets them.
+// The full-width digits are the same shapes centred in the 16-pixel cell.
 constexpr DigitGlyphs MakeDigits() {
     DigitGlyphs g{};
     for (int d = 0; d < 10; ++d)
         for (int r = 0; r < 16; ++r) {
             g.half[d][r] = ArtRow(DigitArt[d][r]);
             const unsigned centred = static_cast<unsigned>(g.half[d][r]) << 4;
-            const unsigned heavier = (centred | centred >> 1) & 0xFFFF;
-            g.full[d][2 * r] = static_cast<uint8_t>(heavier >> 8);
-            g.full[d][2 * r + 1] = static_cast<uint8_t>(heavier & 0xFF);
+            g.full[d][2 * r] = static_cast<uint8_t>(centred >> 8);
+            g.full[d][2 * r + 1] = static_cast<uint8_t>(centred & 0xFF);
         }
     return g;
 }

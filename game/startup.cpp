@@ -3,7 +3,10 @@
 #include "baselib/platform.h"
 #include "data/game_state.h"
 #include "media/frame_pacing.h"
+#include "media/music.h"
+#include "media/sound_effect.h"
 #include "ui/message_box.h"
+#include "ui/save_commands.h"
 
 int QuittingFlag = 0;
 
@@ -11,10 +14,14 @@ void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
     SetDisplayTimeSource(GetDisplayTime);
+    InstallSaveGameHooks();
+    PrepareAudio();
+    OpenCdAudioOrQuit();
     for (;;) PumpMessages();
 }
 
 void QuitGame(int exitCode) {
     QuittingFlag = 1;
+    ShutdownSoundEffects();
     StopBaseLibrary(exitCode, 1);
 }

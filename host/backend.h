@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/audio_output.h"
 #include "host/host.h"
 
 namespace host::detail {
@@ -42,6 +43,9 @@ public:
                                      BoxButtons buttons, BoxIcon icon) = 0;
     virtual int ShowAboutBox(const AboutBox& boxUtf8) = 0;
     virtual void RequestHelp(HelpCommand command, const std::string& file, uint32_t context) = 0;
+
+    // What the audio devices play through.
+    virtual AudioOutput& Audio() = 0;
 
     // Called by ExitProcess just before the process ends.
     virtual void Shutdown() {}

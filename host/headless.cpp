@@ -150,6 +150,7 @@ public:
     void RequestHelp(HelpCommand command, const std::string& file, uint32_t context) override {
         state.helps.push_back(HelpRecord{command, file, context});
     }
+    detail::AudioOutput& Audio() override { return detail::HeadlessAudioOutput(); }
 };
 
 }  // namespace
@@ -160,6 +161,8 @@ void Start() {
 }
 
 void Reset() {
+    detail::ResetAudioDevices();
+    detail::ResetHeadlessAudio();
     state = State{};
     detail::ClearMessageQueue();
     detail::ForgetMainWindow();
@@ -220,6 +223,7 @@ void ClearRecords() {
     state.aboutBoxes.clear();
     state.helps.clear();
     state.cursors.clear();
+    ClearAudioRecords();
 }
 
 WindowState Window() { return state.window; }

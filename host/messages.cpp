@@ -30,6 +30,7 @@ void InvalidateWindow() { paintPending = true; }
 
 bool PeekMessage(Message& out) {
     detail::CurrentBackend().Poll();
+    detail::PollAudioDevices();
     if (queue.empty()) {
         if (!paintPending) return false;
         paintPending = false;

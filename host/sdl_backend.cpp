@@ -96,6 +96,7 @@ public:
         if (!started_) return;
         for (auto& [id, cursor] : cursors_) SDL_FreeCursor(cursor);
         cursors_.clear();
+        audio_->Shutdown();
         DestroyWindow();
         SDL_Quit();
         started_ = false;
@@ -127,6 +128,7 @@ public:
     }
 
     uint64_t Milliseconds() override { return SDL_GetTicks64(); }
+    AudioOutput& Audio() override { return *audio_; }
 
     DisplayInfo GetDisplayInfo() override {
         // The picture is kept as 8-bit pixels with a palette of 256 colours,
@@ -615,6 +617,7 @@ private:
     int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
     MenuStrip menu_;
     std::map<int, SDL_Cursor*> cursors_;
+    std::unique_ptr<AudioOutput> audio_ = MakeSdlAudioOutput();
     std::string testAnswer_;
     uint64_t testCloseAfter_ = 0;
     std::string testQuitBy_ = "close";

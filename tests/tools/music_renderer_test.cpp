@@ -165,6 +165,7 @@ TEST(MusicRenderer, RefusesScoresThatAreNotValid) {
         {head + "lute: !< c4h. |\nform A\n", "a hairpin needs a dynamic"},
         {head + "lute: ( c4h. |\nform A\n", "without its )*N"},
         {head + "lute: a9h. |\nform A\n", "out of the MIDI range"},
+        {head + "lute: (((c4h. |)*64)*64)*64\nform A\n", "too many notes"},
         {head + "lute: c4h. |\ndrums: Kh. | Kh. |\nform A\n", "drums has 2 bars, the parts before it 1"},
         {"tempo 100\nmeter 3/4\ninstrument lute 24\nsection A\nlute: c4h. |\nform A\n", "ending loop or ending once"},
     };

@@ -126,6 +126,7 @@ std::vector<Token> ExpandRepeats(const std::vector<Token>& tokens, size_t& at, i
             if (close.size() > 1 && (close.size() < 3 || close[1] != '*' || (times = std::atoi(close.c_str() + 2)) < 1 || times > 64))
                 throw Fail{tokens[at].line, "a repeat closes with )*N, N from 1 to 64: " + close};
             ++at;
+            if (inner.size() * size_t(times) + out.size() > 100000) throw Fail{t.line, "the repeats write out too many notes"};
             for (int k = 0; k < times; ++k) out.insert(out.end(), inner.begin(), inner.end());
         } else if (t.text[0] == ')') {
             if (depth == 0) throw Fail{t.line, "a ) without its ("};

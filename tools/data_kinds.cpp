@@ -8,6 +8,7 @@
 #include "tools/interface_picture_builder.h"
 #include "tools/item_file_builder.h"
 #include "tools/logo_builder.h"
+#include "tools/map_builders.h"
 #include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
@@ -67,6 +68,12 @@ const DataKind Kinds[] = {
     {"items", BuildItemPictureFile},
     {"logo", BuildLogoFile},
     {"sound", BuildSoundEffect},
+    {"map256", BuildMap256},
+    {"mainmap", BuildMainMap},
+    {"pal256", BuildPal256},
+    {"fmap", BuildFmap},
+    {"mapanm", BuildMapAnm},
+    {"mainwin", BuildMainWin},
 };
 
 }  // namespace

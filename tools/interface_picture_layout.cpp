@@ -43,7 +43,8 @@ std::vector<RequiredPicture> GraphicPictures() {
     Add(p, {58432}, 40, 20);                              // merchant
     AddRun(p, 58912, 240, 7, 24, 20);                     // event markers, fame
     Add(p, {60592, 60720}, 16, 16);                       // year and month signs
-    AddRun(p, 60848, 1024, 4, 128, 64, PictureForm::Mask);  // season background tiles
+    AddRun(p, GraphMemBackgroundTilesOffset, GraphMemBackgroundTileSize, 4, 128, 64,
+           PictureForm::Mask);                                // season background tiles
     return p;
 }
 

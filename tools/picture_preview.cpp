@@ -1,19 +1,24 @@
 #include "tools/picture_preview.h"
 
 #include <algorithm>
+#include <array>
 
 #include "host/headless.h"
+#include "media/base_palette.h"
 
-// Stored blue, red, green at 4 bits in the game; here widened to 8 bits.
-const PreviewColour BasePaletteRgb[16] = {
-    {0, 0, 0},       {48, 64, 0},     {128, 80, 32},   {176, 128, 64}, {96, 96, 16},   {0, 32, 96},
-    {96, 96, 96},    {144, 128, 64},  {32, 32, 16},    {16, 64, 112},  {176, 48, 0},   {176, 112, 64},
-    {32, 96, 16},    {96, 128, 144},  {224, 160, 128}, {224, 208, 192},
-};
 
 namespace {
 
 constexpr int Gap = 4;
+
+// The game's 16 colours (blue, red, green at 4 bits) widened to 8 bits.
+std::array<PreviewColour, 16> BaseColours() {
+    std::array<PreviewColour, 16> colours{};
+    for (size_t i = 0; i < 16; ++i)
+        colours[i] = {static_cast<uint8_t>(BasePalette16[3 * i + 1] * 16),
+                      static_cast<uint8_t>(BasePalette16[3 * i + 2] * 16), static_cast<uint8_t>(BasePalette16[3 * i] * 16)};
+    return colours;
+}
 
 struct Placed {
     const Picture* picture;
@@ -21,7 +26,7 @@ struct Placed {
 };
 
 bool WritePlaced(const std::filesystem::path& path, const std::vector<Placed>& placed, int width, int height,
-                 int scale, const PreviewColour* palette = BasePaletteRgb) {
+                 int scale, const PreviewColour* palette) {
     host::headless::FrameShot shot;
     shot.width = width * scale;
     shot.height = height * scale;
@@ -57,7 +62,8 @@ bool WritePreviewFlow(const std::filesystem::path& path, const std::vector<const
         widest = std::max(widest, x);
         rowHeight = std::max(rowHeight, p->height);
     }
-    return WritePlaced(path, placed, widest, y + rowHeight + Gap, scale, palette ? palette : BasePaletteRgb);
+    const std::array<PreviewColour, 16> base = BaseColours();
+    return WritePlaced(path, placed, widest, y + rowHeight + Gap, scale, palette ? palette : base.data());
 }
 
 bool WritePreviewSheet(const std::filesystem::path& path, const std::vector<const Picture*>& pictures, int columns,
@@ -74,5 +80,5 @@ bool WritePreviewSheet(const std::filesystem::path& path, const std::vector<cons
     for (size_t i = 0; i < pictures.size(); ++i)
         placed.push_back({pictures[i], Gap + static_cast<int>(i % static_cast<size_t>(columns)) * (cellW + Gap),
                           Gap + static_cast<int>(i / static_cast<size_t>(columns)) * (cellH + Gap)});
-    return WritePlaced(path, placed, Gap + cols * (cellW + Gap), Gap + rows * (cellH + Gap), scale);
+    return WritePlaced(path, placed, Gap + cols * (cellW + Gap), Gap + rows * (cellH + Gap), scale, BaseColours().data());
 }

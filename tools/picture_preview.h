@@ -1,5 +1,6 @@
 // Previews of built pictures: PNG sheets in the preview folder, in the game's
-// 16 base colours, so that anyone can look at a data file's pictures.
+// 16 base colours (media/base_palette.h), so that anyone can look at a data
+// file's pictures.
 #pragma once
 
 #include <filesystem>
@@ -8,11 +9,10 @@
 
 #include "tools/pixel_art.h"
 
-// The 16-colour base palette as red, green, blue (8 bits a component).
+// A colour of a preview: red, green, blue, 8 bits a component.
 struct PreviewColour {
     uint8_t red, green, blue;
 };
-extern const PreviewColour BasePaletteRgb[16];
 
 // Lays the pictures out in rows of 'columns', 'scale' times enlarged, on a
 // neutral ground with a gap between them; false when the file cannot be

@@ -14,11 +14,15 @@ struct Resident {
     int mode;
     int size;
 };
-// In the order start-up opens them; the logo is read at the end.
+// In the order start-up opens them (both map pictures, for either display),
+// then the ruler panel's picture, the swap file and the logo read at the end.
 constexpr Resident ResidentFiles[] = {
     {"A:BTNGRP.Q7", FileOpenRead, 45632},          {"A:GRAPH.Q7", FileOpenRead, 19312},
-    {"A:FONT.Q7", FileOpenRead, 2944},             {"A:KAODATA.Q7", FileOpenReadWrite, 1503360},
-    {"A:KAODATAP.Q7", FileOpenReadWrite, 1503360}, {"A:CALC.Q7", FileOpenRead, 28096},
+    {"A:FONT.Q7", FileOpenRead, 2944},             {"A:MAINMAP.Q7", FileOpenRead, 236800},
+    {"A:MAP256.Q7", FileOpenRead, 473600},         {"A:PAL256.Q7", FileOpenRead, 2556},
+    {"A:KAODATA.Q7", FileOpenReadWrite, 1503360},  {"A:KAODATAP.Q7", FileOpenReadWrite, 1503360},
+    {"A:CALC.Q7", FileOpenRead, 28096},            {"A:MAPANM.Q7", FileOpenRead, 22336},
+    {"A:MAINWIN.Q7", FileOpenRead, 41344},         {"A:SWAPFILE.Q7", FileOpenReadWrite, 1300000},
     {"A:LOGO.Q7", FileOpenRead, 8090},
 };
 

@@ -1,5 +1,6 @@
 #include "tools/face_file_builder.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "tools/face_generator.h"

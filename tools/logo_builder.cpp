@@ -1,5 +1,6 @@
 #include "tools/logo_builder.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "tools/brush.h"

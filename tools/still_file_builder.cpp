@@ -1,6 +1,5 @@
 #include "tools/still_file_builder.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "tools/compressed_archive_writer.h"

@@ -61,6 +61,11 @@ void DrawBody(Brush& b, const Face& f, SeededRandom& r) {
         for (int y = top + 8; y < 80; y += 3)
             for (int x = (y / 3) % 2 * 2; x < 64; x += 4)
                 if (body(x, y)) b.Dot(x, y, plate == Ink ? Red : Ink);
+        if (f.cape) {
+            // A red cape falling from the shoulders.
+            b.Fill(Polygon({0, top + 12, 10, top + 6, 16, top + 12, 8, 80, 0, 80}), Red, Ink);
+            b.Fill(Polygon({64, top + 12, 54, top + 6, 48, top + 12, 56, 80, 64, 80}), Red, Ink);
+        }
         // Shoulder guards and a chest mirror.
         const int guard = r.Below(2) ? Red : f.robe;
         b.Fill(Polygon({1, top + 12, 8, top + 7, 18, top + 9, 16, top + 20, 3, top + 22}), guard, Ink);
@@ -105,6 +110,14 @@ void DrawBody(Brush& b, const Face& f, SeededRandom& r) {
         break;
     }
     }
+}
+
+// The feather fan held before the chest, its white feathers fanning up.
+void DrawFan(Brush& b) {
+    b.Line(50, 79, 46, 68, Tan, 2);
+    b.Fill(Polygon({46, 68, 36, 58, 38, 48, 46, 44, 56, 46, 60, 54, 52, 66}), Paper, Ink);
+    for (int i = 0; i < 4; ++i) b.Line(46, 67, 39 + i * 6, 50 - (i % 2) * 3, Slate);
+    b.Line(44, 66, 50, 66, Red);
 }
 
 void DrawEars(Brush& b, const Face& f) {
@@ -337,6 +350,8 @@ Face ChooseFace(int number, FaceRole role, uint32_t seed) {
     }
     f.mole = r.Percent(8);
     f.feathers = r.Percent(25);
+    const bool fan = r.Percent(12);
+    const bool cape = r.Percent(20);
     f.beard = f.female || f.age == 0 ? (r.Percent(30) && !f.female ? 1 + r.Below(2) * 5 : 0) : r.Below(7);
 
     // Dress and headwear by the role; men of the cast are soldiers or
@@ -400,6 +415,8 @@ Face ChooseFace(int number, FaceRole role, uint32_t seed) {
         break;
     }
     }
+    f.fan = fan && !f.female && f.dress == Dress::Robe && f.head != Headwear::Crown;
+    f.cape = cape && f.dress == Dress::Armour;
     f.hairColour = f.age == 2 ? (r.Below(2) ? Paper : Slate) : Ink;
     return f;
 }
@@ -418,5 +435,6 @@ Picture GenerateFace(int number, FaceRole role, uint32_t seed) {
     DrawFeatures(b, f);
     if (!f.female) DrawBeard(b, f);
     DrawHeadwear(b, f, r);
+    if (f.fan) DrawFan(b);
     return picture;
 }

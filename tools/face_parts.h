@@ -30,6 +30,7 @@ struct Face {
     int ornament = Red;            // hairpins, flowers, beads
     int inner = Paper;             // the innermost collar
     bool shawl = false, earrings = false, mole = false, scar = false, feathers = false;
+    bool fan = false, cape = false;  // a strategist's feather fan; a cape over armour
 };
 
 // The head's outline (the jaw shapes the lower half).

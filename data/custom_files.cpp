@@ -15,6 +15,7 @@ int LoadCustomItems() {
     return read ? 1 : 0;
 }
 
-// The texts are messages 13000 and 13078 of the message engine; until it is
-// in place the box shows no text.
-void ReportMissingCustomFile(int) { WorldShowMessage("", 0xFFFF, 0xFFFF); }
+// Kind 0 is the officer file (message 13000), 1 the item file (13078).
+void ReportMissingCustomFile(int kind) {
+    WorldShowMessage(WorldMessageText(kind == 0 ? 13000 : 13078), 0xFFFF, 0xFFFF);
+}

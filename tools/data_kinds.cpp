@@ -4,6 +4,7 @@
 
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
+#include "tools/message_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
 
@@ -55,6 +56,7 @@ const DataKind Kinds[] = {
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
     {"sound", BuildSoundEffect},
+    {"message", BuildMessageFile},
 };
 
 }  // namespace

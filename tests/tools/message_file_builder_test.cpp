@@ -3,6 +3,8 @@
 // refused with its number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "host/host.h"
@@ -149,6 +151,30 @@ TEST_F(MessageFileLayout, FiftySixGroupsWithEmptyTextsInTheGaps) {
     expected[8] = static_cast<uint8_t>(expected.size());
     expected.insert(expected.end(), {2, 1, 200, 5, 5, 5});
     EXPECT_EQ(group, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own texts: the data folder's file is what the builder makes of
+// assets/message, every required message among them.
+TEST(GameMessages, TheDataFolderHoldsTheBuiltTexts) {
+    const std::filesystem::path folder = std::filesystem::path(OSK_ASSETS_DIR) / "message";
+    DataKindInput input;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) input.sourcePaths.push_back(item.path());
+    std::sort(input.sourcePaths.begin(), input.sourcePaths.end());
+    for (const auto& path : input.sourcePaths) {
+        Bytes bytes;
+        ASSERT_TRUE(ReadSourceFile(path, bytes));
+        input.sources.push_back(bytes);
+    }
+    Bytes file;
+    std::string error;
+    ASSERT_TRUE(BuildMessageFile(input, file, error)) << error;
+    Bytes built;
+    ASSERT_TRUE(ReadSourceFile(std::filesystem::path(OSK_DATA_DIR) / "MESSAGE.Q7", built));
+    EXPECT_EQ(file, built);
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "data/world_hooks.h"
 #include "host/host.h"
 #include "tests/media/media_test_support.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/message_file_builder.h"
+#include "ui/message_box.h"
 #include "ui/message_engine.h"
 
 namespace {
@@ -324,6 +326,19 @@ TEST_F(MessageEngineTest, TheBuiltFileRendersItsEscapes) {
     ResetMessageEngine();
     GetMessageArgs().rulers[2] = 2;
     EXPECT_EQ(Out(FormatMessageWithOfficer(1000, 5)), "曹操は許昌に\n123の金を運んだ。");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageEngineTest, TheDataLayerReachesTheEngineThroughItsHook) {
+    LoadGroups({{18, {{29, Text(Cat(Sjis("今月は"), Cat({2, 1, 200}, Sjis("殿の出番なし"))))}}}});
+    GetWorldHooks() = WorldHooks{};
+    EXPECT_STREQ(WorldMessageText(18029, 5), "");
+    InstallMessageHooks();
+    EXPECT_EQ(Out(WorldMessageText(18029, 5)), "今月は曹操殿の出番なし");
+    GetWorldHooks() = WorldHooks{};
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include "baselib/platform.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
+#include "screens/city_flags.h"
 #include "ui/message_box.h"
+#include "ui/save_commands.h"
 
 int QuittingFlag = 0;
 
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    InstallSaveGameHooks();
+    RegisterMapHooks();
     PrepareAudio();
     OpenCdAudioOrQuit();
     for (;;) PumpMessages();

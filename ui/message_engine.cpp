@@ -1,7 +1,6 @@
 #include "ui/message_engine.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 
 #include "baselib/named_blocks.h"

@@ -1,6 +1,8 @@
 #include "game/startup.h"
 
 #include "baselib/platform.h"
+#include "data/game_state.h"
+#include "media/frame_pacing.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
 #include "screens/city_flags.h"
@@ -12,6 +14,7 @@ int QuittingFlag = 0;
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    SetDisplayTimeSource(GetDisplayTime);
     InstallSaveGameHooks();
     RegisterMapHooks();
     PrepareAudio();

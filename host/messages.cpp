@@ -18,6 +18,7 @@ bool paintPending = false;
 namespace detail {
 
 void EnqueueInput(const Message& message) { queue.push_back(message); }
+bool MessagesWaiting() { return !queue.empty() || paintPending; }
 void ClearMessageQueue() {
     queue.clear();
     paintPending = false;

@@ -9,6 +9,7 @@
 #include "tools/item_file_builder.h"
 #include "tools/logo_builder.h"
 #include "tools/map_builders.h"
+#include "tools/message_file_builder.h"
 #include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
@@ -74,6 +75,7 @@ const DataKind Kinds[] = {
     {"fmap", BuildFmap},
     {"mapanm", BuildMapAnm},
     {"mainwin", BuildMainWin},
+    {"message", BuildMessageFile},
 };
 
 }  // namespace

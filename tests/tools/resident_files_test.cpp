@@ -12,7 +12,7 @@ namespace {
 struct Resident {
     const char* name;
     int mode;
-    int size;
+    int size;  // -1: an archive, of any size
 };
 // In the order start-up opens them (both map pictures, for either display),
 // then the ruler panel's picture, the swap file and the logo read at the end.
@@ -21,9 +21,9 @@ constexpr Resident ResidentFiles[] = {
     {"A:FONT.Q7", FileOpenRead, 2944},             {"A:MAINMAP.Q7", FileOpenRead, 236800},
     {"A:MAP256.Q7", FileOpenRead, 473600},         {"A:PAL256.Q7", FileOpenRead, 2556},
     {"A:KAODATA.Q7", FileOpenReadWrite, 1503360},  {"A:KAODATAP.Q7", FileOpenReadWrite, 1503360},
-    {"A:CALC.Q7", FileOpenRead, 28096},            {"A:MAPANM.Q7", FileOpenRead, 22336},
-    {"A:MAINWIN.Q7", FileOpenRead, 41344},         {"A:SWAPFILE.Q7", FileOpenReadWrite, 1300000},
-    {"A:LOGO.Q7", FileOpenRead, 8090},
+    {"A:MESSAGE.Q7", FileOpenRead, -1},            {"A:CALC.Q7", FileOpenRead, 28096},
+    {"A:MAPANM.Q7", FileOpenRead, 22336},          {"A:MAINWIN.Q7", FileOpenRead, 41344},
+    {"A:SWAPFILE.Q7", FileOpenReadWrite, 1300000}, {"A:LOGO.Q7", FileOpenRead, 8090},
 };
 
 TEST(ResidentFiles, StartUpFindsEveryFileItOpens) {
@@ -32,7 +32,11 @@ TEST(ResidentFiles, StartUpFindsEveryFileItOpens) {
     for (const Resident& r : ResidentFiles) {
         FileObject file;
         ASSERT_EQ(OpenDataFile(file, r.name, r.mode), 1) << r.name;
-        EXPECT_EQ(file.GetSize(), r.size) << r.name;
+        if (r.size >= 0) {
+            EXPECT_EQ(file.GetSize(), r.size) << r.name;
+        } else {
+            EXPECT_GT(file.GetSize(), 0) << r.name;
+        }
         CloseFile(file.handle);
     }
     std::filesystem::current_path(previous);

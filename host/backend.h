@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/headless.h"
 #include "host/host.h"
 
 namespace host::detail {
@@ -43,6 +45,17 @@ public:
     virtual int ShowAboutBox(const AboutBox& boxUtf8) = 0;
     virtual void RequestHelp(HelpCommand command, const std::string& file, uint32_t context) = 0;
 
+    // The movie's picture or place changed; present when convenient.
+    virtual void MovieChanged() {}
+    // Sound of the playing movie (interleaved 16-bit stereo at
+    // MovieSoundRate), to be played as it comes; a backend without sound
+    // drops it.
+    virtual void QueueMovieSound(const int16_t* samples, size_t count) {
+        (void)samples;
+        (void)count;
+    }
+    virtual void StopMovieSound() {}
+
     // Called by ExitProcess just before the process ends.
     virtual void Shutdown() {}
 };
@@ -59,6 +72,19 @@ void InvalidateWindow();
 // Forgets the window and the cursors (a fresh start of the headless backend).
 void ForgetMainWindow();
 void ForgetCursors();
+
+// The open movie as the backends show it.
+struct MovieView : headless::MovieShot {
+    uint64_t version = 0;  // grows with every change of picture or place
+};
+const MovieView& CurrentMovie();
+// Brings the playing movie up to the clock; called by PeekMessage.
+void AdvanceMovie();
+// Whether a message of the platform's input goes on to the game: a press on
+// the movie becomes its SetCursor message, and the release after it is dropped.
+bool RouteMovieInput(Message& message);
+// Closes the movie without a notice (a fresh start of the headless backend).
+void ForgetMovie();
 
 std::unique_ptr<Backend> MakeHeadlessBackend();
 std::unique_ptr<Backend> MakeSdlBackend(int scale, bool fullscreen);

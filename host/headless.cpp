@@ -163,6 +163,7 @@ void Reset() {
     state = State{};
     detail::ClearMessageQueue();
     detail::ForgetMainWindow();
+    detail::ForgetMovie();
     detail::ForgetCursors();
     detail::ResetFrame();
     SetWindowProc(nullptr);
@@ -235,6 +236,8 @@ FrameShot CurrentFrame() {
 }
 
 bool WriteFramePng(const std::string& path) { return WritePng(path, CurrentFrame()); }
+
+MovieShot CurrentMovie() { return detail::CurrentMovie(); }
 
 void SetShotFolder(std::string folder) { state.shotFolder = folder.empty() ? "." : std::move(folder); }
 

@@ -12,23 +12,9 @@ WindowProc windowProc = nullptr;
 // not queued: it comes, once however often it was asked for, when no other
 // message waits.
 bool paintPending = false;
+MessageHook messageHook = nullptr;
 
-}  // namespace
-
-namespace detail {
-
-void EnqueueInput(const Message& message) { queue.push_back(message); }
-void ClearMessageQueue() {
-    queue.clear();
-    paintPending = false;
-}
-
-void InvalidateWindow() { paintPending = true; }
-
-}  // namespace detail
-
-bool PeekMessage(Message& out) {
-    detail::CurrentBackend().Poll();
+bool Take(Message& out) {
     if (queue.empty()) {
         if (!paintPending) return false;
         paintPending = false;
@@ -38,6 +24,32 @@ bool PeekMessage(Message& out) {
     }
     out = queue.front();
     queue.pop_front();
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+void EnqueueInput(const Message& message) {
+    Message routed = message;
+    if (RouteMovieInput(routed)) queue.push_back(routed);
+}
+void ClearMessageQueue() {
+    queue.clear();
+    paintPending = false;
+    messageHook = nullptr;
+}
+
+void InvalidateWindow() { paintPending = true; }
+
+}  // namespace detail
+
+bool PeekMessage(Message& out) {
+    detail::CurrentBackend().Poll();
+    detail::AdvanceMovie();
+    if (!Take(out)) return false;
+    if (messageHook) messageHook(out);
     return true;
 }
 
@@ -61,6 +73,7 @@ intptr_t DispatchMessage(const Message& message) {
 }
 
 void SetWindowProc(WindowProc proc) { windowProc = proc; }
+void SetMessageHook(MessageHook hook) { messageHook = hook; }
 
 void PostMessage(const Message& message) { queue.push_back(message); }
 

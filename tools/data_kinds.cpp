@@ -4,6 +4,7 @@
 
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
+#include "tools/movie_script.h"
 #include "tools/swap_file_writer.h"
 
 namespace {
@@ -53,6 +54,7 @@ const DataKind Kinds[] = {
     {"indexed", BuildIndexed},
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
+    {"movie", BuildMovie},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,27 @@ TEST_F(HostMovie, APlayToTheEndIsNoticedOnceAndAStopOrASecondPlayIsToo) {
     EXPECT_EQ(notices[1].wParam, host::NotifyAborted);
     host::CloseMovieFile(movie);
     EXPECT_FALSE(host::PlayMovieFromStart(movie, false));
+}
+
+TEST_F(HostMovie, ADamagedFileStillEndsItsPlayWithANotice) {
+    // The opening with runs of its bytes overwritten at a few places, as a
+    // bad copy would leave it: it opens or it does not, and a play always ends.
+    std::ifstream in(Opening, std::ios::binary);
+    std::vector<char> original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(original.size(), 100000u);
+    std::string damaged = testing::TempDir() + "/damaged.avi";
+    for (size_t at : {size_t{300}, size_t{5000}, original.size() / 2, original.size() - 2000}) {
+        std::vector<char> bytes = original;
+        for (size_t i = at; i < at + 700 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        host::MovieDevice movie = host::OpenMovieFile(damaged);
+        if (movie == 0) continue;
+        ASSERT_TRUE(host::PlayMovieFromStart(movie, false));
+        std::vector<Message> notices = Notices(PumpUntil(host::Milliseconds() + 25000));
+        ASSERT_EQ(notices.size(), 1u) << "damaged at " << at;
+        EXPECT_NE(notices[0].wParam, host::NotifyAborted);
+        host::CloseMovieFile(movie);
+    }
 }
 
 TEST_F(HostMovie, APressOnTheMovieComesAsItsWindowsMessageAndItsReleaseIsDropped) {

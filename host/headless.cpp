@@ -35,6 +35,7 @@ struct State {
     std::vector<AboutBox> aboutBoxes;
     std::vector<HelpRecord> helps;
     std::vector<int> cursors;
+    size_t movieSound = 0;
     WindowState window;
     std::string shotFolder = ".";
     std::vector<detail::ScriptStep> script;
@@ -129,6 +130,7 @@ public:
     void FrameChanged() override {}
     void PresentNow() override {}
     void ShowCursorImage(int resourceId) override { state.cursors.push_back(resourceId); }
+    void QueueMovieSound(const int16_t*, size_t count) override { state.movieSound += count; }
     BoxResult ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                              BoxIcon icon) override {
         BoxResult answer = buttons == BoxButtons::Ok ? BoxResult::Ok : BoxResult::Cancel;
@@ -238,6 +240,7 @@ FrameShot CurrentFrame() {
 bool WriteFramePng(const std::string& path) { return WritePng(path, CurrentFrame()); }
 
 MovieShot CurrentMovie() { return detail::CurrentMovie(); }
+size_t MovieSoundPlayed() { return state.movieSound; }
 
 void SetShotFolder(std::string folder) { state.shotFolder = folder.empty() ? "." : std::move(folder); }
 

@@ -90,6 +90,8 @@ struct MovieShot {
     std::vector<uint32_t> pixels;   // 0xAARRGGBB, top row first
 };
 MovieShot CurrentMovie();
+// Samples of movie sound played since the start (both channels counted).
+size_t MovieSoundPlayed();
 // 8-bit indexed PNG with the frame's palette.
 bool WriteFramePng(const std::string& path);
 bool WritePng(const std::string& path, const FrameShot& shot);

@@ -5,6 +5,7 @@
 
 #include "baselib/integer.h"
 #include "data/record_io.h"
+#include "media/audio_switches.h"
 #include "media/music.h"
 
 namespace {
@@ -172,6 +173,13 @@ void ApplyHostSetting(int setting) {
     GameState.systemFlags = flags;
 }
 void NotifyMusicOption() { MusicPlayer::SetOption(GameState.systemFlags & SystemMusicOption); }
+
+namespace {
+// The music and sound players below this layer read the player's switches
+// (SystemMusicOn, SystemSoundOn) from the option word.
+static_assert(SystemSoundOn == kAudioSwitchEffects && SystemMusicOn == kAudioSwitchMusic);
+[[maybe_unused]] const bool audioSwitchesHandedDown = (SetAudioSwitchSource(GetSystemFlags), true);
+}  // namespace
 
 // Other fields.
 int GetStateVersion() { return GameState.version; }

@@ -1,6 +1,8 @@
 #include "game/startup.h"
 
 #include "baselib/platform.h"
+#include "media/music.h"
+#include "media/sound_effect.h"
 #include "ui/message_box.h"
 
 int QuittingFlag = 0;
@@ -8,10 +10,13 @@ int QuittingFlag = 0;
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    PrepareAudio();
+    OpenCdAudioOrQuit();
     for (;;) PumpMessages();
 }
 
 void QuitGame(int exitCode) {
     QuittingFlag = 1;
+    ShutdownSoundEffects();
     StopBaseLibrary(exitCode, 1);
 }

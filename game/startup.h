@@ -1,7 +1,9 @@
 // Start-up and shutdown of the game.
 //
-// What is here so far: the game starts the base library and waits on its
-// blank screen until the player closes the window.
+// What is here so far: the game starts the base library, registers the
+// message boxes with the data layer, opens the audio devices and waits on
+// its blank screen until the player closes the window; the end stops the
+// sound effects.
 //   QuittingFlag, StartGame, QuitGame
 #pragma once
 

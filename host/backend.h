@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/audio_output.h"
 #include "host/headless.h"
 #include "host/host.h"
 
@@ -47,14 +48,8 @@ public:
 
     // The movie's picture or place changed; present when convenient.
     virtual void MovieChanged() {}
-    // Sound of the playing movie (interleaved 16-bit stereo at
-    // MovieSoundRate), to be played as it comes; a backend without sound
-    // drops it.
-    virtual void QueueMovieSound(const int16_t* samples, size_t count) {
-        (void)samples;
-        (void)count;
-    }
-    virtual void StopMovieSound() {}
+    // What the audio devices play through.
+    virtual AudioOutput& Audio() = 0;
 
     // Called by ExitProcess just before the process ends.
     virtual void Shutdown() {}

@@ -35,7 +35,6 @@ struct State {
     std::vector<AboutBox> aboutBoxes;
     std::vector<HelpRecord> helps;
     std::vector<int> cursors;
-    size_t movieSound = 0;
     WindowState window;
     std::string shotFolder = ".";
     std::vector<detail::ScriptStep> script;
@@ -130,7 +129,6 @@ public:
     void FrameChanged() override {}
     void PresentNow() override {}
     void ShowCursorImage(int resourceId) override { state.cursors.push_back(resourceId); }
-    void QueueMovieSound(const int16_t*, size_t count) override { state.movieSound += count; }
     BoxResult ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                              BoxIcon icon) override {
         BoxResult answer = buttons == BoxButtons::Ok ? BoxResult::Ok : BoxResult::Cancel;
@@ -152,6 +150,7 @@ public:
     void RequestHelp(HelpCommand command, const std::string& file, uint32_t context) override {
         state.helps.push_back(HelpRecord{command, file, context});
     }
+    detail::AudioOutput& Audio() override { return detail::HeadlessAudioOutput(); }
 };
 
 }  // namespace
@@ -162,6 +161,8 @@ void Start() {
 }
 
 void Reset() {
+    detail::ResetAudioDevices();
+    detail::ResetHeadlessAudio();
     state = State{};
     detail::ClearMessageQueue();
     detail::ForgetMainWindow();
@@ -223,6 +224,7 @@ void ClearRecords() {
     state.aboutBoxes.clear();
     state.helps.clear();
     state.cursors.clear();
+    ClearAudioRecords();
 }
 
 WindowState Window() { return state.window; }
@@ -240,7 +242,6 @@ FrameShot CurrentFrame() {
 bool WriteFramePng(const std::string& path) { return WritePng(path, CurrentFrame()); }
 
 MovieShot CurrentMovie() { return detail::CurrentMovie(); }
-size_t MovieSoundPlayed() { return state.movieSound; }
 
 void SetShotFolder(std::string folder) { state.shotFolder = folder.empty() ? "." : std::move(folder); }
 

@@ -65,6 +65,21 @@ const std::vector<HelpRecord>& HelpRequests();
 const std::vector<int>& CursorChanges();
 void ClearRecords();
 
+// ---- Sound. The audio devices play in virtual time: a play ends when the
+// clock has run on by its length. What was played and stopped is recorded.
+struct AudioRecord {
+    enum class Kind { CdPlay, CdStop, WavePlay, WaveStop } kind;
+    int track = 0;         // CdPlay: the track
+    std::string file;      // the file played (CdPlay, WavePlay)
+    uint64_t from = 0;     // CdPlay: milliseconds within the track
+    uint64_t to = 0;       // CdPlay: the end point; WavePlay: the file's length
+    uint64_t at = 0;       // the clock when it happened
+};
+const std::vector<AudioRecord>& AudioRecords();
+void ClearAudioRecords();
+// Whether the machine can play sound at all (true at start).
+void SetAudioOutputAvailable(bool available);
+
 // ---- The window.
 struct WindowState {
     bool exists = false;

@@ -2,10 +2,11 @@
 //
 // This is the one boundary between the game and the machine: the window and
 // its menu, the message queue, the mouse position, the clock, message boxes,
-// cursors, the help viewer, presenting the 8-bit screen, rendering glyphs and
-// converting Shift-JIS text. Two backends implement it: SDL2 (a real window)
-// and headless (no display, a virtual clock and a scripted source of input,
-// used by the tests). Nothing outside host/ includes SDL, FreeType or iconv.
+// cursors, the help viewer, presenting the 8-bit screen, the CD-audio and
+// wave-audio devices, rendering glyphs and converting Shift-JIS text. Two
+// backends implement it: SDL2 (a real window) and headless (no display, a
+// virtual clock and a scripted source of input, used by the tests). Nothing
+// outside host/ includes SDL, SDL_mixer, FreeType or iconv.
 //
 // All texts passed in or out are Shift-JIS bytes unless a name says UTF-8.
 #pragma once
@@ -226,6 +227,56 @@ void SetMessageHook(MessageHook hook);
 // ---------------------------------------------------------------------------
 // Time. Milliseconds since start; virtual under the headless backend.
 uint64_t Milliseconds();
+
+// ---------------------------------------------------------------------------
+// Audio: the two devices the game plays its music and sound effects on,
+// shaped like a PC's multimedia devices.
+//
+// The CD is virtual. Its disc is the folder "music" in the current folder
+// (the data folder): audio track n is a file there named track02.ogg for
+// n = 2 (also Track02, track_02 or track2; .ogg, .flac, .opus, .wav or
+// .mp3). The disc has as many tracks as the highest number found; a number
+// without a file, like track 1 (the data track of a game disc), does not
+// play. A missing folder is a disc with no tracks: the device opens and
+// every play fails.
+// The wave device plays one wave file at a time.
+//
+// A play asked with notify ends with a MediaNotify message (wParam: the
+// notify flags, lParam: the device id): NotifySuccessful when it reached its
+// end point, NotifyAborted when it was stopped or its device closed,
+// NotifySuperseded when another play took its place. Notices come only
+// through PeekMessage, never from the thread that plays the sound. Stops
+// take effect at once.
+
+using AudioDevice = int;  // 0: none; every open gives a new id
+struct CdTime {
+    int minutes = 0, seconds = 0, frames = 0;  // 75 frames a second
+};
+enum class AudioMode { NotReady, Stopped, Playing };
+
+// 0 when no sound can be played on this machine (no audio output).
+AudioDevice OpenCdAudioDevice();
+void CloseCdAudioDevice();
+bool IsCdMediaPresent();
+int GetCdTrackCount();
+// False for a track the disc does not have or whose length is unknown.
+bool GetCdTrackLength(int track, CdTime& length);
+// Plays one track from 'from' to 'to', both times within the track; 'to'
+// beyond the track's end stops at its end.
+bool PlayCdAudio(int track, CdTime from, CdTime to, bool notify);
+AudioMode GetCdAudioMode();
+// The playing track and the time within it; false when nothing plays.
+bool GetCdAudioPosition(int& track, CdTime& position);
+bool StopCdAudio();
+
+// Opens the device on a wave file (a path relative to the current folder);
+// 0 when the file is missing or cannot be played.
+AudioDevice OpenWaveAudioDevice(std::string_view file);
+void CloseWaveAudioDevice();
+// Plays the open file from its start.
+bool PlayWaveAudio(bool notify);
+AudioMode GetWaveAudioMode();
+bool StopWaveAudio();
 
 // ---------------------------------------------------------------------------
 // Glyphs: one character of the Mincho font at 16 pixels, one bit a pixel.

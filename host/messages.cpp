@@ -47,6 +47,7 @@ void InvalidateWindow() { paintPending = true; }
 
 bool PeekMessage(Message& out) {
     detail::CurrentBackend().Poll();
+    detail::PollAudioDevices();
     detail::AdvanceMovie();
     if (!Take(out)) return false;
     if (messageHook) messageHook(out);

@@ -8,8 +8,9 @@
 
 namespace host::detail {
 
-// The sound of a movie comes out at this rate, 16-bit, two channels.
-constexpr int MovieSoundRate = 22050;
+// The sound of a movie comes out at this rate, 16-bit, two channels: the
+// mixer's own, so that it mixes in as it is.
+constexpr int MovieSoundRate = 44100;
 constexpr int MovieSoundChannels = 2;
 // Frames larger than this are refused.
 constexpr int MaxMovieWidth = 1600;

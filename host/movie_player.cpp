@@ -10,10 +10,6 @@
 namespace host {
 namespace {
 
-// Movie devices are numbered from here, apart from the game's other media
-// devices.
-constexpr MovieDevice FirstMovieDevice = 0x101;
-
 struct Player {
     detail::MovieView view;
     detail::MovieDecoder decoder;
@@ -30,7 +26,6 @@ struct Player {
 };
 
 Player player;
-MovieDevice lastDevice = FirstMovieDevice - 1;
 
 bool IsOpen(MovieDevice movie) { return movie != 0 && movie == player.view.device; }
 
@@ -45,13 +40,13 @@ void Notify(uintptr_t flags) {
 
 void EndPlaying() {
     player.view.playing = false;
-    detail::CurrentBackend().StopMovieSound();
+    detail::CurrentBackend().Audio().StopMovieSound();
 }
 
 void PassSound() {
     std::vector<int16_t>& sound = player.decoder.Sound();
     if (sound.empty()) return;
-    detail::CurrentBackend().QueueMovieSound(sound.data(), sound.size());
+    detail::CurrentBackend().Audio().QueueMovieSound(sound.data(), sound.size());
     sound.clear();
 }
 
@@ -75,7 +70,7 @@ MovieDevice OpenMovieFile(std::string_view path) {
         return 0;
     }
     player.path = std::string(path);
-    player.view.device = ++lastDevice;
+    player.view.device = detail::NextMediaDevice();
     player.view.width = player.decoder.Width();
     player.view.height = player.decoder.Height();
     player.view.pixels.assign(static_cast<size_t>(player.view.width) * player.view.height, 0xFF000000u);
@@ -189,7 +184,7 @@ bool RouteMovieInput(Message& message) {
 }
 
 void ForgetMovie() {
-    detail::CurrentBackend().StopMovieSound();
+    detail::CurrentBackend().Audio().StopMovieSound();
     player.view = MovieView{};
     player.haveNext = player.drained = player.pressOnMovie = false;
 }

@@ -128,7 +128,10 @@ Backend& CurrentBackend() {
 }
 
 void SetBackend(std::unique_ptr<Backend> next) {
-    if (backend) backend->Shutdown();
+    if (backend) {
+        ResetAudioDevices();
+        backend->Shutdown();
+    }
     backend = std::move(next);
 }
 

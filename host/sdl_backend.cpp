@@ -15,7 +15,6 @@
 #include "host/cursor_shapes.h"
 #include "host/frame.h"
 #include "host/menu_strip.h"
-#include "host/movie_decoder.h"
 #include "host/viewport.h"
 
 namespace host::detail {
@@ -95,10 +94,9 @@ public:
 
     void Shutdown() override {
         if (!started_) return;
-        if (sound_) SDL_CloseAudioDevice(sound_);
-        sound_ = 0;
         for (auto& [id, cursor] : cursors_) SDL_FreeCursor(cursor);
         cursors_.clear();
+        audio_->Shutdown();
         DestroyWindow();
         SDL_Quit();
         started_ = false;
@@ -127,6 +125,7 @@ public:
     }
 
     uint64_t Milliseconds() override { return SDL_GetTicks64(); }
+    AudioOutput& Audio() override { return *audio_; }
 
     DisplayInfo GetDisplayInfo() override {
         // The picture is kept as 8-bit pixels with a palette of 256 colours,
@@ -242,18 +241,6 @@ public:
     }
 
     void MovieChanged() override {}
-
-    void QueueMovieSound(const int16_t* samples, size_t count) override {
-        if (!OpenSound()) return;
-        SDL_QueueAudio(sound_, samples, static_cast<Uint32>(count * sizeof(int16_t)));
-        SDL_PauseAudioDevice(sound_, 0);
-    }
-
-    void StopMovieSound() override {
-        if (!sound_) return;
-        SDL_PauseAudioDevice(sound_, 1);
-        SDL_ClearQueuedAudio(sound_);
-    }
 
     void ShowCursorImage(int resourceId) override {
         if (!started_) return;
@@ -395,21 +382,6 @@ private:
     bool NeedsPresent() const {
         return window_ && (forcePresent_ || TheFrame().version != presentedFrame_ || menu_.Version() != presentedMenu_ ||
                            CurrentMovie().version != presentedMovie_);
-    }
-
-    // The movie's sound goes to a device of its own, opened when the first
-    // sound comes; without a sound device the movie plays silent.
-    bool OpenSound() {
-        if (sound_) return true;
-        if (soundFailed_) return false;
-        SDL_AudioSpec want{};
-        want.freq = MovieSoundRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = MovieSoundChannels;
-        want.samples = 1024;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) sound_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        soundFailed_ = sound_ == 0;
-        return !soundFailed_;
     }
 
     // A movie in a window stands over the game picture at its place.
@@ -680,8 +652,6 @@ private:
     int textureW_ = 0, textureH_ = 0;
     SDL_Texture* movieTexture_ = nullptr;
     int movieTextureW_ = 0, movieTextureH_ = 0;
-    SDL_AudioDeviceID sound_ = 0;
-    bool soundFailed_ = false;
     uint64_t presentedMovie_ = 0;
     std::vector<uint32_t> picture_;
     int scale_ = 1;
@@ -692,6 +662,7 @@ private:
     int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
     MenuStrip menu_;
     std::map<int, SDL_Cursor*> cursors_;
+    std::unique_ptr<AudioOutput> audio_ = MakeSdlAudioOutput();
     std::string testAnswer_;
     uint64_t testCloseAfter_ = 0;
     std::string testQuitBy_ = "close";

@@ -4,6 +4,7 @@
 
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
+#include "tools/sound_synth.h"
 #include "tools/movie_script.h"
 #include "tools/swap_file_writer.h"
 
@@ -54,6 +55,7 @@ const DataKind Kinds[] = {
     {"indexed", BuildIndexed},
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
+    {"sound", BuildSoundEffect},
     {"movie", BuildMovie},
 };
 

@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "baselib/random.h"
+#include "host/headless.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "media/cd_audio.h"
 #include "media/music.h"
 #include "table_fixture.h"
+#include "tools/data_file_output.h"
+#include "tools/wave_writer.h"
 
 namespace {
 
@@ -217,10 +222,35 @@ TEST_F(GameStateTest, BlocksRoundTripThroughTheirFile) {
     EXPECT_EQ(GetMonthSeed(), 0xCAFEBABE);
 }
 
-TEST_F(GameStateTest, SeasonMusicAndEndingHook) {
+// The season's music plays while the player's music switch is on, which the
+// music player reads from the option word.
+TEST_F(GameStateTest, SeasonMusicFollowsTheMusicSwitch) {
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    const fs::path folder = fs::path(testing::TempDir()) / "osk_season_music";
+    fs::create_directories(folder / "music");
+    ASSERT_TRUE(WriteDataFile(folder / "music" / "track09.wav", ToneWave(220, 1.0)));  // autumn's track
+    fs::current_path(folder);
+    host::headless::Reset();
+    ASSERT_EQ(OpenCdAudio(), 1);
+
+    ClearSystemFlag(SystemMusicOn);
     SetSeason(2);
     PlaySeasonMusic();
+    EXPECT_EQ(TheMusicPlayer.currentScene, kNoMusicScene);
+    SetSystemFlag(SystemMusicOn);
+    PlaySeasonMusic();
     EXPECT_EQ(TheMusicPlayer.currentScene, 2);
+    ASSERT_EQ(host::headless::AudioRecords().size(), 1u);
+    EXPECT_EQ(host::headless::AudioRecords()[0].track, 9);
+
+    StopMusic();
+    CloseCdAudio();
+    fs::current_path(before);
+    fs::remove_all(folder);
+}
+
+TEST_F(GameStateTest, EndingHook) {
     static int endings = 0;
     PlayEndingSequence();
     SetEndingSequenceHandler([] { ++endings; });

@@ -75,7 +75,7 @@ TEST_F(HostMovie, APlayToTheEndIsNoticedOnceAndAStopOrASecondPlayIsToo) {
     EXPECT_FALSE(hl::CurrentMovie().playing);
     EXPECT_EQ(hl::CurrentMovie().frameIndex, 299);
     // Its sound came along: twenty seconds of two channels at the sound rate.
-    EXPECT_NEAR(static_cast<double>(hl::MovieSoundPlayed()), 20.0 * 22050 * 2, 22050 * 2 * 0.1);
+    EXPECT_NEAR(static_cast<double>(hl::MovieSoundPlayed()), 20.0 * 44100 * 2, 44100 * 2 * 0.1);
 
     // From the start again, then a second play over it, then a stop.
     ASSERT_TRUE(host::PlayMovieFromStart(movie, false));

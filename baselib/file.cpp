@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +46,13 @@ int OpenWithFlags(const char* name, int flags) {
     return handle;
 }
 
+// The name after its drive prefix; null when it is too short or too long.
+const char* DataFileRest(const char* name) {
+    if (name == nullptr || name[0] == '\0' || name[1] == '\0') return nullptr;
+    const char* rest = name + 2;
+    return std::strlen(rest) > kMaxDataFileName ? nullptr : rest;
+}
+
 }  // namespace
 
 int FileObject::GetSize() const {
@@ -59,9 +67,8 @@ int FileObject::GetSize() const {
 
 int OpenDataFile(FileObject& file, const char* name, int mode) {
     file.handle = -1;
-    if (name == nullptr || name[0] == '\0' || name[1] == '\0') return 0;
-    const char* rest = name + 2;  // "A:", "C:" or whatever stands there
-    if (std::strlen(rest) > kMaxDataFileName) return 0;
+    const char* rest = DataFileRest(name);  // after "A:", "C:" or whatever stands there
+    if (rest == nullptr) return 0;
     switch (mode & ~FileOpenIgnoredBit) {
         case FileOpenRead:
         case FileOpenWrite:
@@ -75,6 +82,23 @@ int OpenDataFile(FileObject& file, const char* name, int mode) {
             break;
     }
     return file.handle == -1 ? 0 : 1;
+}
+
+std::string DataFilePath(const char* name) {
+    const char* rest = DataFileRest(name);
+    if (rest == nullptr) return {};
+    std::string other;
+    if (access(rest, F_OK) != 0 && FindNameIgnoringCase(rest, other)) return other;
+    return rest;
+}
+
+bool IsDataFileMissing(const char* name) {
+    const char* rest = DataFileRest(name);
+    if (rest == nullptr) return false;
+    struct stat status{};
+    if (stat(rest, &status) == 0 || errno != ENOENT) return false;
+    std::string other;
+    return !FindNameIgnoringCase(rest, other);
 }
 
 int OpenExistingFile(const char* name, int access) {

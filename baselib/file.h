@@ -3,8 +3,8 @@
 // Declared here:
 //   FileObject (handle, GetSize), FileOpenMode (FileOpenRead, FileOpenWrite,
 //   FileOpenReadWrite, FileOpenCreate, FileOpenIgnoredBit),
-//   OpenDataFile, OpenExistingFile, CreateOrTruncateFile, CloseFile,
-//   ReadFileBytes, WriteFileBytes, SeekFile
+//   OpenDataFile, DataFilePath, IsDataFileMissing, OpenExistingFile,
+//   CreateOrTruncateFile, CloseFile, ReadFileBytes, WriteFileBytes, SeekFile
 //
 // Data files are named with a drive prefix ("A:MESSAGE.Q7"); the prefix is
 // dropped and the rest opened in the current folder, so the data, the saved
@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // One open file; a handle of -1 means not open. Callers set it to -1 before
 // opening and close it with CloseFile.
@@ -40,6 +41,15 @@ enum FileOpenMode : int {
 // bytes) in the current folder. 1 when it is open; 0 on failure, with the
 // handle -1.
 int OpenDataFile(FileObject& file, const char* name, int mode);
+
+// The path OpenDataFile would open for the name: the part after the drive
+// prefix, or the existing file whose name differs from it only in case.
+// Empty when the name is too short or too long. Kept files are replaced
+// whole at this path (host::ReplaceFileSafely).
+std::string DataFilePath(const char* name);
+// True only when no file of the name exists in any case of its letters; a
+// file that is there but cannot be opened is not missing.
+bool IsDataFileMissing(const char* name);
 
 // access 0 read, 1 write, 2 read and write; the handle or -1.
 int OpenExistingFile(const char* name, int access);

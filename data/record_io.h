@@ -3,7 +3,7 @@
 //
 // Declared here:
 //   RecordWriter, RecordReader, ReadFileExactly, WriteFileExactly,
-//   ReadRecordRun, WriteRecordRun, CopyRecordRun, CopyFieldText
+//   ReadRecordRun, WriteRecordRun, CopyRecordRun, PackRecordRun, CopyFieldText
 //
 // Every table keeps its records in memory as packed structures and codes
 // them field by field through these, so the saved bytes never depend on the
@@ -77,21 +77,29 @@ bool ReadRecordRun(FileObject& file, Record* first, int count, int size,
     return true;
 }
 
-template <typename Record>
-bool WriteRecordRun(FileObject& file, const Record* first, int count, int size,
-                    void (*encode)(const Record&, uint8_t*)) {
-    if (count <= 0) return true;
-    std::vector<uint8_t> bytes(static_cast<size_t>(count) * size);
-    for (int i = 0; i < count; ++i) encode(first[i], bytes.data() + static_cast<size_t>(i) * size);
-    return WriteFileExactly(file, bytes.data(), static_cast<int>(bytes.size()));
-}
-
 // Decodes count records from consecutive memory; returns the bytes used.
 template <typename Record>
 int CopyRecordRun(const uint8_t* memory, Record* first, int count, int size,
                   void (*decode)(const uint8_t*, Record&)) {
     for (int i = 0; i < count; ++i) decode(memory + static_cast<size_t>(i) * size, first[i]);
     return count > 0 ? count * size : 0;
+}
+
+// Encodes count records into consecutive memory; returns the bytes written.
+template <typename Record>
+int PackRecordRun(uint8_t* memory, const Record* first, int count, int size,
+                  void (*encode)(const Record&, uint8_t*)) {
+    for (int i = 0; i < count; ++i) encode(first[i], memory + static_cast<size_t>(i) * size);
+    return count > 0 ? count * size : 0;
+}
+
+template <typename Record>
+bool WriteRecordRun(FileObject& file, const Record* first, int count, int size,
+                    void (*encode)(const Record&, uint8_t*)) {
+    if (count <= 0) return true;
+    std::vector<uint8_t> bytes(static_cast<size_t>(count) * size);
+    PackRecordRun(bytes.data(), first, count, size, encode);
+    return WriteFileExactly(file, bytes.data(), static_cast<int>(bytes.size()));
 }
 
 // Copies the text of a fixed field of fieldSize bytes into target, which

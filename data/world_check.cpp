@@ -1,14 +1,11 @@
 #include "data/world_check.h"
 
 #include <cstdio>
+#include <memory>
 
-#include "data/city_table.h"
-#include "data/item_table.h"
-#include "data/officer_table.h"
-#include "data/ruler_table.h"
+#include "data/world_image.h"
 
 namespace {
-
 
 enum ListKind : int { ServingList, FreeList, HiddenList, TraineeList, NoList };
 const char* const kListNames[] = {"serving", "free", "undiscovered", "training"};
@@ -39,12 +36,56 @@ ListKind ListOfStatus(int status) {
     }
 }
 
-int ListHead(int city, ListKind kind) {
-    switch (kind) {
-    case ServingList: return GetCityServingHead(city);
-    case FreeList: return GetCityFreeHead(city);
-    case HiddenList: return GetCityHiddenHead(city);
-    default: return GetCityTraineeHead(city);
+// The tables of one image, read as the accessors read the live ones, for
+// numbers already known to lie within them.
+class World {
+public:
+    explicit World(const WorldImage& image) : w_(image) {}
+
+    int ListHead(int city, ListKind kind) const {
+        const CityState& c = w_.cityStates[city - 1];
+        switch (kind) {
+        case ServingList: return c.servingHead;
+        case FreeList: return c.freeHead;
+        case HiddenList: return c.hiddenHead;
+        default: return c.traineeHead;
+        }
+    }
+    int CityRuler(int city) const { return w_.cityStates[city - 1].ruler; }
+    int NextCity(int city) const { return w_.cityStates[city - 1].nextCity; }
+    int Status(int officer) const { return w_.officerStates[officer - 1].status & StatusKindMask; }
+    bool Governor(int officer) const { return (w_.officerStates[officer - 1].status & StatusGovernor) != 0; }
+    int OfficerCity(int officer) const { return w_.officerStates[officer - 1].city; }
+    int OfficerRuler(int officer) const { return w_.officerStates[officer - 1].ruler; }
+    int NextOfficer(int officer) const { return w_.officerStates[officer - 1].next; }
+    int FirstItem(int officer) const { return w_.officerCareers[officer - 1].firstItem; }
+    int RulerOfficer(int ruler) const { return w_.rulers[ruler - 1].officer; }
+    int FirstCity(int ruler) const { return w_.rulers[ruler - 1].firstCity; }
+    int ItemOwner(int item) const { return w_.items[item].owner; }
+    int NextItem(int item) const { return w_.items[item].next; }
+    const WorldImage& Image() const { return w_; }
+
+private:
+    const WorldImage& w_;
+};
+
+void CheckCounts(const World& world, Report& report) {
+    const CalendarBlock& calendar = world.Image().calendar;
+    const GameStateBlock& state = world.Image().state;
+    if (calendar.scenarioOfficerCount > kOfficerCount) {
+        report.Add("scenario officer count %d passes the table", calendar.scenarioOfficerCount);
+    }
+    if (calendar.waitingOfficerTotal > sizeof calendar.waitingYears) {
+        report.Add("waiting officer count %d passes the table", calendar.waitingOfficerTotal);
+    }
+    if (calendar.rulerCount > kRulerCount) report.Add("ruler count %d passes the table", calendar.rulerCount);
+    if (state.turnIndex >= sizeof state.turnOrder) report.Add("turn index %d passes the turn order", state.turnIndex);
+    for (uint8_t ruler : state.turnOrder) {
+        if (ruler == 255) break;
+        if (ruler < 1 || ruler > kRulerCount) {
+            report.Add("turn order holds ruler number %d", ruler);
+            break;
+        }
     }
 }
 
@@ -53,13 +94,13 @@ struct Placement {
     ListKind kind = NoList;
 };
 
-void CheckOfficerLists(Report& report) {
+void CheckOfficerLists(const World& world, bool full, Report& report) {
     Placement placed[kOfficerCount + 1];
     for (int city = 1; city <= kCityCount; ++city) {
-        int owner = GetCityRuler(city);
+        int owner = world.CityRuler(city);
         for (int k = ServingList; k <= TraineeList; ++k) {
             ListKind kind = static_cast<ListKind>(k);
-            int officer = ListHead(city, kind);
+            int officer = world.ListHead(city, kind);
             bool first = true;
             for (int steps = 0; officer != 0xFFFF; ++steps, first = false) {
                 if (steps >= kOfficerCount) {
@@ -82,57 +123,58 @@ void CheckOfficerLists(Report& report) {
                 } else {
                     placed[officer] = {city, kind};
                 }
-                if (ListOfStatus(GetOfficerStatus(officer)) != kind) {
+                if (ListOfStatus(world.Status(officer)) != kind) {
                     report.Add("officer %d of status %d stands in the %s list of city %d", officer,
-                               GetOfficerStatus(officer), kListNames[k], city);
+                               world.Status(officer), kListNames[k], city);
                 }
-                if (GetOfficerCity(officer) != city) {
-                    report.Add("officer %d in city %d's %s list names city %d", officer, city,
-                               kListNames[k], GetOfficerCity(officer));
+                if (full) {
+                    if (world.OfficerCity(officer) != city) {
+                        report.Add("officer %d in city %d's %s list names city %d", officer, city,
+                                   kListNames[k], world.OfficerCity(officer));
+                    }
+                    if (kind == ServingList) {
+                        if (world.OfficerRuler(officer) != owner) {
+                            report.Add("serving officer %d of ruler %d in city %d of ruler %d",
+                                       officer, world.OfficerRuler(officer), city, owner);
+                        }
+                        if (first && !world.Governor(officer)) {
+                            report.Add("head %d of city %d is not flagged governor", officer, city);
+                        }
+                        if (!first && world.Governor(officer)) {
+                            report.Add("officer %d of city %d is flagged governor behind the head",
+                                       officer, city);
+                        }
+                        if (!first && owner >= 1 && owner <= kRulerCount &&
+                            world.RulerOfficer(owner) == officer) {
+                            report.Add("ruler officer %d does not head his city %d", officer, city);
+                        }
+                    } else if (kind == FreeList && world.OfficerRuler(officer) != 255) {
+                        report.Add("free officer %d has ruler %d", officer, world.OfficerRuler(officer));
+                    }
                 }
-                if (kind == ServingList) {
-                    if (GetOfficerRuler(officer) != owner) {
-                        report.Add("serving officer %d of ruler %d in city %d of ruler %d",
-                                   officer, GetOfficerRuler(officer), city, owner);
-                    }
-                    if (first && !IsOfficerGovernor(officer)) {
-                        report.Add("head %d of city %d is not flagged governor", officer, city);
-                    }
-                    if (!first && IsOfficerGovernor(officer)) {
-                        report.Add("officer %d of city %d is flagged governor behind the head",
-                                   officer, city);
-                    }
-                    if (!first && owner != 255 && GetRulerOfficer(owner) == officer) {
-                        report.Add("ruler officer %d does not head his city %d", officer, city);
-                    }
-                } else if (kind == FreeList && GetOfficerRuler(officer) != 255) {
-                    report.Add("free officer %d has ruler %d", officer, GetOfficerRuler(officer));
-                }
-                officer = GetOfficerNext(officer);
+                officer = world.NextOfficer(officer);
             }
         }
-        if (owner == 255 && GetCityServingHead(city) != 0xFFFF) {
+        if (full && owner == 255 && world.ListHead(city, ServingList) != 0xFFFF) {
             report.Add("vacant city %d has serving officers", city);
         }
     }
     for (int officer = 1; officer <= kOfficerCount; ++officer) {
-        ListKind expected = ListOfStatus(GetOfficerStatus(officer));
+        ListKind expected = ListOfStatus(world.Status(officer));
         if (expected == NoList && placed[officer].kind != NoList) {
-            report.Add("officer %d of status %d still stands in a list", officer,
-                       GetOfficerStatus(officer));
+            report.Add("officer %d of status %d still stands in a list", officer, world.Status(officer));
         }
         if (expected != NoList && placed[officer].kind == NoList) {
-            report.Add("officer %d of status %d stands in no list", officer,
-                       GetOfficerStatus(officer));
+            report.Add("officer %d of status %d stands in no list", officer, world.Status(officer));
         }
     }
 }
 
-void CheckCityChains(Report& report) {
+void CheckCityChains(const World& world, bool full, Report& report) {
     int chainOf[kCityCount + 1] = {};
     for (int ruler = 1; ruler <= kRulerCount; ++ruler) {
-        int city = GetRulerFirstCity(ruler);
-        if (city != 255 && GetRulerOfficer(ruler) == 0xFFFF) {
+        int city = world.FirstCity(ruler);
+        if (city != 255 && world.RulerOfficer(ruler) == 0xFFFF) {
             report.Add("empty ruler slot %d still has cities", ruler);
         }
         while (city != 255) {
@@ -147,35 +189,34 @@ void CheckCityChains(Report& report) {
                 break;
             }
             chainOf[city] = ruler;
-            if (GetCityRuler(city) != ruler) {
-                report.Add("city %d in ruler %d's chain is owned by %d", city, ruler,
-                           GetCityRuler(city));
+            if (world.CityRuler(city) != ruler) {
+                report.Add("city %d in ruler %d's chain is owned by %d", city, ruler, world.CityRuler(city));
             }
-            city = GetNextCity(city);
+            city = world.NextCity(city);
         }
     }
     for (int city = 1; city <= kCityCount; ++city) {
-        int owner = GetCityRuler(city);
+        int owner = world.CityRuler(city);
         if (owner != 255 && chainOf[city] != owner) {
             report.Add("city %d of ruler %d is missing from its chain", city, owner);
         }
     }
     for (int ruler = 1; ruler <= kRulerCount; ++ruler) {
-        int officer = GetRulerOfficer(ruler);
+        int officer = world.RulerOfficer(ruler);
         if (officer == 0xFFFF) continue;
         if (officer < 1 || officer > kOfficerCount) {
             report.Add("ruler %d has officer number %d", ruler, officer);
-        } else if (GetOfficerRuler(officer) != ruler || GetOfficerStatus(officer) != OfficerRuler) {
+        } else if (full && (world.OfficerRuler(officer) != ruler || world.Status(officer) != OfficerRuler)) {
             report.Add("ruler officer %d of ruler %d has ruler %d and status %d", officer, ruler,
-                       GetOfficerRuler(officer), GetOfficerStatus(officer));
+                       world.OfficerRuler(officer), world.Status(officer));
         }
     }
 }
 
-void CheckItemChains(Report& report) {
+void CheckItemChains(const World& world, Report& report) {
     int chainOf[kItemCount] = {};
     for (int officer = 1; officer <= kOfficerCount; ++officer) {
-        int item = GetOfficerFirstItem(officer);
+        int item = world.FirstItem(officer);
         while (item != 255) {
             if (item < 0 || item >= kItemCount) {
                 report.Add("officer %d's item chain holds item number %d", officer, item);
@@ -188,15 +229,14 @@ void CheckItemChains(Report& report) {
                 break;
             }
             chainOf[item] = officer;
-            if (GetItemOwner(item) != officer) {
-                report.Add("item %d in officer %d's chain is owned by %d", item, officer,
-                           GetItemOwner(item));
+            if (world.ItemOwner(item) != officer) {
+                report.Add("item %d in officer %d's chain is owned by %d", item, officer, world.ItemOwner(item));
             }
-            item = GetNextItemOfOwner(item);
+            item = world.NextItem(item);
         }
     }
     for (int item = 0; item < kItemCount; ++item) {
-        int owner = GetItemOwner(item);
+        int owner = world.ItemOwner(item);
         if (owner == 0xFFFF) continue;
         if (owner < 1 || owner > kOfficerCount) {
             report.Add("item %d has owner number %d", item, owner);
@@ -208,10 +248,19 @@ void CheckItemChains(Report& report) {
 
 }  // namespace
 
-std::vector<std::string> CheckWorldConsistency() {
+std::vector<std::string> CheckWorldImage(const WorldImage& image, WorldCheckDepth depth) {
+    const World world(image);
+    const bool full = depth == WorldCheckDepth::Full;
     Report report;
-    CheckOfficerLists(report);
-    CheckCityChains(report);
-    CheckItemChains(report);
+    CheckCounts(world, report);
+    CheckOfficerLists(world, full, report);
+    CheckCityChains(world, full, report);
+    CheckItemChains(world, report);
     return report.Take();
+}
+
+std::vector<std::string> CheckWorldConsistency() {
+    auto image = std::make_unique<WorldImage>();
+    CaptureWorld(*image);
+    return CheckWorldImage(*image, WorldCheckDepth::Full);
 }

@@ -1,21 +1,36 @@
-// A check of the whole world's consistency, for the tests after every
-// change and for the data-set builder on the worlds it writes.
+// A check of the whole world's consistency: for the tests after every
+// change, for the data-set builder on the worlds it writes, and for a saved
+// game before it may replace the running one.
 //
 // Declared here:
-//   CheckWorldConsistency
+//   WorldCheckDepth, CheckWorldImage, CheckWorldConsistency
 //
-// It checks that every officer in play stands in exactly the list his
-// status and his city say, and no dead or waiting officer in any; that
-// serving officers belong to the city's owner and free ones to nobody; that
-// each serving list is headed by its governor, the owner's ruler officer
-// when he is there, and that no other member is flagged governor; that the
-// rulers' city chains and the cities' owners agree; and that the officers'
-// item chains and the items' owners agree. Damaged chains (a loop, a number
-// outside the tables) are reported, never followed for ever.
+// The structure is what the game must be able to walk: the counts of the
+// calendar and the turn order within their tables; the officer lists of the
+// cities, the rulers' city chains and the officers' item chains ending,
+// holding only numbers of their tables, never looping or sharing a member;
+// every officer in play in exactly the list his status says and no dead or
+// waiting officer in any; the chains agreeing with the owners they list
+// (the cities' rulers, the items' owners) and the ruler officers within the
+// officer table. Damaged lists and chains are reported, never followed for
+// ever.
+//
+// The full check adds what the rules keep and the month start mends: the
+// listed officers name the list's city; serving officers belong to the
+// city's owner and free ones to nobody; each serving list is headed by its
+// governor, the owner's ruler officer when he is there, and no other member
+// is flagged governor; ruler officers are rulers of their own slot.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// The problems found, in words; empty when the world is consistent.
+struct WorldImage;
+
+enum class WorldCheckDepth { Structure, Full };
+
+// The problems found in the image, in words; empty when it passes.
+std::vector<std::string> CheckWorldImage(const WorldImage& image, WorldCheckDepth depth);
+
+// The full check of the live tables.
 std::vector<std::string> CheckWorldConsistency();

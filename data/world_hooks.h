@@ -4,11 +4,13 @@
 //   WorldHooks, GetWorldHooks
 //
 // The rules on the tables sometimes must repaint a city's flag, run a
-// ruler's death, pick a new end-condition target, show a message box or end
-// the game; those live in higher layers, which register them here when they
-// start. Every
-// hook is empty by default, so the rules run alone in the data tests.
+// ruler's death, pick a new end-condition target, show a message box, ask
+// for a saved-games slot or end the game; those live in higher layers, which
+// register them here when they start. Every hook is empty by default, so
+// the rules run alone in the data tests.
 #pragma once
+
+#include <cstdint>
 
 struct WorldHooks {
     // Repaints the flag of a city whose owner changed (the strategic map).
@@ -34,6 +36,18 @@ struct WorldHooks {
     // The message engine: the text of numbered message n with officer slot
     // 0 set (0xFFFF for none).
     const char* (*formatMessage)(int n, int officer) = nullptr;
+
+    // The slot chooser of the saved games: offers the ten slots of the file
+    // image (size bytes, the descriptors at their places; a slot the image
+    // does not hold whole counts as empty) for saving or loading. The slot
+    // 0..9, or 0xFFFF when the player cancelled.
+    int (*chooseSaveSlot)(const uint8_t* fileImage, int size, bool forSaving) = nullptr;
+    // The progress window of the conversion of base-edition saves: 0 opens
+    // it, 10..100 show the percentage done, -1 closes it.
+    void (*conversionProgress)(int percent) = nullptr;
+    // Re-reads the strategic-map pictures once a scenario has brought its
+    // own cities.
+    void (*reloadMainMapGraphics)() = nullptr;
 };
 
 WorldHooks& GetWorldHooks();

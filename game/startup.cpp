@@ -4,12 +4,14 @@
 #include "media/music.h"
 #include "media/sound_effect.h"
 #include "ui/message_box.h"
+#include "ui/save_commands.h"
 
 int QuittingFlag = 0;
 
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    InstallSaveGameHooks();
     PrepareAudio();
     OpenCdAudioOrQuit();
     for (;;) PumpMessages();

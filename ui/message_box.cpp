@@ -5,6 +5,7 @@
 
 void ShowMessage(const char*, int, int) {}
 void ShowTimedMessage(const char*, int, int, int) {}
+int AskYesNo(const char*) { return 0; }
 void AnnounceSuccess(const char* text) { ShowTimedMessage(text, 6, 2, 0xFFFF); }
 void AnnounceFailure(const char* text) { ShowTimedMessage(text, 7, 2, 0xFFFF); }
 

@@ -2,11 +2,12 @@
 // for a time, and the announcements of success and failure.
 //
 // Declared here:
-//   ShowMessage, ShowTimedMessage, AnnounceSuccess, AnnounceFailure,
+//   ShowMessage, ShowTimedMessage, AskYesNo, AnnounceSuccess, AnnounceFailure,
 //   AnnounceSuccessMessage, AnnounceFailureMessage, InstallMessageHooks
 //
 // The least form, until the game windows are in place: there is no window
-// to show a box in, so each returns at once as if confirmed.
+// to show a box in, so each returns at once as if confirmed, and a question
+// as if answered no, so that nothing is done that the player did not ask for.
 #pragma once
 
 // Shows text with a confirm button; sound is a sound effect (0xFFFF none),
@@ -14,6 +15,8 @@
 void ShowMessage(const char* text, int sound, int y);
 // Shows text without buttons for units of the display time.
 void ShowTimedMessage(const char* text, int sound, int units, int y);
+// Asks text with yes and no buttons; 1 for yes, 0 for no.
+int AskYesNo(const char* text);
 void AnnounceSuccess(const char* text);
 void AnnounceFailure(const char* text);
 // The same with the text of message n.

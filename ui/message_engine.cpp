@@ -3,3 +3,8 @@
 const char* FormatMessage(int) { return ""; }
 
 const char* FormatMessageWithOfficer(int, int) { return ""; }
+
+const char* FormatMessageWithArgs(int, const uint32_t*, const uint32_t*, const uint32_t*, const char* const*,
+                                  const uint32_t*, const MessageCallback*) {
+    return "";
+}

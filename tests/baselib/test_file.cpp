@@ -77,6 +77,20 @@ TEST_F(FileTest, RefusesWhatCannotBeOpened) {
     EXPECT_EQ(FilesInFolder(), 1) << "a failed open creates nothing";
 }
 
+// Kept files are replaced at the path an open would use, and only a file
+// that is not there at all counts as missing.
+TEST_F(FileTest, KeptFilesAreFoundByTheirPathAndMissingOnlyWhenAbsent) {
+    MakeFile("SaveData.q7p", 3);
+    EXPECT_EQ(DataFilePath("A:SAVEDATA.Q7P"), "SaveData.q7p");
+    EXPECT_EQ(DataFilePath("A:NEW.Q7"), "NEW.Q7");
+    EXPECT_EQ(DataFilePath("A"), "");
+    EXPECT_FALSE(IsDataFileMissing("A:SAVEDATA.Q7P"));
+    EXPECT_TRUE(IsDataFileMissing("A:NEW.Q7"));
+    fs::create_directory("FOLDER.Q7");
+    EXPECT_FALSE(IsDataFileMissing("C:folder.q7"));
+    EXPECT_FALSE(IsDataFileMissing(""));
+}
+
 TEST_F(FileTest, CreateModeEmptiesOrCreates) {
     MakeFile("SAVEDATA.Q7P", 10);
     FileObject file;

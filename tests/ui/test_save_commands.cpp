@@ -1,0 +1,102 @@
+// The slot chooser's labels and the load command's resumption of a game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "data/city_table.h"
+#include "data/game_state.h"
+#include "data/item_table.h"
+#include "data/officer_table.h"
+#include "data/ruler_table.h"
+#include "data/save_slot.h"
+#include "data/saved_games.h"
+#include "data/world_hooks.h"
+#include "media/music.h"
+#include "tools/saved_games_writer.h"
+#include "ui/save_commands.h"
+#include "ui/save_slot_chooser.h"
+
+namespace {
+
+// Every table empty but consistent: no officer in play, no city owned.
+void EmptyTables() {
+    ResetGameStateBlocks();
+    for (int officer = 1; officer <= kOfficerCount; ++officer) {
+        GetOfficerStateRecord(officer) = OfficerState{};
+        GetOfficerStateRecord(officer).next = 0xFFFF;
+        SetOfficerStatus(officer, OfficerDead);
+        ResetOfficerCareer(officer);
+    }
+    for (int city = 1; city <= kCityCount; ++city) {
+        CityState& c = CityStateOf(city);
+        c = CityState{};
+        c.servingHead = c.freeHead = c.hiddenHead = c.traineeHead = 0xFFFF;
+        c.ruler = c.nextCity = 255;
+    }
+    for (int ruler = 1; ruler <= kRulerCount; ++ruler) {
+        GetRulerRec(ruler) = RulerRec{};
+        SetRulerOfficer(ruler, 0xFFFF);
+        GetRulerRec(ruler).firstCity = 255;
+    }
+    for (int item = 0; item < kItemCount; ++item) {
+        GetItemRec(item) = ItemRec{};
+        SetItemOwner(item, 0xFFFF);
+        SetNextItemOfOwner(item, 255);
+    }
+}
+
+class SaveCommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        folder_ = testing::TempDir() + "osk_ui_" +
+              testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+        GetWorldHooks() = WorldHooks{};
+        EmptyTables();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+        GetWorldHooks() = WorldHooks{};
+    }
+
+    std::filesystem::path previous_;
+    std::string folder_;
+};
+
+TEST_F(SaveCommandsTest, EmptySlotsAndSlotsTheFileDoesNotHoldAreLabelledWithDashes) {
+    std::vector<uint8_t> file = NewSavedGamesImage();
+    file[SaveSlotOffset(2) + 3] = 1;  // slot 2 used
+    file[SaveSlotOffset(9) + 3] = 1;  // slot 9 used but cut off below
+    file.resize(SaveSlotOffset(9) + 100);
+    // With no list menu to show, the choice is cancelled.
+    EXPECT_EQ(ChooseSaveSlot(file.data(), static_cast<int>(file.size()), false), 0xFFFF);
+    for (int row : {0, 1, 3, 8, 9}) EXPECT_STREQ(FormatSaveSlotLabel(row), "---") << row;
+    EXPECT_STRNE(FormatSaveSlotLabel(2), "---");
+}
+
+TEST_F(SaveCommandsTest, ALoadedGameResumesInTheMiddleOfItsMonth) {
+    GetWorldHooks().chooseSaveSlot = [](const uint8_t*, int, bool) { return 0; };
+    SetMonth(7);
+    SetTurnIndex(3);
+    ClearSystemFlag(SystemMusicOn);
+    SetProgressFlag(ProgressUnified);
+    ASSERT_EQ(SaveGame(), 1);
+
+    SetMonth(1);
+    SetTurnIndex(0);
+    PlaySceneMusic(2);
+    ASSERT_EQ(RunLoadCommand(), 1);
+    EXPECT_EQ(GetMonth(), 7);
+    EXPECT_EQ(GetTurnIndex(), 3);
+    EXPECT_TRUE(TestSystemFlag(SystemResumedGame));
+    EXPECT_FALSE(TestProgressFlag(ProgressUnified));
+    EXPECT_EQ(TheMusicPlayer.currentScene, 0xFFFF);  // the saved game has its music off
+}
+
+}  // namespace

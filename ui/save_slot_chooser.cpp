@@ -1,0 +1,78 @@
+#include "ui/save_slot_chooser.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/record_io.h"
+#include "data/save_slot.h"
+#include "ui/list_menu.h"
+#include "ui/message_box.h"
+#include "ui/message_engine.h"
+
+namespace {
+
+SaveSlotHeader Descriptors[kSaveSlotCount];
+char Labels[kSaveSlotCount][96];
+
+// ０ .. ９ as full-width digits, larger numbers in plain digits.
+void ScenarioText(int scenario, char* text, size_t size) {
+    if (scenario <= 9) {
+        std::snprintf(text, size, "\x82%c", 0x4F + scenario);
+    } else {
+        std::snprintf(text, size, "%d", scenario);
+    }
+}
+
+void ReadDescriptors(const uint8_t* fileImage, int size) {
+    for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+        Descriptors[slot] = SaveSlotHeader{};
+        if (fileImage != nullptr && SaveSlotOffset(slot) + kSaveSlotSize <= size) {
+            DecodeSaveSlotHeader(fileImage + SaveSlotOffset(slot), Descriptors[slot]);
+        }
+    }
+}
+
+bool IsUsed(int slot) { return Descriptors[slot].used == 1; }
+
+}  // namespace
+
+const char* FormatSaveSlotLabel(int row) {
+    if (row < 0 || row >= kSaveSlotCount) return "";
+    char* label = Labels[row];
+    const SaveSlotHeader& d = Descriptors[row];
+    if (!IsUsed(row)) {
+        std::strcpy(label, "---");
+        return label;
+    }
+    char scenario[8];
+    ScenarioText(d.scenario, scenario, sizeof scenario);
+    char ruler[sizeof d.rulerName + 1];
+    CopyFieldText(ruler, d.rulerName, sizeof d.rulerName);
+    const char* strings[5] = {scenario, ruler, "", "", ""};
+    const uint32_t numbers[5] = {d.year, d.month, 0, 0, 0};
+    std::snprintf(label, sizeof Labels[row], "%s",
+                  FormatMessageWithArgs(13032, nullptr, nullptr, nullptr, strings, numbers, nullptr));
+    return label;
+}
+
+int ChooseSaveSlot(const uint8_t* fileImage, int size, bool forSaving) {
+    ReadDescriptors(fileImage, size);
+    for (;;) {
+        int slot = ChooseFromList(0xFFFF, 0xFFFF, kSaveSlotCount, nullptr, FormatSaveSlotLabel, true,
+                                  kSaveSlotCount, 0);
+        if (slot < 0 || slot >= kSaveSlotCount) return 0xFFFF;
+        if (forSaving) {
+            if (AskYesNo(FormatMessage(18098))) return slot;
+            continue;
+        }
+        if (!IsUsed(slot)) {
+            ShowTimedMessage(FormatMessage(13042), 7, 2, 0xFFFF);
+            continue;
+        }
+        // 「label」, a line break and the question.
+        char question[256];
+        std::snprintf(question, sizeof question, "\x81\x75%s\x81\x76\n%s", FormatSaveSlotLabel(slot),
+                      FormatMessage(13036));
+        if (AskYesNo(question)) return slot;
+    }
+}

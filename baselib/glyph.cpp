@@ -1,6 +1,7 @@
 #include "baselib/glyph.h"
 
 #include <cstring>
+#include <vector>
 
 #include "host/host.h"
 
@@ -37,6 +38,55 @@ void RenderGlyph(const uint8_t* bytes, int count, int bytesPerRow, uint8_t* out)
         std::memcpy(out + (top + row) * bytesPerRow, bitmap + row * 4, static_cast<size_t>(bytesPerRow));
 }
 
+// Rendered glyphs, kept so a screen of text costs a copy a character rather
+// than a rendering. An entry is good while it carries the generation of the
+// font that rendered it; opening or closing the font starts a new one.
+class GlyphCache {
+public:
+    static constexpr int kRows = 94;
+    // A full glyph's slot: JIS rows and cells 0x21..0x7E; -1 outside.
+    static int FullSlot(unsigned jis) {
+        const unsigned row = jis >> 8, cell = jis & 0xFF;
+        if (row < 0x21 || row > 0x7E || cell < 0x21 || cell > 0x7E)
+            return -1;
+        return static_cast<int>((row - 0x21) * kRows + (cell - 0x21));
+    }
+    template <typename Render>
+    void Full(unsigned jis, uint8_t* out, Render render) {
+        Take(FullSlot(jis), kRows * kRows, kFullGlyphBytes, full_, fullGeneration_, out, render);
+    }
+    template <typename Render>
+    void Half(uint8_t byte, uint8_t* out, Render render) {
+        Take(byte, 256, kHalfGlyphBytes, half_, halfGeneration_, out, render);
+    }
+    void NewFont() { ++generation_; }
+
+private:
+    template <typename Render>
+    void Take(int slot, int slots, int bytes, std::vector<uint8_t>& store, std::vector<uint32_t>& generations,
+              uint8_t* out, Render render) {
+        if (slot < 0) {
+            render(out);
+            return;
+        }
+        if (generations.empty()) {
+            store.assign(static_cast<size_t>(slots) * static_cast<size_t>(bytes), 0);
+            generations.assign(static_cast<size_t>(slots), 0);
+        }
+        uint8_t* kept = store.data() + static_cast<size_t>(slot) * static_cast<size_t>(bytes);
+        if (generations[static_cast<size_t>(slot)] != generation_) {
+            render(kept);
+            generations[static_cast<size_t>(slot)] = generation_;
+        }
+        std::memcpy(out, kept, static_cast<size_t>(bytes));
+    }
+    uint32_t generation_ = 1;
+    std::vector<uint8_t> full_, half_;
+    std::vector<uint32_t> fullGeneration_, halfGeneration_;
+};
+
+GlyphCache Cache;
+
 }  // namespace
 
 unsigned JisToSjis(unsigned jis) {
@@ -64,8 +114,10 @@ void GetGlyph(unsigned jis, uint8_t out[kFullGlyphBytes]) {
         std::memset(out, 0, kFullGlyphBytes);
         return;
     }
-    const uint8_t bytes[2] = {static_cast<uint8_t>(sjis >> 8), static_cast<uint8_t>(sjis & 0xFF)};
-    RenderGlyph(bytes, 2, 2, out);
+    Cache.Full(jis, out, [sjis](uint8_t* into) {
+        const uint8_t bytes[2] = {static_cast<uint8_t>(sjis >> 8), static_cast<uint8_t>(sjis & 0xFF)};
+        RenderGlyph(bytes, 2, 2, into);
+    });
 }
 
 void SetUserGlyph(unsigned jis, const uint8_t glyph[kFullGlyphBytes]) {
@@ -79,8 +131,15 @@ void RenderHalfGlyph(uint8_t byte, uint8_t out[kHalfGlyphBytes]) {
         std::memset(out, 0, kHalfGlyphBytes);
         return;
     }
-    RenderGlyph(&byte, 1, 1, out);
+    Cache.Half(byte, out, [byte](uint8_t* into) { RenderGlyph(&byte, 1, 1, into); });
 }
 
-bool OpenGlyphRendering() { return host::OpenGlyphFont(); }
-void CloseGlyphRendering() { host::CloseGlyphFont(); }
+bool OpenGlyphRendering() {
+    Cache.NewFont();
+    return host::OpenGlyphFont();
+}
+
+void CloseGlyphRendering() {
+    Cache.NewFont();
+    host::CloseGlyphFont();
+}

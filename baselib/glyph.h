@@ -2,7 +2,8 @@
 // left half first), half-width ones 8 pixels wide (1 byte a row); bit 7 is
 // the leftmost pixel and a set bit is ink. They are rendered from the Mincho
 // font on demand, except for the two JIS rows 0x76 and 0x77, which the game
-// fills with glyphs of its own.
+// fills with glyphs of its own. Rendered glyphs are kept, by character and
+// font, until the font is opened or closed again.
 #pragma once
 
 #include <cstdint>

@@ -46,6 +46,11 @@ constexpr uint32_t GraphMemButtonsSize = 45632;
 constexpr uint32_t GraphMemGraphicsOffset = 45632;
 constexpr uint32_t GraphMemGraphicsSize = 19312;
 static_assert(GraphMemGraphicsOffset + GraphMemGraphicsSize <= GraphMemSize);
+// The last 4,096 bytes of the graphics: the four 128 x 64 one-bit background
+// tiles of the dialogs, one a season (16 bytes a row, bit 7 leftmost).
+constexpr uint32_t GraphMemBackgroundTilesOffset = 60848;
+constexpr uint32_t GraphMemBackgroundTileSize = 1024;
+static_assert(GraphMemBackgroundTilesOffset + 4 * GraphMemBackgroundTileSize == GraphMemGraphicsOffset + GraphMemGraphicsSize);
 
 // Within the face cache block: the id array, the slot offsets and the faces.
 constexpr uint32_t FaceCacheIdsOffset = 0;

@@ -257,6 +257,11 @@ void DeferBlits(int end) {
             BlitDirty(i);
 }
 
+void BlitDeferredNow() {
+    for (int i = 0; i < ScreenCount; ++i)
+        BlitDirty(i);
+}
+
 int DeferDepth() { return DeferCount; }
 
 void BlitToWindow(int screen, int x, int y, int w, int h) {

@@ -108,6 +108,9 @@ uint8_t StoredColour(int colour);
 // Updates.
 void MarkDirty(int x, int y, int w, int h);
 void DeferBlits(int end);
+// Blits what the open deferral has collected so far and starts collecting
+// afresh; the deferral stays open (a text that pauses shows its start).
+void BlitDeferredNow();
 int DeferDepth();
 void BlitToWindow(int screen, int x, int y, int w, int h);
 

@@ -123,7 +123,9 @@ void FillBytes(void* destination, size_t n, uint8_t value) {
     if (n > 0) std::memset(destination, value, n);
 }
 
-int MeasureTextBlock(int& lineCount, const char* text) {
+int MeasureTextBlock(int& lineCount, const char* text) { return MeasureTextSkipping(lineCount, text, 0); }
+
+int MeasureTextSkipping(int& lineCount, const char* text, uint8_t pairCode) {
     int lines = 0;
     int longest = 0;
     int current = 0;
@@ -139,10 +141,11 @@ int MeasureTextBlock(int& lineCount, const char* text) {
             continue;
         }
         lineOpen = true;
-        if (b == kEscape) {
-            // A control sequence: its two bytes are not shown, nor do they
-            // end a line; a NUL among them still ends the text.
-            for (int skip = 0; skip < 2 && text[i + 1] != '\0'; ++skip) ++i;
+        if (b == kEscape || (pairCode != 0 && b == pairCode)) {
+            // A control sequence: its bytes are not shown, nor do they end
+            // a line; a NUL among them still ends the text.
+            const int follow = b == kEscape ? 2 : 1;
+            for (int skip = 0; skip < follow && text[i + 1] != '\0'; ++skip) ++i;
             continue;
         }
         ++current;

@@ -4,7 +4,7 @@
 // Declared here:
 //   IsSjisLeadByte, SjisToJis, TextLength, FitTextLength, CopyText, AppendText,
 //   ParseInt, IntToText, UnsignedToText, kIntTextSize, MoveBytes, SwapBytes, FillBytes,
-//   MeasureTextBlock
+//   MeasureTextBlock, MeasureTextSkipping
 //
 // Texts are NUL-terminated byte strings in Shift-JIS: a lead byte (0x81..0x9F,
 // 0xE0..0xFC) and the byte after it make one double-byte character, two
@@ -67,3 +67,6 @@ void FillBytes(void* destination, size_t n, uint8_t value);
 // without an end counts) and returns the length of the longest in bytes. An
 // ESC byte and the two bytes after it count for nothing.
 int MeasureTextBlock(int& lineCount, const char* text);
+// The same, where a further code byte (non-zero) and the one byte after it
+// count for nothing as well.
+int MeasureTextSkipping(int& lineCount, const char* text, uint8_t pairCode);

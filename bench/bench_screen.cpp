@@ -1,9 +1,11 @@
 // What the frame buffer costs: presenting a whole screen after a palette
-// change, a screen of text through the console, and a plain copy of the
-// same bytes for scale. Runs on the headless backend.
+// change, a screen of text through the console and through a canvas's game
+// text device, and a plain copy of the same bytes for scale. Runs on the
+// headless backend.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "baselib/draw.h"
@@ -13,6 +15,7 @@
 #include "host/frame.h"
 #include "host/headless.h"
 #include "host/host.h"
+#include "ui/canvas.h"
 
 namespace {
 
@@ -96,6 +99,50 @@ void ConsoleScreenOfFullWidthText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 24 * 40);
 }
 BENCHMARK(ConsoleScreenOfFullWidthText);
+
+// 80 of the 90 printable characters from '!'.
+std::string LineOfText() {
+    std::string line;
+    for (int i = 0; i < 80; ++i)
+        line += static_cast<char>('!' + i % 90);
+    return line;
+}
+
+// 24 lines of 80 characters (1,920 glyphs) through a canvas, as the game's
+// windows print: one deferred update a line, glyphs from the cache.
+void CanvasScreenOfText(benchmark::State& state) {
+    StartScreen();
+    SetColourMode(ColourMode16);
+    const std::string line = LineOfText();
+    Canvas canvas;
+    canvas.Init();
+    canvas.SetColors(15, 0);
+    for (auto _ : state)
+        for (int row = 0; row < 24; ++row)
+            canvas.PutTextAt(0, row * 20, line.c_str());
+    state.SetItemsProcessed(state.iterations() * 24 * 80);
+}
+BENCHMARK(CanvasScreenOfText);
+
+// The same screen with a cold cache: the font reopened before each screen,
+// so each of its 80 different characters is rendered once.
+void CanvasScreenOfTextColdCache(benchmark::State& state) {
+    StartScreen();
+    SetColourMode(ColourMode16);
+    const std::string line = LineOfText();
+    Canvas canvas;
+    canvas.Init();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CloseGlyphRendering();
+        OpenGlyphRendering();
+        state.ResumeTiming();
+        for (int row = 0; row < 24; ++row)
+            canvas.PutTextAt(0, row * 20, line.c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * 24 * 80);
+}
+BENCHMARK(CanvasScreenOfTextColdCache);
 
 // A plain copy of a 640 x 480 screen's bytes.
 void MemcpyScreen(benchmark::State& state) {

@@ -1,8 +1,11 @@
 #include "game/startup.h"
 
 #include "baselib/platform.h"
+#include "data/game_state.h"
+#include "media/frame_pacing.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
+#include "screens/city_flags.h"
 #include "ui/message_box.h"
 #include "ui/save_commands.h"
 
@@ -11,7 +14,9 @@ int QuittingFlag = 0;
 void StartGame() {
     StartBaseLibrary();
     InstallMessageHooks();
+    SetDisplayTimeSource(GetDisplayTime);
     InstallSaveGameHooks();
+    RegisterMapHooks();
     PrepareAudio();
     OpenCdAudioOrQuit();
     for (;;) PumpMessages();

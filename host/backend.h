@@ -60,6 +60,8 @@ void SetBackend(std::unique_ptr<Backend> backend);
 
 // Puts a message from the platform (or a script) at the end of the queue.
 void EnqueueInput(const Message& message);
+// Whether a message (or a paint) waits in the queue, so a poll must not rest.
+bool MessagesWaiting();
 // Drops every waiting message (a fresh start of the headless backend).
 void ClearMessageQueue();
 // Asks for a paint message once no other message waits.

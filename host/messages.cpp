@@ -41,6 +41,7 @@ void ClearMessageQueue() {
     messageHook = nullptr;
 }
 
+bool MessagesWaiting() { return !queue.empty() || paintPending; }
 void InvalidateWindow() { paintPending = true; }
 
 }  // namespace detail

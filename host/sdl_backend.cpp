@@ -22,8 +22,8 @@ namespace {
 
 // Real milliseconds between two presents at most (about 60 a second).
 constexpr uint64_t PresentInterval = 16;
-// Empty polls in a row after which a poll rests a millisecond, so that a
-// game waiting for input does not keep a processor busy.
+// Empty polls in a row after which a poll rests until the next event or
+// frame, so that a game waiting for input does not keep a processor busy.
 constexpr int IdlePollsBeforeRest = 200;
 
 // With Num Lock on, the keypad's digit and point keys type their characters
@@ -117,10 +117,13 @@ public:
             any = true;
         }
         if (NeedsPresent() && now - lastPresent_ >= PresentInterval) Present();
-        idlePolls_ = any ? 0 : idlePolls_ + 1;
+        idlePolls_ = any || MessagesWaiting() ? 0 : idlePolls_ + 1;
         if (idlePolls_ >= IdlePollsBeforeRest) {
+            // The game is waiting: sleep until the next event or the next
+            // sixtieth of a second, whose boundaries fall on the ticks too.
             idlePolls_ = 0;
-            SDL_Delay(1);
+            const uint64_t nextFrame = ((now * 3 / 50 + 1) * 50 + 2) / 3;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(nextFrame - now))) Handle(event);
         }
     }
 

@@ -34,6 +34,7 @@ int WinMain() {
     if (!CreateMainWindow()) return 0;
     for (int slot = 0; slot < 8; ++slot) ZoneCursors[slot] = host::LoadCursor(ZoneCursorIds[slot]);
     ArrowCursor = host::LoadArrowCursor();
+    SetZoneCursorHook(ShowZoneCursor);
     SetCloseCallback(ConfirmQuit);
     StartGame();
 }

@@ -4,6 +4,7 @@
 
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
+#include "tools/map_builders.h"
 #include "tools/sound_synth.h"
 #include "tools/movie_script.h"
 #include "tools/swap_file_writer.h"
@@ -56,6 +57,12 @@ const DataKind Kinds[] = {
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
     {"sound", BuildSoundEffect},
+    {"map256", BuildMap256},
+    {"mainmap", BuildMainMap},
+    {"pal256", BuildPal256},
+    {"fmap", BuildFmap},
+    {"mapanm", BuildMapAnm},
+    {"mainwin", BuildMainWin},
     {"movie", BuildMovie},
 };
 

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "baselib/draw.h"
 #include "baselib/glyph.h"
@@ -38,6 +40,36 @@ protected:
 public:
     // The byte at screen pixel (x, y).
     static int At(int x, int y) { return *PixelAddress(x, y); }
+    // The colour the window's palette holds at an entry.
+    static host::Rgb ShownEntry(int entry) {
+        host::Rgb c{};
+        host::GetPaletteEntries(entry, 1, &c);
+        return c;
+    }
+    // Compares what the window shows (palette indices and palette) with a
+    // committed PNG; with OSK_REGENERATE=1 writes the PNG anew instead.
+    static void ExpectFrameMatchesPng(const std::string& path) {
+        const host::headless::FrameShot shot = host::headless::CurrentFrame();
+        const char* regenerate = std::getenv("OSK_REGENERATE");
+        if (regenerate != nullptr && std::string(regenerate) == "1") {
+            ASSERT_TRUE(host::headless::WritePng(path, shot));
+            GTEST_SKIP() << "wrote " << path;
+        }
+        host::headless::FrameShot expected;
+        ASSERT_TRUE(host::headless::ReadPng(path, expected)) << path;
+        ASSERT_EQ(shot.width, expected.width);
+        ASSERT_EQ(shot.height, expected.height);
+        size_t differing = 0;
+        for (size_t i = 0; i < shot.pixels.size(); ++i)
+            differing += shot.pixels[i] != expected.pixels[i];
+        EXPECT_EQ(differing, 0u) << "pixels differ from " << path;
+        ASSERT_EQ(expected.palette.size(), shot.palette.size());
+        for (size_t i = 0; i < shot.palette.size(); ++i) {
+            EXPECT_EQ(shot.palette[i].red, expected.palette[i].red) << "entry " << i;
+            EXPECT_EQ(shot.palette[i].green, expected.palette[i].green) << "entry " << i;
+            EXPECT_EQ(shot.palette[i].blue, expected.palette[i].blue) << "entry " << i;
+        }
+    }
     // What the window shows at (x, y).
     static int Shown(int x, int y) {
         const host::headless::FrameShot shot = host::headless::CurrentFrame();

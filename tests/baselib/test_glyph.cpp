@@ -72,6 +72,33 @@ TEST_F(Glyphs, LettersAreRenderedIntoTheCell) {
     EXPECT_GE(InkRows(kanji.data(), 2), 10);
 }
 
+TEST_F(Glyphs, RenderedGlyphsAreKeptForTheirFontOnly) {
+    Half first{}, again{}, closed{};
+    Full kanji{}, kanjiAgain{}, kanjiClosed{};
+    RenderHalfGlyph('g', first.data());
+    GetGlyph(0x3441, kanji.data());
+    RenderHalfGlyph('g', again.data());
+    GetGlyph(0x3441, kanjiAgain.data());
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(kanjiAgain, kanji);
+    // Without the font every glyph is blank: nothing kept from before shows.
+    CloseGlyphRendering();
+    RenderHalfGlyph('g', closed.data());
+    GetGlyph(0x3441, kanjiClosed.data());
+    EXPECT_EQ(closed, Half{});
+    EXPECT_EQ(kanjiClosed, Full{});
+    ASSERT_TRUE(OpenGlyphRendering());
+    RenderHalfGlyph('g', again.data());
+    EXPECT_EQ(again, first);
+    // The user rows are read from their table every time.
+    SetUserGlyph(0x7622, Marked(9).data());
+    Full user{};
+    GetGlyph(0x7622, user.data());
+    SetUserGlyph(0x7622, Marked(10).data());
+    GetGlyph(0x7622, user.data());
+    EXPECT_EQ(user, Marked(10));
+}
+
 TEST(JisToSjis, FollowsThePublishedRule) {
     const struct {
         unsigned jis, sjis;

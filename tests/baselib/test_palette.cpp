@@ -13,12 +13,6 @@ namespace {
 
 using Triplets = std::vector<uint8_t>;
 
-host::Rgb ShownColour(int entry) {
-    host::Rgb c{};
-    host::GetPaletteEntries(entry, 1, &c);
-    return c;
-}
-
 using Palette = ScreenTest;
 
 TEST_F(Palette, ColourTableHoldsTheSixteenColoursAndTheRamps) {
@@ -29,7 +23,7 @@ TEST_F(Palette, ColourTableHoldsTheSixteenColoursAndTheRamps) {
     EXPECT_EQ(ColourTable[40].red, 40);
     EXPECT_EQ(ColourTable[41].blue, 47);
     EXPECT_EQ(ColourTable[42].red, 47);
-    EXPECT_EQ(ShownColour(42).red, 47);
+    EXPECT_EQ(ShownEntry(42).red, 47);
 }
 
 TEST_F(Palette, Depth4ShiftsTheBlueRedGreenTriplet) {
@@ -39,8 +33,8 @@ TEST_F(Palette, Depth4ShiftsTheBlueRedGreenTriplet) {
     EXPECT_EQ(ColourTable[40].blue, 240);
     EXPECT_EQ(ColourTable[40].red, 0);
     EXPECT_EQ(ColourTable[40].green, 128);
-    EXPECT_EQ(ShownColour(40).blue, 240);
-    EXPECT_EQ(ShownColour(40).green, 128);
+    EXPECT_EQ(ShownEntry(40).blue, 240);
+    EXPECT_EQ(ShownEntry(40).green, 128);
     Triplets back(3);
     ReadPaletteColours(40, 1, back.data());
     EXPECT_EQ(back, t);
@@ -52,9 +46,9 @@ TEST_F(Palette, Depth8TakesComponentsAsTheyAre) {
     SetPaletteDepth(6);  // not a depth: ignored
     const Triplets t = {200, 100, 50};
     SetPaletteColours(100, 1, t.data());
-    EXPECT_EQ(ShownColour(100).blue, 200);
-    EXPECT_EQ(ShownColour(100).red, 100);
-    EXPECT_EQ(ShownColour(100).green, 50);
+    EXPECT_EQ(ShownEntry(100).blue, 200);
+    EXPECT_EQ(ShownEntry(100).red, 100);
+    EXPECT_EQ(ShownEntry(100).green, 50);
 }
 
 struct RangeCase {
@@ -77,7 +71,7 @@ TEST_P(PaletteRanges, ChangeOnlyTheGameEntries) {
     SetPaletteColours(c.first, c.count, t.data());
     const int offset = c.mode == ColourMode256 ? 0 : 16;
     for (int entry = 0; entry < 256; ++entry) {
-        const host::Rgb now = ShownColour(entry);
+        const host::Rgb now = ShownEntry(entry);
         if (entry >= c.changedLow && entry <= c.changedHigh) {
             const int i = entry - offset - c.first;
             EXPECT_EQ(now.blue, (i & 15) << 4) << "entry " << entry;
@@ -114,12 +108,12 @@ TEST_F(Palette, RebuildTakesTheRangeBackFromTheTable) {
         foreign.fill({1, 2, 3});
         host::SetPaletteEntries(c.restoredLow - 5, 60, foreign.data());
         RebuildPalette(c.first, c.count);
-        EXPECT_EQ(ShownColour(c.restoredLow).red, red[static_cast<size_t>(c.restoredLow)]) << c.mode;
-        EXPECT_EQ(ShownColour(c.restoredHigh).red, red[static_cast<size_t>(c.restoredHigh)]) << c.mode;
+        EXPECT_EQ(ShownEntry(c.restoredLow).red, red[static_cast<size_t>(c.restoredLow)]) << c.mode;
+        EXPECT_EQ(ShownEntry(c.restoredHigh).red, red[static_cast<size_t>(c.restoredHigh)]) << c.mode;
         // Outside the range it keeps what the window shows.
-        EXPECT_EQ(ShownColour(c.restoredHigh + 1).red, 1) << c.mode;
+        EXPECT_EQ(ShownEntry(c.restoredHigh + 1).red, 1) << c.mode;
         EXPECT_EQ(ColourTable[c.restoredHigh + 1].red, 1) << c.mode;
-        EXPECT_EQ(ShownColour(c.restoredLow - 1).red, 1) << c.mode;
+        EXPECT_EQ(ShownEntry(c.restoredLow - 1).red, 1) << c.mode;
     }
 }
 
@@ -142,7 +136,7 @@ TEST_F(Palette, FadePassesThroughEvenSteps) {
     static std::vector<int> seen;
     seen.clear();
     host::SetWindowProc([](const host::Message&) -> intptr_t {
-        const int blue = ShownColour(50).blue >> 4;
+        const int blue = ShownEntry(50).blue >> 4;
         if (seen.empty() || seen.back() != blue)
             seen.push_back(blue);
         host::PostMessage(host::Message{});

@@ -3,7 +3,6 @@
 // anew instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,26 +75,7 @@ using ScreenPng = ScreenTest;
 
 TEST_F(ScreenPng, MatchesTheCommittedFrame) {
     DrawScene();
-    const host::headless::FrameShot shot = host::headless::CurrentFrame();
-    const char* regenerate = std::getenv("OSK_REGENERATE");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        ASSERT_TRUE(host::headless::WritePng(ExpectedPath(), shot));
-        GTEST_SKIP() << "wrote " << ExpectedPath();
-    }
-    host::headless::FrameShot expected;
-    ASSERT_TRUE(host::headless::ReadPng(ExpectedPath(), expected)) << ExpectedPath();
-    ASSERT_EQ(shot.width, expected.width);
-    ASSERT_EQ(shot.height, expected.height);
-    size_t differing = 0;
-    for (size_t i = 0; i < shot.pixels.size(); ++i)
-        differing += shot.pixels[i] != expected.pixels[i];
-    EXPECT_EQ(differing, 0u) << "pixels differ from " << ExpectedPath();
-    ASSERT_EQ(expected.palette.size(), shot.palette.size());
-    for (size_t i = 0; i < shot.palette.size(); ++i) {
-        EXPECT_EQ(shot.palette[i].red, expected.palette[i].red) << "entry " << i;
-        EXPECT_EQ(shot.palette[i].green, expected.palette[i].green) << "entry " << i;
-        EXPECT_EQ(shot.palette[i].blue, expected.palette[i].blue) << "entry " << i;
-    }
+    ExpectFrameMatchesPng(ExpectedPath());
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "screens/city_flags.h"
+
+#include <array>
+#include <cstring>
+
+#include "baselib/named_blocks.h"
+#include "data/city_table.h"
+#include "data/ruler_rules.h"
+#include "data/world_hooks.h"
+#include "screens/map_panels.h"
+#include "screens/map_screen.h"
+#include "screens/strategic_map.h"
+
+namespace {
+
+// The banner on its pole: '.' clear, the others colours; 'x' is the field
+// that takes the owner's colours.
+constexpr const char* kFlagArt[32] = {
+    "...ee...........................", "..eFFe..........................",
+    "...88...........................", "...88888888888888888888888888...",
+    "...88xxxxxxxxxxxxxxxxxxxxxxxx8..", "...88xxxxxxxxxxxxxxxxxxxxxxx8...",
+    "...88xxxxxxxxxxxxxxxxxxxxxxx8...", "...88xxxxxxxxxxxxxxxxxxxxxx8....",
+    "...88xxxxxxxxxxxxxxxxxxxxxx8....", "...88xxxxxxxxxxxxxxxxxxxxxxx8...",
+    "...88xxxxxxxxxxxxxxxxxxxxxxx8...", "...88xxxxxxxxxxxxxxxxxxxxxxxx8..",
+    "...88xxxxxxxxxxxxxxxxxxxxxxxx8..", "...88888888888888888888888888...",
+    "...88.f.f.f.f.f.f.f.f.f.f.f.....", "...88...........................",
+    "...88...........................", "...88...........................",
+    "...88...........................", "...88...........................",
+    "...88...........................", "...88...........................",
+    "...88...........................", "...88...........................",
+    "...88...........................", "...88...........................",
+    "...88...........................", "...88...........................",
+    "...88...........................", "...88...........................",
+    "...88...........................", "..8888..........................",
+};
+
+int ArtColour(char c) {
+    switch (c) {
+        case '8': return 8;
+        case 'e': return 14;
+        case 'F': return 15;
+        case 'f': return 10;
+        case 'x': return 15;
+        default: return 0;
+    }
+}
+
+struct FlagData {
+    std::array<uint8_t, 512> picture{};
+    std::array<uint8_t, 128> mask{};
+    FlagData() {
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 32; ++row) {
+                for (int i = 0; i < 8; ++i) {
+                    const char c = kFlagArt[row][column * 8 + i];
+                    const int colour = ArtColour(c);
+                    for (int plane = 0; plane < 4; ++plane)
+                        if (colour & (1 << plane)) picture[column * 128 + row * 4 + plane] |= 0x80 >> i;
+                    if (c == 'x') mask[column * 32 + row] |= 0x80 >> i;
+                }
+            }
+        }
+    }
+};
+
+const FlagData& Flag() {
+    static const FlagData data;
+    return data;
+}
+
+// The map piece of a city: three strips from its column, the 32 rows from
+// 16 above its place, kept where they lie inside the picture.
+template <typename Copy>
+void ForEachPieceRow(int city, Copy copy) {
+    const Point p = GetCityMapPos(city);
+    const int c = city >= 1 && city <= kCityCount ? city : kCityCount;
+    for (int s = 0; s < 3; ++s) {
+        const int strip = p.x / 16 + s;
+        for (int r = 0; r < 32; ++r) {
+            const int row = p.y - 16 + r;
+            if (strip >= kMapStrips || row < 0 || row >= kMapHeight) continue;
+            uint8_t* map = MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes + static_cast<size_t>(row) * 16;
+            uint8_t* store = MapBackMem.pointer + static_cast<size_t>(c - 1) * kCityPieceBytes + s * 512 + r * 16;
+            copy(map, store);
+        }
+    }
+}
+
+bool BlocksReady() {
+    return MGMem.IsAllocated() && MGMem.size >= kMapPictureBytes && MapBackMem.IsAllocated() &&
+           MapBackMem.size >= kCityCount * kCityPieceBytes;
+}
+
+}  // namespace
+
+const uint8_t* const CityFlagPicture = Flag().picture.data();
+const uint8_t* const CityFlagMask = Flag().mask.data();
+
+void SaveCityMapPiece(int city) {
+    if (!BlocksReady()) return;
+    ForEachPieceRow(city, [](uint8_t* map, uint8_t* store) { std::memcpy(store, map, 16); });
+}
+
+void RestoreCityMapPiece(int city) {
+    if (!BlocksReady()) return;
+    ForEachPieceRow(city, [](uint8_t* map, uint8_t* store) { std::memcpy(map, store, 16); });
+}
+
+void DrawCityFlag(int city) {
+    if (IsCityVacant(city) || !BlocksReady()) return;
+    const uint8_t* pattern = GetRulerColourPattern(GetCityRuler(city));
+    const Point p = GetCityMapPos(city);
+    int strip = p.x / 16, half = (p.x % 16) / 8;
+    for (int column = 0; column < 4; ++column) {
+        const uint8_t* planes = CityFlagPicture + column * 128;
+        const uint8_t* mask = CityFlagMask + column * 32;
+        for (int row = 0; row < 32; ++row) {
+            const int mapRow = p.y - 16 + row;
+            if (strip >= kMapStrips || mapRow < 0 || mapRow >= kMapHeight) continue;
+            uint8_t* out = MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes + static_cast<size_t>(mapRow) * 16 + half * 8;
+            const uint8_t* colours = pattern + (row & 1) * 4;
+            for (int i = 0; i < 8; ++i) {
+                const int bit = 0x80 >> i;
+                int colour = 0;
+                for (int plane = 0; plane < 4; ++plane) {
+                    const uint8_t source = (mask[row] & bit) ? colours[plane] : planes[row * 4 + plane];
+                    if (source & bit) colour |= 1 << plane;
+                }
+                if (colour != 0) out[i] = static_cast<uint8_t>(colour + 16);
+            }
+        }
+        if (half == 1) ++strip;
+        half ^= 1;
+    }
+}
+
+void UpdateCityFlag(int city) {
+    if (IsCityVacant(city)) RestoreCityMapPiece(city);
+    else DrawCityFlag(city);
+    const Point p = GetCityMapPos(city);
+    const Rect view = MapViewRect();
+    const int left = 16 * MapScroll.stripX;
+    const Rect info(32, 32, 128, 64);
+    MapScreenUpdate update;
+    for (int x = p.x; x <= p.x + 32; x += 16) {
+        if (x < left || x >= left + view.w) continue;
+        for (int r = p.y - 16; r <= p.y + 15; ++r) {
+            if (r < MapScroll.y || r >= MapScroll.y + view.h) continue;
+            const Rect piece(x - left, r - MapScroll.y, 16, 1);
+            Rect meet(0, 0, 0, 0);
+            if (InfoPanelShown && !RectIntersect(meet, piece, info).IsEmpty()) continue;
+            if (AnyPanelOver(Rect(piece.x + view.x, piece.y + view.y, 16, 1))) continue;
+            RedrawMapRect(piece.x, piece.y, 16, 1);
+        }
+    }
+}
+
+void DrawAllCityFlags() {
+    for (int c = 1; c <= kCityCount; ++c) {
+        if (IsCityVacant(c)) RestoreCityMapPiece(c);
+        else DrawCityFlag(c);
+    }
+}
+
+void RegisterMapHooks() { GetWorldHooks().updateCityFlag = UpdateCityFlag; }

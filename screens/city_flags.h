@@ -1,0 +1,26 @@
+// The ownership flags over the cities of the strategic map. A flag is
+// painted into the map picture itself, 32 x 32 from the city's column
+// rounded down to 8 and from 16 rows above the city's place; the piece of
+// map under it is kept in MapBackMem, so that a vacated city gets its
+// ground back.
+//
+// Declared here:
+//   CityFlagPicture, CityFlagMask, SaveCityMapPiece, RestoreCityMapPiece,
+//   DrawCityFlag, UpdateCityFlag, DrawAllCityFlags, RegisterMapHooks
+#pragma once
+
+#include <cstdint>
+
+// Four 8-pixel columns of 32 rows of four plane bytes, and the pixels of
+// each column that take the owner's colours (one byte a row).
+extern const uint8_t* const CityFlagPicture;  // 512 bytes
+extern const uint8_t* const CityFlagMask;     // 128 bytes
+constexpr int kCityPieceBytes = 3 * 32 * 16;
+
+void SaveCityMapPiece(int city);
+void RestoreCityMapPiece(int city);
+void DrawCityFlag(int city);
+void UpdateCityFlag(int city);
+void DrawAllCityFlags();
+// Registers the map's calls with the data layer's hooks.
+void RegisterMapHooks();

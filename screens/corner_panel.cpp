@@ -1,0 +1,105 @@
+#include "screens/corner_panel.h"
+
+#include "baselib/mouse.h"
+#include "baselib/named_blocks.h"
+#include "baselib/panel_manager.h"
+#include "baselib/platform.h"
+#include "baselib/primitives.h"
+#include "baselib/screen.h"
+#include "screens/map_screen.h"
+#include "screens/strategic_map.h"
+
+CornerPanel ResidentCornerPanel;
+
+namespace {
+
+constexpr int kButtonX = 6, kButtonY = 6, kButtonSize = 20;
+// The minimise button's picture in GraphMem, its pressed look after it.
+constexpr uint32_t kButtonPicture = 12960;
+
+Rect CommandPanelRect() {
+    MapPanel* command = CommandMapPanel();
+    if (command != nullptr) return command->ScreenRectangle();
+    int w = 0, h = 0;
+    GetScreenSize(w, h);
+    return Rect(w - 304, 32, 272, 304);
+}
+
+}  // namespace
+
+void CornerPanel::Build() {
+    int w = 0, h = 0;
+    GetScreenSize(w, h);
+    Setup(1, PanelNoRaiseOnClick | PanelNoRepaintOnClose, w - 32, 0, 32, 32);
+    SetCornerPanel(this);
+}
+
+int CornerPanel::Open() {
+    const Rect command = CommandPanelRect();
+    position = Point(command.x + 240, command.y);
+    EdgeScrollCursor = 0xFFFF;
+    return Panel::Open();
+}
+
+int CornerPanel::OnLeftClick(PanelEvent& event) {
+    const int taken = MapPanel::OnLeftClick(event);
+    if (taken && event.id == id && PointInRect(Point(event.x, event.y), Rect(kButtonX, kButtonY, kButtonSize, kButtonSize)))
+        event.id = kButtonId;
+    return taken;
+}
+
+void CornerPanel::OnEvent(PanelEvent& event) {
+    if (event.type != PanelEventLeftClick) return;
+    if (event.id == kButtonId) {
+        MapResult.result = 0xFFFF;
+        MapResult.done = true;
+        return;
+    }
+    DragWithMouse();
+}
+
+void CornerPanel::PaintContents() {
+    const int mode = GetColourMode();
+    SetColourMode(ColourMode16);
+    SetDrawMode(RasterCopy, 5, 0);
+    DrawBox(0, 0, 31, 31, BoxFill);
+    SetDrawMode(RasterCopy, 15, 0);
+    DrawBox(0, 0, 31, 31, BoxOutline);
+    SetDrawMode(RasterCopy, 8, 0);
+    DrawBox(1, 1, 30, 30, BoxOutline);
+    if (GraphMem.IsAllocated()) {
+        SetDrawMode(RasterTransparent, 15, 0);
+        PutPlanarImage(kButtonX, kButtonY, 24, kButtonSize, false, 0, GraphMem.pointer + kButtonPicture);
+    }
+    SetDrawMode(RasterCopy, 15, 0);
+    SetColourMode(mode);
+}
+
+void CornerPanel::DestroyButton() { SetCornerPanel(nullptr); }
+
+void MinimizeCommandPanel() {
+    MapPanel* command = CommandMapPanel();
+    if (command == nullptr) return;
+    // The outline shrinks by 16 a frame: first the height down to a square,
+    // then the square towards the top-right corner.
+    Rect r = command->ScreenRectangle();
+    Rect previous = r;
+    bool drawn = false;
+    GameMouse.Hide();
+    while (r.w > 32) {
+        if (drawn) DrawXorOutline(previous);
+        DrawXorOutline(r);
+        previous = r;
+        drawn = true;
+        if (r.h > r.w) {
+            r.h -= 16;
+        } else {
+            r.w -= 16, r.h -= 16, r.x += 16;
+        }
+        Delay(1);
+    }
+    if (drawn) DrawXorOutline(previous);
+    GameMouse.Show();
+    command->Close();
+    ResidentCornerPanel.Open();
+}

@@ -1,0 +1,33 @@
+// The strategic map's data files: the map picture (kept open and read
+// again after a game is loaded), the season palettes and the city
+// animations (kept open), and the fade to the season's palette.
+//
+// Declared here:
+//   OpenMapFiles, CloseMapFiles, ReloadMapPicture, ReloadMapWithFlags,
+//   MapPictureFile, MapAnimFile,
+//   FadeToSeasonPalette, kSeasonPaletteBytes
+#pragma once
+
+#include <string>
+
+#include "baselib/file.h"
+
+constexpr int kSeasonPaletteBlock = 639;   // 213 colours, entries 16..228
+constexpr int kSeasonPaletteBytes = 4 * kSeasonPaletteBlock;
+constexpr int kMapAnimBytes = 12096;       // the three animations of the file's start
+
+extern FileObject MapPictureFile;
+extern FileObject MapAnimFile;
+
+// Opens "A:MAP256.Q7" and "A:MAPANM.Q7" and reads "A:PAL256.Q7" into
+// Pal256Mem. A file that is missing or shorter than its layout is not used:
+// false, with its name in error, so that start-up can say which.
+bool OpenMapFiles(std::string& error);
+void CloseMapFiles();
+// Reads the open map picture into MGMem in 50 chunks of one strip.
+bool ReloadMapPicture(std::string& error);
+// Reads the picture again, then for every city keeps the ground under its
+// flag and paints the flag (after start-up and after a game is loaded).
+bool ReloadMapWithFlags(std::string& error);
+// Fades palette entries 16..228 to the current season's colours.
+void FadeToSeasonPalette();

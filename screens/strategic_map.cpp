@@ -1,0 +1,166 @@
+#include "screens/strategic_map.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "baselib/geometry.h"
+#include "baselib/mouse.h"
+#include "baselib/named_blocks.h"
+#include "data/city_table.h"
+#include "screens/map_files.h"
+#include "screens/map_panels.h"
+#include "screens/map_screen.h"
+
+MapScrollState MapScroll;
+bool InfoPanelShown = false;
+
+namespace {
+
+void (*InfoPanelRedraw)(int part) = nullptr;
+constexpr int kInfoX = 32, kInfoY = 32, kInfoW = 128, kInfoH = 64;
+
+int ViewWidth() { return MapViewRect().w; }
+int ViewHeight() { return MapViewRect().h; }
+
+// The rows from..from+count-1 of strip s, one after another.
+const uint8_t* StripRows(int strip, int row) {
+    return MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes + static_cast<size_t>(row) * 16;
+}
+
+void PutStripPiece(int screenX, int screenY, int strip, int row, int rows) {
+    if (strip < 0 || strip >= kMapStrips || rows <= 0) return;
+    rows = std::min(rows, kMapHeight - row);
+    if (rows > 0) PutMapImage(screenX, screenY, 16, rows, StripRows(strip, row));
+}
+
+}  // namespace
+
+uint8_t* MapPixel(int x, int y) {
+    return MGMem.pointer + static_cast<size_t>(x / 16) * kMapStripBytes + static_cast<size_t>(y) * 16 + x % 16;
+}
+
+void SetInfoPanelRedraw(void (*redraw)(int part)) { InfoPanelRedraw = redraw; }
+
+void ResetMapView() {
+    MapScroll = {};
+    DrawMapView();
+    FadeToSeasonPalette();
+}
+
+void DrawMapView() {
+    MapScreenUpdate update;
+    for (int x = 0; x < ViewWidth(); x += 16) DrawMapColumn(x);
+}
+
+void DrawMapColumn(int x) {
+    PutStripPiece(x, 0, MapScroll.stripX + x / 16, MapScroll.y, ViewHeight());
+}
+
+void DrawMapRow(int y) {
+    // The 16 rows of every visible strip side by side in one band, put in
+    // one call.
+    const int w = ViewWidth();
+    std::vector<uint8_t> band(static_cast<size_t>(w) * 16);
+    const int row = MapScroll.y + y;
+    for (int i = 0; i < w / 16; ++i) {
+        const int strip = MapScroll.stripX + i;
+        if (strip >= kMapStrips) break;
+        for (int r = 0; r < 16 && row + r < kMapHeight; ++r)
+            std::copy_n(StripRows(strip, row + r), 16, band.begin() + static_cast<size_t>(r) * w + i * 16);
+    }
+    PutMapImage(0, y, w, std::min(16, kMapHeight - row), band.data());
+}
+
+void RedrawMapRect(int x, int y, int w, int h) {
+    if (w < 1) return;
+    MapScreenUpdate update;
+    for (int i = 0; i < (w - 1) / 16 + 1; ++i) {
+        const int column = 16 * (x / 16 + i);
+        PutStripPiece(column, y, MapScroll.stripX + column / 16, MapScroll.y + y, h);
+    }
+}
+
+void ScrollMapStep(int directions) {
+    const int w = ViewWidth(), h = ViewHeight();
+    int fromY = 0, toY = 0, copyH = h;
+    if (directions & MapUp) {
+        MapScroll.y -= 16, fromY = 0, toY = 16, copyH = h - 16;
+    } else if (directions & MapDown) {
+        MapScroll.y += 16, fromY = 16, toY = 0, copyH = h - 16;
+    }
+    int fromX = 0, toX = 0, copyW = w;
+    if (directions & MapRight) {
+        MapScroll.stripX += 1, fromX = 16, toX = 0, copyW = w - 16;
+    } else if (directions & MapLeft) {
+        MapScroll.stripX -= 1, fromX = 0, toX = 16, copyW = w - 16;
+    }
+    MapMouseHidden hidden;
+    MapScreenUpdate update;
+    CopyMapArea(fromX, fromY, copyW, copyH, toX, toY);
+    if (directions & MapRight) DrawMapColumn(w - 16);
+    else if (directions & MapLeft) DrawMapColumn(0);
+    if (directions & MapUp) DrawMapRow(0);
+    else if (directions & MapDown) DrawMapRow(h - 16);
+}
+
+LiftedOverlays LiftMapOverlays(bool infoPanelToo) {
+    LiftedOverlays lifted;
+    if (infoPanelToo && InfoPanelShown) {
+        InfoPanelShown = false;
+        lifted.infoPanel = true;
+        RedrawMapRect(kInfoX, kInfoY, kInfoW, kInfoH);
+    }
+    lifted.panel = OpenMapPanel();
+    if (lifted.panel != nullptr) {
+        // The mouse stays hidden until the panel is back.
+        GameMouse.Hide();
+        lifted.panel->SaveAndUncover();
+    }
+    return lifted;
+}
+
+void PutBackMapOverlays(const LiftedOverlays& lifted) {
+    if (lifted.panel != nullptr) {
+        lifted.panel->RedrawSaved();
+        GameMouse.Show();
+    }
+    if (lifted.infoPanel && InfoPanelRedraw != nullptr) InfoPanelRedraw(0);
+}
+
+void ScrollMapTo(int stripX, int y) {
+    const LiftedOverlays lifted = LiftMapOverlays(true);
+    while (MapScroll.stripX != stripX || MapScroll.y != y) {
+        int directions = 0;
+        if (stripX < MapScroll.stripX) directions |= MapLeft;
+        else if (stripX > MapScroll.stripX) directions |= MapRight;
+        if (y < MapScroll.y) directions |= MapUp;
+        else if (y > MapScroll.y) directions |= MapDown;
+        ScrollMapStep(directions);
+    }
+    PutBackMapOverlays(lifted);
+}
+
+int CenterMapOnCity(int city, int scroll) {
+    const int w = ViewWidth(), h = ViewHeight();
+    if (w >= kMapWidth && h >= kMapHeight) return 0;
+    const Point p = GetCityMapPos(city);
+    const int x0 = std::max(0, p.x - (w - 32) / 2), y0 = std::max(0, p.y - (h - 32) / 2);
+    const int stripX = std::min(kMapWidth - w, x0) / 16;
+    const int y = std::min(kMapHeight - h, y0) / 16 * 16;
+    if (stripX == MapScroll.stripX && y == MapScroll.y) return 0;
+    if (scroll) ScrollMapTo(stripX, y);
+    return 1;
+}
+
+int FindMapCityAt(int x, int y) {
+    const Rect view = MapViewRect();
+    if (AnyPanelOver(Rect(x + view.x, y + view.y, 1, 1))) return kNoCity;
+    const int mx = x + 16 * MapScroll.stripX, my = y + MapScroll.y;
+    for (int c = 1; c <= kCityCount; ++c) {
+        const Point p = GetCityMapPos(c);
+        // An owned city's flag stands above it and is part of its box.
+        const Rect box = IsCityVacant(c) ? Rect(p.x, p.y, 32, 32) : Rect(p.x, p.y - 16, 32, 48);
+        if (PointInRect(Point(mx, my), box)) return c;
+    }
+    return kNoCity;
+}

@@ -1,0 +1,155 @@
+// A strategic map on a fresh headless screen: the map files built from the
+// shipped world by the data-set builder's own kinds, opened from a data
+// folder of their own, the memory blocks the map uses, the cities' profiles
+// from the world's table, every city vacant, and the season's palette set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "baselib/named_blocks.h"
+#include "baselib/palette.h"
+#include "baselib/platform.h"
+#include "data/city_table.h"
+#include "data/game_state.h"
+#include "host/headless.h"
+#include "screens/city_flags.h"
+#include "screens/map_files.h"
+#include "screens/map_panels.h"
+#include "screens/map_screen.h"
+#include "screens/strategic_map.h"
+#include "tests/baselib/screen_fixture.h"
+#include "tools/city_profile_writer.h"
+#include "tools/data_kinds.h"
+
+class MapTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        host::SetWindowProc(BaseWindowProc);
+        previous_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/osk_map_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+        for (const auto& [kind, name] : {std::pair{"map256", "MAP256.Q7"}, std::pair{"pal256", "PAL256.Q7"},
+                                         std::pair{"mapanm", "MAPANM.Q7"}, std::pair{"fmap", "FMAP.Q7"}}) {
+            const std::vector<uint8_t>& bytes = Built(kind);
+            std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+        MGMem.Free(), MapBackMem.Free(), Pal256Mem.Free(), PCMMem.Free();
+        ASSERT_TRUE(PCMMem.Allocate(PCMMemSize, 1));
+        ASSERT_TRUE(MGMem.Allocate(MGMemSize(false), 1));
+        ASSERT_TRUE(MapBackMem.Allocate(MapBackMemSize(false), 1));
+        ASSERT_TRUE(Pal256Mem.Allocate(Pal256MemSize, 1));
+        std::string error;
+        ASSERT_TRUE(OpenMapFiles(error)) << error;
+        for (int c = 1; c <= kCityCount; ++c) {
+            CityProfileTable[c - 1] = MakeCityProfile(World().City(c));
+            CityStateTable[c - 1] = CityState{};
+            CityStateTable[c - 1].ruler = 255;
+            CityStateTable[c - 1].nextCity = 255;
+        }
+        ASSERT_TRUE(ReloadMapWithFlags(error)) << error;
+        MapScroll = {};
+        InfoPanelShown = false;
+        EdgeScrollEnabled = false;
+        EdgeScrollCursor = 0;
+        MapResult = {};
+        SetMapViewRect(Rect(0, 0, 640, 480));
+        SetSeasonPalette(0);
+    }
+    void TearDown() override {
+        CloseMapFiles();
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+        ScreenTest::TearDown();
+    }
+
+    // The screen at 800 x 600, the view 800 x 592.
+    static void UseWideScreen() {
+        ReleaseScreens();
+        ResizeScreen(800, 600);
+        CreateScreens();
+        SetDrawClip(FullScreenRect());
+        SetMapViewRect(Rect(0, 0, 800, 592));
+    }
+
+    static void SetSeasonPalette(int season) {
+        SetPaletteDepth(8);
+        SetColourMode(ColourMode256);
+        SetPaletteColours(16, 213, Pal256Mem.pointer + season * kSeasonPaletteBlock);
+        SetColourMode(ColourMode16);
+        SetPaletteDepth(4);
+    }
+
+    static void Own(int city, int ruler, int colour) {
+        CityStateTable[city - 1].ruler = static_cast<uint8_t>(ruler);
+        Calendar.colours[ruler - 1] = static_cast<uint8_t>(colour);
+    }
+
+    // The frame compared with tests/screens/data/<name>.png; OSK_REGENERATE=1
+    // writes it instead.
+    static void ExpectFrame(const std::string& name) {
+        const host::headless::FrameShot shot = host::headless::CurrentFrame();
+        const std::string path = std::string(OSK_TEST_DATA) + "/" + name + ".png";
+        const char* regenerate = std::getenv("OSK_REGENERATE");
+        if (regenerate != nullptr && std::string(regenerate) == "1") {
+            ASSERT_TRUE(host::headless::WritePng(path, shot));
+            return;
+        }
+        host::headless::FrameShot expected;
+        ASSERT_TRUE(host::headless::ReadPng(path, expected)) << path;
+        ASSERT_EQ(shot.width, expected.width) << path;
+        ASSERT_EQ(shot.height, expected.height) << path;
+        size_t differing = 0;
+        for (size_t i = 0; i < shot.pixels.size(); ++i) differing += shot.pixels[i] != expected.pixels[i];
+        EXPECT_EQ(differing, 0u) << "pixels differ from " << path;
+        for (size_t i = 0; i < shot.palette.size(); ++i) {
+            ASSERT_EQ(shot.palette[i].red, expected.palette[i].red) << path << " entry " << i;
+            ASSERT_EQ(shot.palette[i].green, expected.palette[i].green) << path << " entry " << i;
+            ASSERT_EQ(shot.palette[i].blue, expected.palette[i].blue) << path << " entry " << i;
+        }
+    }
+
+    static const ::World& World() {
+        static ::World world = [] {
+            ::World w;
+            std::string error;
+            EXPECT_TRUE(ParseWorldCities(ReadAsset("world/cities.txt"), w, error)) << error;
+            return w;
+        }();
+        return world;
+    }
+
+private:
+    static std::string ReadAsset(const std::string& name) {
+        std::ifstream in(std::string(OSK_ASSETS) + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static const std::vector<uint8_t>& Built(const std::string& kind) {
+        static std::map<std::string, std::vector<uint8_t>> cache;
+        auto& bytes = cache[kind];
+        if (bytes.empty()) {
+            DataKindInput input;
+            input.previewFolder = std::filesystem::temp_directory_path() / "osk_map_test_previews";
+            if (kind == "map256" || kind == "fmap") {
+                for (const char* name : {"world/cities.txt", "world/geography.txt"}) {
+                    input.sourcePaths.push_back(std::string(OSK_ASSETS) + "/" + name);
+                    const std::string text = ReadAsset(name);
+                    input.sources.emplace_back(text.begin(), text.end());
+                }
+            }
+            std::string error;
+            EXPECT_TRUE(FindDataKind(kind)->build(input, bytes, error)) << error;
+        }
+        return bytes;
+    }
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};

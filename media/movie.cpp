@@ -7,6 +7,8 @@
 #include "baselib/palette.h"
 #include "baselib/platform.h"
 #include "baselib/screen.h"
+#include "media/frame_pacing.h"
+#include "media/input_waits.h"
 
 uint32_t MoviePlaySize = 0;
 host::MovieDevice MovieDeviceId = 0;
@@ -36,29 +38,6 @@ std::string MovieFilePath(const std::string& path) {
     std::string name = path.substr(3);
     if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return {};
     return std::string(MovieFolder) + "/" + name;
-}
-
-// Whether a key waits or a button is down; either is taken, a held button
-// once it is let go. (The pause after a movie may be cut short by them.)
-bool TakeClickOrKey() {
-    bool hit = false;
-    if (ButtonState & 3) {
-        hit = true;
-        while ((ButtonState & 3) && (ButtonState & 3) != 3) PumpMessages();
-    }
-    if (KeyAvailable()) hit = true;
-    DiscardInput(1);
-    return hit;
-}
-
-// Waits n tenths of a second, pumping; 1 when a click or key cut it short.
-int WaitTenthsOrClick(int tenths) {
-    uint64_t until = host::Milliseconds() + static_cast<uint64_t>(tenths > 0 ? tenths : 0) * 100;
-    while (host::Milliseconds() < until) {
-        PumpMessages();
-        if (TakeClickOrKey()) return 1;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -108,7 +87,9 @@ void PlayMovie(const char* name, int repeat, int skippable, int tenths) {
         if (WaitTenthsOrClick(tenths) && MovieSkippable) repeat = 0;
     } while (repeat);
     if (cut) {
-        TakeClickOrKey();
+        // The key or click that cut the movie is taken first, so that the
+        // pause after it is not cut at once by the same input.
+        PollClickOrKey();
         WaitTenthsOrClick(2);
     }
     CloseMovie();

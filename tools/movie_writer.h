@@ -1,4 +1,4 @@
-// Writes a movie file: AVI with MPEG-4 Part 2 pictures and 16-bit mono PCM
+// Writes a movie file: AVI with MPEG-4 Visual pictures and 16-bit mono PCM
 // sound, byte for byte the same for the same frames and sound.
 #pragma once
 

@@ -19,8 +19,7 @@ int MovieSkipRequested = 0;
 
 namespace {
 
-// The program's key of the settings and its class (kept with the key for
-// the settings' own bookkeeping; unused here).
+// The program's key in the settings, under which its values are kept.
 constexpr const char* ProgramKey = "Software\\HALVANE\\OskavelWin95";
 constexpr const char* MoviePlaySizeName = "MoviePlaySize";
 constexpr const char* MovieFolder = "movies";

@@ -243,8 +243,6 @@ public:
         if (NeedsPresent()) Present();
     }
 
-    void MovieChanged() override {}
-
     void ShowCursorImage(int resourceId) override {
         if (!started_) return;
         auto found = cursors_.find(resourceId);

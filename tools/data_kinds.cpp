@@ -7,7 +7,6 @@
 #include "tools/map_builders.h"
 #include "tools/message_file_builder.h"
 #include "tools/sound_synth.h"
-#include "tools/movie_script.h"
 #include "tools/swap_file_writer.h"
 
 namespace {
@@ -65,7 +64,6 @@ const DataKind Kinds[] = {
     {"mapanm", BuildMapAnm},
     {"mainwin", BuildMainWin},
     {"message", BuildMessageFile},
-    {"movie", BuildMovie},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 //
 // '#' starts a comment. A scene fades in and out; its caption stands in a
 // band at the foot of the picture, or in large letters on the title picture.
-// The "movie" kind of data file turns a script into an AVI file.
+// tools/mkmovie turns a script into an AVI file of the data folder.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +39,6 @@ void PaintMovieFrame(const MovieScript& script, int frame, std::vector<uint32_t>
 // The movie's sound: a quiet drone with a plucked note at each scene.
 std::vector<int16_t> MakeMovieSound(const MovieScript& script);
 
-// The "movie" kind: one source, the script.
+// The movie of the script, its one source (stills of its first, middle and
+// last frames go to the preview folder's movies/).
 bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);

@@ -114,6 +114,7 @@ int OfficerIndex(int officer) {
 }
 
 bool IsNoOfficer(int officer) { return officer == kNoOfficer; }
+bool IsOfficerInTable(int officer) { return officer >= 1 && officer <= kOfficerCount; }
 
 OfficerState& GetOfficerStateRecord(int officer) { return OfficerStateTable[OfficerIndex(officer)]; }
 OfficerProfile& GetOfficerProfileRecord(int officer) { return OfficerProfileTable[OfficerIndex(officer)]; }
@@ -313,8 +314,8 @@ void SetOfficerPlannedTactic(int o, int step, int skill) {
 
 int GetOfficerPerson(int o) {
     static const uint16_t kSpecialPersons[10] = {500, 501, 502, 503, 504, 505, 506, 507, 0, 0};
-    if (o >= 1 && o <= kOfficerCount) return P(o).person;
     if (o >= kFirstSpecialFigure && o <= 410) return kSpecialPersons[o - kFirstSpecialFigure];
+    if (o <= kOfficerCount || o > kLastSpecialFigure) return P(o).person;  // 0 and beyond: record 400
     return 0;
 }
 int GetOfficerParent(int o) { return P(o).parent; }

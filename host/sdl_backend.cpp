@@ -83,9 +83,18 @@ public:
     bool Start() {
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // A signal to end ends the process; it does not ask the quit question.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "oskavel: no display can be opened (%s); --headless runs without one\n",
                          SDL_GetError());
+            return false;
+        }
+        // With no display at all SDL falls back on drivers that show nothing.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            std::fprintf(stderr, "oskavel: no display can be opened; --headless runs without one\n");
+            SDL_Quit();
             return false;
         }
         started_ = true;

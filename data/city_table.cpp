@@ -127,7 +127,10 @@ int GetCityHiddenHead(int city) { return S(city).hiddenHead; }
 int GetCityTraineeHead(int city) { return S(city).traineeHead; }
 
 // A stored reserve above the largest int (a damaged record) reads as that.
-int GetCityReserve(int c) { return static_cast<int>(std::min<uint32_t>(S(c).reserve, INT32_MAX)); }
+int GetCityReserve(int c) {
+    const uint32_t reserve = S(c).reserve;  // a copy: the packed field may be unaligned
+    return static_cast<int>(std::min<uint32_t>(reserve, INT32_MAX));
+}
 void SetCityReserve(int c, int v) { S(c).reserve = static_cast<uint32_t>(v); }
 int AddCityReserve(int c, int n) { return static_cast<int>(S(c).reserve = static_cast<uint32_t>(Added(GetCityReserve(c), n, kReserveCap))); }
 int SubCityReserve(int c, int n) { return static_cast<int>(S(c).reserve = static_cast<uint32_t>(Subtracted(GetCityReserve(c), n))); }

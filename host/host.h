@@ -226,8 +226,10 @@ bool WriteSetting(std::string_view key, std::string_view name, uint32_t value);
 // edited faces, tournament records) are replaced whole: the new contents go
 // to a fresh temporary file in the same folder, every write is checked, the
 // file and then its folder are flushed to disk, and only then is the file
-// renamed over the old one. On any failure the temporary file is removed, the
-// old file is untouched and the call returns false.
+// renamed over the old one. On any failure before the rename the temporary
+// file is removed, the old file is untouched and the call returns false; when
+// only the folder cannot be flushed after the rename, the new file is in
+// place and whole, and the call still returns false.
 bool ReplaceFileSafely(std::string_view path, const void* data, size_t size);
 
 // The steps of a replacement, in order, for tests that cut one short: a

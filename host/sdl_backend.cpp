@@ -15,6 +15,7 @@
 #include "host/cursor_shapes.h"
 #include "host/frame.h"
 #include "host/menu_strip.h"
+#include "host/sdl_input.h"
 #include "host/viewport.h"
 
 namespace host::detail {
@@ -25,51 +26,6 @@ constexpr uint64_t PresentInterval = 16;
 // Empty polls in a row after which a poll rests a millisecond, so that a
 // game waiting for input does not keep a processor busy.
 constexpr int IdlePollsBeforeRest = 200;
-
-// With Num Lock on, the keypad's digit and point keys type their characters
-// (which arrive as text input) and are not cursor or editing keys.
-bool IsKeypadDigitOrPoint(SDL_Keycode code) {
-    switch (code) {
-    case SDLK_KP_0: case SDLK_KP_1: case SDLK_KP_2: case SDLK_KP_3: case SDLK_KP_4:
-    case SDLK_KP_5: case SDLK_KP_6: case SDLK_KP_7: case SDLK_KP_8: case SDLK_KP_9:
-    case SDLK_KP_PERIOD: return true;
-    default: return false;
-    }
-}
-
-bool KeyFromSdl(SDL_Keycode code, Uint16 modifiers, Key& key) {
-    if ((modifiers & KMOD_NUM) != 0 && IsKeypadDigitOrPoint(code)) {
-        key = Key::Other;
-        return true;
-    }
-    switch (code) {
-    case SDLK_F1: key = Key::F1; return true;
-    case SDLK_F2: key = Key::F2; return true;
-    case SDLK_F3: key = Key::F3; return true;
-    case SDLK_F4: key = Key::F4; return true;
-    case SDLK_F5: key = Key::F5; return true;
-    case SDLK_F6: key = Key::F6; return true;
-    case SDLK_F7: key = Key::F7; return true;
-    case SDLK_F8: key = Key::F8; return true;
-    case SDLK_F9: key = Key::F9; return true;
-    case SDLK_F10: key = Key::F10; return true;
-    case SDLK_HOME: case SDLK_KP_7: key = Key::Home; return true;
-    case SDLK_UP: case SDLK_KP_8: key = Key::Up; return true;
-    case SDLK_PAGEUP: case SDLK_KP_9: key = Key::PageUp; return true;
-    case SDLK_LEFT: case SDLK_KP_4: key = Key::Left; return true;
-    case SDLK_RIGHT: case SDLK_KP_6: key = Key::Right; return true;
-    case SDLK_END: case SDLK_KP_1: key = Key::End; return true;
-    case SDLK_DOWN: case SDLK_KP_2: key = Key::Down; return true;
-    case SDLK_PAGEDOWN: case SDLK_KP_3: key = Key::PageDown; return true;
-    case SDLK_INSERT: case SDLK_KP_0: key = Key::Insert; return true;
-    case SDLK_DELETE: case SDLK_KP_PERIOD: key = Key::Delete; return true;
-    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Enter; return true;
-    case SDLK_ESCAPE: key = Key::Escape; return true;
-    case SDLK_BACKSPACE: key = Key::Backspace; return true;
-    case SDLK_TAB: key = Key::Tab; return true;
-    default: key = Key::Other; return true;
-    }
-}
 
 class SdlBackend final : public Backend {
 public:
@@ -374,7 +330,7 @@ private:
     void ToContent(int wx, int wy, int& cx, int& cy) {
         int winW = ContentWidth(), winH = ContentHeight();
         if (window_) SDL_GetWindowSize(window_, &winW, &winH);
-        WindowToContent(FitViewport(winW, winH, ContentWidth(), ContentHeight()), wx, wy, cx, cy);
+        WindowToContentPixel(winW, winH, TheFrame().width, TheFrame().height, wx, wy, cx, cy);
     }
 
     void ToGame(int wx, int wy, int& gx, int& gy) {
@@ -516,14 +472,13 @@ private:
         case SDL_QUIT: EnqueueInput(Message{MessageId::Close, 0, 0}); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_KEYDOWN: HandleKey(event.key); break;
-        case SDL_TEXTINPUT:
-            if (SDL_GetModState() & KMOD_LALT) break;  // a menu access key (AltGr still types)
-            if (menu_.PopupOpen()) {
-                MenuCommand(menu_.AccessKey(event.text.text[0], false));
-                break;
-            }
-            for (unsigned char c : Utf8ToSjis(event.text.text)) EnqueueInput(Message{MessageId::Char, c, 0});
+        case SDL_TEXTINPUT: {
+            TextInput input = InterpretTextInput(event.text.text, (SDL_GetModState() & KMOD_LALT) != 0,
+                                                 menu_.PopupOpen());
+            if (input.kind == TextInput::Kind::MenuKey) MenuCommand(menu_.AccessKey(input.menuKey, input.alt));
+            for (unsigned char c : input.bytes) EnqueueInput(Message{MessageId::Char, c, 0});
             break;
+        }
         case SDL_MOUSEMOTION: {
             int cx, cy;
             ToContent(event.motion.x, event.motion.y, cx, cy);
@@ -585,24 +540,17 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& k) {
-        SDL_Keycode code = k.keysym.sym;
-        bool alt = (k.keysym.mod & KMOD_LALT) != 0;  // the right Alt may be AltGr, which types
-        if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
-            if (!k.repeat) ToggleFullscreen();
-            return;  // the game never sees Alt+Enter
+        KeyPress press = InterpretKeyDown(k.keysym.sym, (k.keysym.mod & KMOD_LALT) != 0,
+                                          (k.keysym.mod & KMOD_NUM) != 0, k.repeat != 0, menu_.PopupOpen());
+        switch (press.kind) {
+        case KeyPress::Kind::ToggleFullScreen: ToggleFullscreen(); break;
+        case KeyPress::Kind::MenuKey: MenuCommand(menu_.AccessKey(press.menuKey, true)); break;
+        case KeyPress::Kind::CloseMenu: menu_.ClosePopup(); break;
+        case KeyPress::Kind::Game:
+            EnqueueInput(Message{MessageId::KeyDown, static_cast<uintptr_t>(press.key), 0});
+            break;
+        case KeyPress::Kind::None: break;
         }
-        if (alt && code >= SDLK_a && code <= SDLK_z) {
-            MenuCommand(menu_.AccessKey(static_cast<char>(code - SDLK_a + 'A'), true));
-            return;
-        }
-        if (menu_.PopupOpen()) {
-            if (code == SDLK_ESCAPE) menu_.ClosePopup();
-            return;  // letters arrive as text input
-        }
-        if (code == SDLK_LALT || code == SDLK_RALT) return;
-        Key key;
-        KeyFromSdl(code, k.keysym.mod, key);
-        EnqueueInput(Message{MessageId::KeyDown, static_cast<uintptr_t>(key), 0});
     }
 
     int forcedScale_ = 0;

@@ -14,6 +14,7 @@
 #include "host/backend.h"
 #include "host/cursor_shapes.h"
 #include "host/frame.h"
+#include "host/frame_pacer.h"
 #include "host/menu_strip.h"
 #include "host/sdl_input.h"
 #include "host/viewport.h"
@@ -81,6 +82,7 @@ public:
             any = true;
         }
         if (NeedsPresent() && now - lastPresent_ >= PresentInterval) Present();
+        PresentIfDue();
         idlePolls_ = any ? 0 : idlePolls_ + 1;
         if (idlePolls_ >= IdlePollsBeforeRest) {
             idlePolls_ = 0;
@@ -88,7 +90,10 @@ public:
         }
     }
 
-    uint64_t Milliseconds() override { return SDL_GetTicks64(); }
+    uint64_t Milliseconds() override {
+        PresentIfDue();
+        return SDL_GetTicks64();
+    }
 
     DisplayInfo GetDisplayInfo() override {
         // The picture is kept as 8-bit pixels with a palette of 256 colours,
@@ -189,13 +194,17 @@ public:
     }
 
     void GetCursorPosition(int& x, int& y) override {
+        PresentIfDue();
         int gx = 0, gy = 0, wx = 0, wy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
         if (window_) SDL_GetWindowPosition(window_, &wx, &wy);
         ToGame(gx - wx, gy - wy, x, y);
     }
 
-    void FrameChanged() override {}
+    // What the game draws is shown without waiting for a message pump.
+    void FrameChanged() override {
+        if (window_ && pacer_.Changed(SDL_GetTicks64())) Present();
+    }
 
     void PresentNow() override {
         if (NeedsPresent()) Present();
@@ -338,6 +347,10 @@ private:
         gy -= MenuStripHeight;
     }
 
+    void PresentIfDue() {
+        if (window_ && pacer_.Due(SDL_GetTicks64())) Present();
+    }
+
     bool NeedsPresent() const {
         return window_ && (forcePresent_ || TheFrame().version != presentedFrame_ || menu_.Version() != presentedMenu_);
     }
@@ -374,6 +387,7 @@ private:
         presentedMenu_ = menu_.Version();
         forcePresent_ = false;
         lastPresent_ = SDL_GetTicks64();
+        pacer_.Presented(lastPresent_);
     }
 
     // For the test under a virtual display: the size of the window's picture
@@ -565,6 +579,7 @@ private:
     int windowX_ = 0, windowY_ = 0;
     uint64_t presentedFrame_ = ~uint64_t{0}, presentedMenu_ = 0, lastPresent_ = 0;
     bool forcePresent_ = true;
+    FramePacer pacer_{PresentInterval};
     int idlePolls_ = 0;
     int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
     MenuStrip menu_;

@@ -30,11 +30,7 @@ constexpr int IdlePollsBeforeRest = 200;
 
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(int scale, bool fullscreen) : forcedScale_(scale), fullscreen_(fullscreen) {
-        if (const char* answer = std::getenv("OSK_TEST_BOX_ANSWER")) testAnswer_ = answer;
-        if (const char* after = std::getenv("OSK_TEST_QUIT_AFTER_MS")) testCloseAfter_ = std::strtoull(after, nullptr, 10);
-        if (const char* by = std::getenv("OSK_TEST_QUIT_BY")) testQuitBy_ = by;
-    }
+    SdlBackend(int scale, bool fullscreen) : forcedScale_(scale), fullscreen_(fullscreen) {}
     ~SdlBackend() override { Shutdown(); }
 
     bool Start() {
@@ -75,12 +71,6 @@ public:
             Handle(event);
         }
         uint64_t now = SDL_GetTicks64();
-        if (testCloseAfter_ && window_ && shownAt_ && now >= shownAt_ + testCloseAfter_) {
-            testCloseAfter_ = 0;
-            ReportPicture();
-            PushTestQuit();
-            any = true;
-        }
         if (NeedsPresent() && now - lastPresent_ >= PresentInterval) Present();
         PresentIfDue();
         idlePolls_ = any ? 0 : idlePolls_ + 1;
@@ -161,10 +151,6 @@ public:
         SDL_ShowWindow(window_);
         if (fullscreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_StartTextInput();
-        if (!shownAt_) {
-            shownAt_ = SDL_GetTicks64();
-            if (testCloseAfter_) std::fprintf(stderr, "sdl: window shown\n");
-        }
         Present();
     }
 
@@ -219,14 +205,6 @@ public:
 
     BoxResult ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                              BoxIcon icon) override {
-        if (!testAnswer_.empty()) {
-            BoxResult answer = testAnswer_ == "ok" ? BoxResult::Ok
-                               : testAnswer_ == "retry" ? BoxResult::Retry : BoxResult::Cancel;
-            if (buttons == BoxButtons::Ok) answer = BoxResult::Ok;
-            std::fprintf(stderr, "sdl: box \"%s\": \"%s\" answered %d\n", caption.c_str(), text.c_str(),
-                         static_cast<int>(answer));
-            return answer;
-        }
         std::vector<SDL_MessageBoxButtonData> list;
         switch (buttons) {
         case BoxButtons::Ok:
@@ -258,7 +236,6 @@ public:
 
     int ShowAboutBox(const AboutBox& box) override {
         std::string text = box.lines[0] + "\n" + box.lines[1] + "\n" + box.lines[2];
-        if (!testAnswer_.empty()) return 1;
         std::vector<SDL_MessageBoxButtonData> list = {
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"}};
         int chosen = 1;
@@ -274,10 +251,6 @@ public:
         text += command == HelpCommand::Finder ? std::string("\xE7\x9B\xAE\xE6\xAC\xA1")  // 目次
                                                : "\xE3\x83\x88\xE3\x83\x94\xE3\x83\x83\xE3\x82\xAF "  // トピック
                                                      + std::to_string(context);
-        if (!testAnswer_.empty()) {
-            std::fprintf(stderr, "sdl: help %s\n", text.c_str());
-            return;
-        }
         std::vector<SDL_MessageBoxButtonData> list = {
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"}};
         int chosen = 0;
@@ -388,64 +361,6 @@ private:
         forcePresent_ = false;
         lastPresent_ = SDL_GetTicks64();
         pacer_.Presented(lastPresent_);
-    }
-
-    // For the test under a virtual display: the size of the window's picture
-    // and the colours at the top left of the menu strip and of the game.
-    void ReportPicture() {
-        Present();
-        int scale, ox, oy;
-        Viewport(scale, ox, oy);
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        uint32_t strip = 0, game = 0;
-        SDL_Rect stripPixel{ox + scale, oy + scale, 1, 1};
-        SDL_Rect gamePixel{ox + scale, oy + (MenuStripHeight + 1) * scale, 1, 1};
-        // The picture was just presented; draw it once more to read it back.
-        SDL_RenderClear(renderer_);
-        SDL_Rect target{ox, oy, ContentWidth() * scale, ContentHeight() * scale};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderReadPixels(renderer_, &stripPixel, SDL_PIXELFORMAT_ARGB8888, &strip, 4);
-        SDL_RenderReadPixels(renderer_, &gamePixel, SDL_PIXELFORMAT_ARGB8888, &game, 4);
-        std::fprintf(stderr, "sdl: window %dx%d, picture at scale %d, strip #%06X, game #%06X\n", outW, outH, scale,
-                     strip & 0xFFFFFFu, game & 0xFFFFFFu);
-    }
-
-    // For the test under a virtual display: asks to quit the way a player
-    // would, through the platform's own events: the close box ("close"),
-    // the menu's access key ("alt-x") or a click on the menu item ("click").
-    void PushTestQuit() {
-        std::fprintf(stderr, "sdl: quitting by %s for the test\n", testQuitBy_.c_str());
-        SDL_Event event{};
-        if (testQuitBy_ == "alt-x") {
-            event.type = SDL_KEYDOWN;
-            event.key.windowID = SDL_GetWindowID(window_);
-            event.key.state = SDL_PRESSED;
-            event.key.keysym.sym = SDLK_x;
-            event.key.keysym.scancode = SDL_SCANCODE_X;
-            event.key.keysym.mod = KMOD_LALT;
-            SDL_PushEvent(&event);
-        } else if (testQuitBy_ == "click") {
-            int scale, ox, oy;
-            Viewport(scale, ox, oy);
-            MenuStrip::Box item = menu_.TopItemBox(0);
-            for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
-                event = SDL_Event{};
-                event.type = type;
-                event.button.windowID = SDL_GetWindowID(window_);
-                event.button.button = SDL_BUTTON_LEFT;
-                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-                event.button.clicks = 1;
-                event.button.x = ox + (item.x + item.w / 2) * scale;
-                event.button.y = oy + (item.y + item.h / 2) * scale;
-                SDL_PushEvent(&event);
-            }
-        } else {
-            event.type = SDL_WINDOWEVENT;
-            event.window.windowID = SDL_GetWindowID(window_);
-            event.window.event = SDL_WINDOWEVENT_CLOSE;
-            SDL_PushEvent(&event);
-        }
     }
 
     SDL_Cursor* MakeCursor(int resourceId) {
@@ -584,10 +499,6 @@ private:
     int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
     MenuStrip menu_;
     std::map<int, SDL_Cursor*> cursors_;
-    std::string testAnswer_;
-    uint64_t testCloseAfter_ = 0;
-    std::string testQuitBy_ = "close";
-    uint64_t shownAt_ = 0;
 };
 
 }  // namespace

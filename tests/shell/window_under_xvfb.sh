@@ -67,7 +67,14 @@ answer() {
   box=$("$probe" others "$window" | head -n 1)
   within sh -c "[ \$('$probe' buttons $box | wc -l) -eq 2 ]" || fail "the quit question has no two buttons"
   set -- $("$probe" buttons "$box" | sed -n "${1}p")
-  xdotool mousemove --window "$box" --sync "$1" "$2" click 1
+  # A click that comes before the box listens is lost: click until it goes.
+  clicks=0
+  while "$probe" others "$window" | grep -qx "$box"; do
+    clicks=$((clicks + 1))
+    [ "$clicks" -gt 40 ] && fail "the quit question did not take the click"
+    xdotool mousemove --window "$box" --sync "$1" "$2" click 1
+    sleep 0.5
+  done
 }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
@@ -75,7 +82,6 @@ case "$quit_by" in
   cancel-then-close)
     ask_to_quit close
     answer 2
-    within sh -c "! '$probe' others $window | grep -q ." || fail "the quit question stayed"
     ended && fail "the game ended on Cancel"
     ask_to_quit close
     ;;

@@ -18,6 +18,7 @@
 #include "host/menu_strip.h"
 #include "host/sdl_input.h"
 #include "host/viewport.h"
+#include "host/window_icon.h"
 
 namespace host::detail {
 namespace {
@@ -126,6 +127,7 @@ public:
             std::fprintf(stderr, "oskavel: the window cannot be made (%s)\n", SDL_GetError());
             return false;
         }
+        SetIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) {
             std::fprintf(stderr, "oskavel: the window cannot be drawn (%s)\n", SDL_GetError());
@@ -361,6 +363,15 @@ private:
         forcePresent_ = false;
         lastPresent_ = SDL_GetTicks64();
         pacer_.Presented(lastPresent_);
+    }
+
+    void SetIcon() {
+        auto icon = MakeWindowIcon();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), WindowIconSize, WindowIconSize, 32,
+                                                                  WindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
     }
 
     SDL_Cursor* MakeCursor(int resourceId) {

@@ -4,7 +4,8 @@
 # the window is asked to quit (the window manager's close, the menu's access
 # key Alt+X or its kana key Alt+ﾔ, or a click on the menu item "終了"), and
 # the quit question, a real message box, is answered by a click on its
-# button. The game must end with exit code 1.
+# button. The game must end with exit code 1. The window must bear the
+# game's icon.
 #   window_under_xvfb.sh PROGRAM PROBE QUIT_BY WIDTHxHEIGHT SCALE LEFT TOP [game options]
 # QUIT_BY: close, alt-x, alt-kana, click, or cancel-then-close (Cancel first:
 # the game goes on; then the close again, answered with OK).
@@ -47,6 +48,7 @@ sized() { eval "$(xdotool getwindowgeometry --shell "$window")"; [ "${WIDTH}x${H
 within sized || fail "the window is ${WIDTH}x${HEIGHT}, not $expected"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X top=$Y
+[ "$("$probe" icon "$window")" = 32x32 ] || fail "the window has not the game's icon"
 # The menu strip above the game picture.
 if [ "$scale" != "-" ]; then
   within pixel_is "$window" $((ox + scale)) $((oy + scale)) D4D0C8 || fail "the menu strip is not shown"

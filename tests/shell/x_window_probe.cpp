@@ -4,6 +4,7 @@
 //   x_window_probe pixel WINDOW X Y    prints the pixel's colour as RRGGBB
 //   x_window_probe buttons WINDOW      prints the centre of each button, left to right
 //   x_window_probe close WINDOW        asks the window to close (WM_DELETE_WINDOW)
+//   x_window_probe icon WINDOW         prints the size of the window's icon ("32x32")
 //   x_window_probe others WINDOW       prints the other shown top-level windows
 //                                      (the message boxes, whose names xdotool
 //                                      cannot read)
@@ -75,6 +76,23 @@ int Others(Display* display, Window window) {
     return 0;
 }
 
+int Icon(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, window, icon, 0, 2, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) != Success || !data || count < 2) {
+        if (data) XFree(data);
+        return 1;
+    }
+    const long* words = reinterpret_cast<const long*>(data);
+    std::printf("%ldx%ld\n", words[0], words[1]);
+    XFree(data);
+    return 0;
+}
+
 int Close(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -111,6 +129,8 @@ int main(int argc, char** argv) {
         }
     } else if (std::strcmp(argv[1], "buttons") == 0) {
         result = Buttons(display, window);
+    } else if (std::strcmp(argv[1], "icon") == 0) {
+        result = Icon(display, window);
     } else if (std::strcmp(argv[1], "others") == 0) {
         result = Others(display, window);
     } else if (std::strcmp(argv[1], "close") == 0) {

@@ -152,8 +152,11 @@ void BlitFrame(const uint8_t* pixels, ptrdiff_t pitch, int x, int y, int width, 
 // at once, with no redraw by the game.
 void SetPaletteEntries(int first, int count, const Rgb* colours);
 void GetPaletteEntries(int first, int count, Rgb* colours);
-// Presents the picture now if it changed since it was last shown. PeekMessage
-// presents on its own at most about sixty times a second of real time.
+// Presents the picture now if it changed since it was last shown. The real
+// window also presents on its own, at most about sixty times a second: a
+// change at once when the last present is a frame time old, else at the
+// next call into the host (a blit, the clock, the pointer, a message) once
+// that frame time has passed.
 void PresentFrame();
 
 // ---------------------------------------------------------------------------

@@ -315,8 +315,10 @@ void SetOfficerPlannedTactic(int o, int step, int skill) {
 int GetOfficerPerson(int o) {
     static const uint16_t kSpecialPersons[10] = {500, 501, 502, 503, 504, 505, 506, 507, 0, 0};
     if (o >= kFirstSpecialFigure && o <= 410) return kSpecialPersons[o - kFirstSpecialFigure];
-    if (o <= kOfficerCount || o > kLastSpecialFigure) return P(o).person;  // 0 and beyond: record 400
-    return 0;
+    // No officer is nobody; 0 and the numbers past the special figures
+    // address record 400, as every record accessor does.
+    if (IsNoOfficer(o) || (o > 410 && o <= kLastSpecialFigure)) return 0;
+    return P(o).person;
 }
 int GetOfficerParent(int o) { return P(o).parent; }
 void SetOfficerParent(int o, int v) { P(o).parent = static_cast<uint16_t>(v); }

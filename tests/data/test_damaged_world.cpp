@@ -138,6 +138,7 @@ TEST_F(DamagedWorldTest, StoredValuesOutsideTheirRangesGiveResultsWithinTheirFie
     EXPECT_EQ(GetOfficerPerson(0), 321);
     EXPECT_EQ(GetOfficerPerson(60000), 321);
     EXPECT_EQ(GetOfficerPerson(401), 500);
+    EXPECT_EQ(GetOfficerPerson(kNoOfficer), 0);
 }
 
 TEST_F(DamagedWorldTest, CityRecordsCopiedInBringTheirOwnRoads) {

@@ -18,7 +18,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-mincho
-  xvfb xauth xdotool xfonts-base
+  xvfb xauth xdotool xfonts-base libx11-dev
   clang libclang-rt-14-dev
 )
 

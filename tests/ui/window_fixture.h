@@ -108,3 +108,20 @@ public:
     int colour;
     std::vector<PanelEvent> events;
 };
+
+// Polls panel events until the script has run out and the buttons are up.
+inline void PollUntilScriptDone() {
+    PanelEvent event;
+    for (int i = 0; i < 20000 && !(host::headless::ScriptFinished() && ButtonState == 0); ++i)
+        PollEvent(event);
+    for (int i = 0; i < 20; ++i)
+        PollEvent(event);
+}
+
+// A control that takes one key, as a window's key handlers do.
+class KeyControl : public Control {
+public:
+    KeyControl(int id, uint16_t key) : Control(id, Rect(0, 0, 0, 0)), key(key) {}
+    int OnKey(PanelEvent& event) override { return event.id == key ? 1 : 0; }
+    uint16_t key;
+};

@@ -175,3 +175,24 @@ int LatchingClick(PushButton& button, PanelEvent& event, int enabled) {
     event.id = button.id;
     return 1;
 }
+
+int TakeAccessKey(PushButton& button, PanelEvent& event, int accessKey, int enabled, bool latching) {
+    if (accessKey == 0 || event.id != accessKey || !enabled || (button.state & PushButtonVisible) == 0)
+        return 0;
+    if (latching) {
+        if ((button.state & PushButtonPressed) != 0)
+            return 0;
+        button.state |= PushButtonPressed;
+        // Keys reach the buttons outside their window's drawing context.
+        DrawingStateRecord* kept = SaveDrawingState();
+        if (button.parent != nullptr)
+            button.parent->SelectDrawing();
+        GameMouse.Hide();
+        button.DrawState(1);
+        GameMouse.Show();
+        RestoreDrawingState(kept);
+    }
+    event.type = PanelEventLeftClick;
+    event.id = button.id;
+    return 1;
+}

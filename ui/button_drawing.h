@@ -7,7 +7,7 @@
 // Declared here:
 //   DrawLabelBox, DrawBevelBox, DrawCentredLabel, DrawButtonPicture,
 //   ButtonColour, FillButtonBox, FillCheckerboard, DrawButtonBevel, GreyButtonPicture, IsButtonCovered,
-//   LatchingClick, kGreyMasks
+//   LatchingClick, TakeAccessKey, kGreyMasks
 //
 // They draw with the current drawing origin and clip: the caller has
 // selected a canvas or a panel.
@@ -58,3 +58,8 @@ bool IsButtonCovered(const PushButton& button, const PanelEvent& event);
 // Otherwise, while the left button is held, the on bit follows the pointer;
 // released on the button, it stays on and the id goes into the event (1).
 int LatchingClick(PushButton& button, PanelEvent& event, int enabled);
+// A key event for the button's access key (0 none) acts as a click released
+// on it: the event becomes a left click with the button's id (1). A toggle
+// turns on and is redrawn; an on toggle, a disabled or a hidden button
+// takes no key (0).
+int TakeAccessKey(PushButton& button, PanelEvent& event, int accessKey, int enabled, bool latching);

@@ -173,3 +173,7 @@ void TogglePictureButton::DrawState(int pressed) {
     IconPictureButton::DrawState(pressed);
     enabled = kept;
 }
+
+int PictureButton::OnKey(PanelEvent& event) { return TakeAccessKey(*this, event, accessKey, enabled, false); }
+
+int TogglePictureButton::OnKey(PanelEvent& event) { return TakeAccessKey(*this, event, accessKey, enabled, true); }

@@ -37,6 +37,8 @@ public:
     void DestroyAndFree(int flags) override;
 
     int OnLeftClick(PanelEvent& event) override;
+    // The access key, when set, presses the button as a click would.
+    int OnKey(PanelEvent& event) override;
     void DrawState(int pressed) override;
 
     // The picture of a state in the block, or null when it does not fit.
@@ -47,6 +49,7 @@ public:
     uint32_t pressedPicture = 0;
     int transparent = 0;
     int enabled = 1;
+    int accessKey = 0;  // a key code that presses the button; 0 none
     MemoryBlock* block = nullptr;
 };
 
@@ -76,6 +79,7 @@ public:
     void Destroy() { IconPictureButton::Destroy(); }
     void DestroyAndFree(int flags) override;
     int OnLeftClick(PanelEvent& event) override;
+    int OnKey(PanelEvent& event) override;
     void DrawState(int pressed) override;
 };
 

@@ -82,3 +82,7 @@ void ToggleTextButton::DrawState(int pressed) {
     TextButton::DrawState(pressed);
     enabled = kept;
 }
+
+int TextButton::OnKey(PanelEvent& event) { return TakeAccessKey(*this, event, accessKey, enabled, false); }
+
+int ToggleTextButton::OnKey(PanelEvent& event) { return TakeAccessKey(*this, event, accessKey, enabled, true); }

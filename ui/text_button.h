@@ -26,6 +26,8 @@ public:
     // Only an enabled, visible button that no other panel covers at the
     // click reacts; released on it, it reports its id.
     int OnLeftClick(PanelEvent& event) override;
+    // The access key, when set, presses the button as a click would.
+    int OnKey(PanelEvent& event) override;
     void DrawState(int pressed) override;
     // Keeps the label (not owned) unless text is null.
     virtual void SetLabel(const char* text);
@@ -34,6 +36,7 @@ public:
     int boxColour = 14;
     int labelColour = 0;
     int enabled = 1;
+    int accessKey = 0;  // a key code that presses the button; 0 none
 };
 
 // A text button that stays on (bit 0 of the state) once clicked: an on
@@ -44,5 +47,6 @@ public:
     using TextButton::TextButton;
     void DestroyAndFree(int flags) override;
     int OnLeftClick(PanelEvent& event) override;
+    int OnKey(PanelEvent& event) override;
     void DrawState(int pressed) override;
 };

@@ -39,6 +39,34 @@ TEST_F(ModalLoop, EscapeSetsTheDoneFlagAndTheLoopAnswersNone) {
     EXPECT_EQ(DialogResult.done, 1);
 }
 
+TEST_F(ModalLoop, AButtonsAccessKeyPressesItAsAClickWould) {
+    Dialog d;
+    d.button.accessKey = 13;
+    RunScript("wait 10\nkey Enter\n");
+    EXPECT_EQ(WaitDialogResult(), 256);
+    // A greyed button takes no key: Enter is lost and Esc ends the loop.
+    d.button.enabled = 0;
+    RunScript("wait 10\nkey Enter\nwait 10\nkey Escape\n");
+    EXPECT_EQ(WaitDialogResult(), kNoDialogResult);
+}
+
+TEST_F(ModalLoop, AToggleTurnsOnByItsKeyOnce) {
+    PlainWindow w(5);
+    ToggleTextButton toggle;
+    toggle.InitBounds(300, 8, 8, 64, 20);
+    toggle.accessKey = 't';
+    KeyControl escape{27, 27};
+    w.AddChild(&toggle);
+    w.AddChild(&escape);
+    w.MoveResize(0, 0, 100, 40);
+    RunScript("wait 10\ntext t\n");
+    EXPECT_EQ(WaitDialogResult(), 300);
+    EXPECT_EQ(toggle.state & PushButtonPressed, 1);
+    EXPECT_EQ(At(9, 9), 16 + 0);  // drawn sunken
+    RunScript("wait 10\ntext t\nwait 10\nkey Escape\n");
+    EXPECT_EQ(WaitDialogResult(), kNoDialogResult);  // an on toggle ignores its key
+}
+
 TEST_F(ModalLoop, AModalWindowKeepsClicksFromTheWindowsBelow) {
     PlainWindow below(9);
     below.Create(2000, 0, 0, 0, 0, 0);

@@ -70,6 +70,33 @@ TEST_F(GameWindows, ASpillWithNoRoomLeftOpensTheWindowUnsavedAndRepaintsItsArea)
     EXPECT_EQ(At(320, 240), 16);
 }
 
+TEST_F(GameWindows, OnTheFourHundredLineDisplayAreasAreSavedAsPlanes) {
+    ReleaseScreens();
+    ResizeScreen(640, 400);
+    CreateScreens();
+    SetDrawClip(FullScreenRect());
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 640; ++x)
+            *PixelAddress(x, y) = static_cast<uint8_t>(16 + ((x * 7 + y * 13) & 15));
+    std::vector<uint8_t> before;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 640; ++x)
+            before.push_back(*PixelAddress(x, y));
+    EXPECT_EQ(WindowImageSize(100, 10), 4u * 13 * 10);
+    PlainWindow a(10), b(11);
+    a.MoveResize(16, 16, 300, 150);   // 4 x 38 x 150 = 22,800 bytes
+    b.MoveResize(200, 80, 300, 300);  // 45,600: spills the block
+    EXPECT_EQ(WindowImageStore.swapTop, 64000u);
+    b.MoveTo(240, 96);
+    b.Close();
+    a.Close();
+    std::vector<uint8_t> after;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 640; ++x)
+            after.push_back(*PixelAddress(x, y));
+    EXPECT_TRUE(after == before);
+}
+
 TEST_F(GameWindows, PlacingOpeningAgainAndEmptyWindows) {
     PaintScene();
     PlainWindow w(10), empty(11);

@@ -28,10 +28,9 @@ void MirrorPlanar(const uint8_t* src, int w, int h, uint8_t* dst);
 // Shifts a 32 x 16 image right by 0..7 pixels into a 40 x 16 buffer (the
 // look of a pressed button).
 void ShiftPlanarRight(int shift, const uint8_t* src, uint8_t* dst);
-// A colour pattern for the dithered fills: the 4 plane bytes of even rows,
-// then those of odd rows.
 // In an 8 x 32 image, the pixels the mask selects (one byte a row) take the
-// pattern's colour for the row's parity; the others keep theirs.
+// pattern's colour for the row's parity; the others keep theirs. The
+// pattern is the 4 plane bytes of even rows, then those of odd rows.
 void FillMaskDithered8x32(const uint8_t pattern[8], const uint8_t mask[32], uint8_t* dst);
 // The same for a 16 x 16 image, two mask bytes a row.
 void FillMaskDithered16x16(const uint8_t pattern[8], const uint8_t mask[32], uint8_t* dst);

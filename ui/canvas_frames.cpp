@@ -1,5 +1,6 @@
 // The canvas's fill patterns, the tiled background of the dialogs and the
 // window and face frames.
+#include <algorithm>
 #include <cstring>
 
 #include "baselib/draw.h"
@@ -53,7 +54,10 @@ void Canvas::FillBackground(int x, int y, int w, int h, int colourWord, int back
     const int keptColour = TextConsoleState.foreground, keptBackground = TextConsoleState.background;
     SetColors(colourWord, background);
     SetDrawOrigin(originX, originY);
-    SetDrawClipBounds(originX + x, originY + y, w, h);
+    // The area, held within the canvas as every canvas call is.
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + w, width), bottom = std::min(y + h, height);
+    SetDrawClipBounds(originX + left, originY + top, std::max(right - left, 0), std::max(bottom - top, 0));
     SetColourMode(ColourMode16);
     const int tile = pattern != 0 ? (pattern - 1) & 3 : GetSeason() & 3;
     const uint8_t* bits = BlockPointer(GraphMem, GraphMemBackgroundTilesOffset + static_cast<uint32_t>(tile * kTileBytes));

@@ -7,6 +7,7 @@
 #include "baselib/screen.h"
 #include "baselib/text.h"
 #include "media/frame_pacing.h"
+#include "media/text_layout.h"
 #include "ui/canvas.h"
 #include "ui/digit_glyphs.h"
 
@@ -14,7 +15,6 @@ GameTextDevice GameText;
 
 namespace {
 
-constexpr unsigned kGameCode = 0x1A;
 constexpr unsigned kFullWidthZero = 0x824F, kFullWidthNine = 0x8258;
 
 enum CodeState : int { CodeNone = 0, CodeStarted = 1, CodeDimDigit = 2 };

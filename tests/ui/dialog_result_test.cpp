@@ -32,6 +32,20 @@ TEST_F(ModalLoop, AClickOnAButtonEndsItWithTheButtonsId) {
     EXPECT_EQ(ButtonState, 0);  // it waited for the release
 }
 
+TEST_F(ModalLoop, TheWindowIsDraggedByItsBackgroundWhileTheLoopRuns) {
+    PaintScene();
+    const std::vector<uint8_t> before = Screen();
+    Dialog d;
+    // Dragged 40 right and 30 down by its background, then its button
+    // clicked at the new place; the screen comes back when it closes.
+    RunScript("wait 10\ndown 300 170\nwait 10\nmove 340 200\nwait 10\nup 340 200\nwait 10\nclick 240 175\n");
+    EXPECT_EQ(WaitDialogResult(), 256);
+    EXPECT_EQ(d.window.position.x, 200);
+    EXPECT_EQ(d.window.position.y, 150);
+    d.window.Close();
+    EXPECT_TRUE(Screen() == before);
+}
+
 TEST_F(ModalLoop, EscapeSetsTheDoneFlagAndTheLoopAnswersNone) {
     Dialog d;
     RunScript("wait 10\nkey Escape\n");

@@ -386,16 +386,64 @@ int TableList::OnRightClick(PanelEvent& event) {
 int TableList::OnKey(PanelEvent& event) {
     const int page = static_cast<int>(std::max<uint32_t>(visibleRows, 1));
     switch (event.id) {
-    case KeyDown: ScrollDown(1); break;
-    case KeyUp: ScrollUp(1); break;
+    case KeyDown: MoveCursor(1); break;
+    case KeyUp: MoveCursor(-1); break;
     case KeyRight: ScrollRight(); break;
     case KeyLeft: ScrollLeft(); break;
-    case KeyPageDown: ScrollDown(static_cast<uint32_t>(page)); break;
-    case KeyPageUp: ScrollUp(static_cast<uint32_t>(page)); break;
-    case 13: OnButton(kScrollPanelOkId); break;
+    case KeyPageDown: MoveCursor(page); break;
+    case KeyPageUp: MoveCursor(-page); break;
+    case ' ':
+        if (cursorRow < rowCount)
+            MarkRow(cursorRow);
+        break;
+    case 13:
+        if (cursorRow < rowCount && IsSingleChoice())
+            MarkRow(cursorRow);
+        else
+            OnButton(kScrollPanelOkId);
+        break;
     case 27: OnButton(kScrollPanelCancelId); break;
     default: return ScrollPanel::OnKey(event);
     }
     event.id = NoTaker;
     return 1;
+}
+
+void TableList::MoveCursor(int delta) {
+    if (rowCount == 0)
+        return;
+    const uint32_t old = cursorRow;
+    const int from = cursorRow < rowCount ? static_cast<int>(cursorRow) : static_cast<int>(firstRow) - (delta > 0 ? 1 : 0);
+    cursorRow = static_cast<uint32_t>(std::clamp(from + delta, 0, static_cast<int>(rowCount) - 1));
+    if (cursorRow < firstRow)
+        ScrollUp(firstRow - cursorRow);
+    else if (visibleRows > 0 && cursorRow >= firstRow + visibleRows)
+        ScrollDown(cursorRow - (firstRow + visibleRows) + 1);
+    GameMouse.Hide();
+    if (old < rowCount && old != cursorRow && old >= firstRow && old < firstRow + visibleRows)
+        DrawRow(old);
+    DrawRow(cursorRow);
+    GameMouse.Show();
+}
+
+void TableList::MarkRow(uint32_t row) {
+    if (IsRowSelectable(row) == 0)
+        return;
+    GameMouse.Hide();
+    if (IsSingleChoice())
+        for (uint32_t r = 0; r < rowCount; ++r)
+            if (r != row && marks[r] != 0) {
+                marks[r] = 0;
+                --markCount;
+                if (r >= firstRow && r < firstRow + visibleRows)
+                    DrawRow(r);
+            }
+    ToggleMark(row);
+    GameMouse.Show();
+    if (maximumMarks == 1 && markCount == 1 && (listFlags & ListSingleChoice)) {
+        markCount = 0;
+        EndWith(1);
+    }
+    if ((listFlags & ListReportRow) && marks[row] != 0)
+        EndWith(static_cast<int>(row) + kListRowReported);
 }

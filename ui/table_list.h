@@ -68,7 +68,10 @@ public:
 
     int OnLeftClick(PanelEvent& event) override;
     int OnRightClick(PanelEvent& event) override;
-    // Cursor keys scroll, Enter is OK, Esc cancels.
+    // Up and down move the key cursor over the rows (scrolling to keep it
+    // in view), left and right scroll the columns, the page keys scroll a
+    // page; space marks the cursor's row as a click would; Enter chooses the
+    // cursor's row in a single-choice list and is OK otherwise; Esc cancels.
     int OnKey(PanelEvent& event) override;
     void OnEvent(PanelEvent& event) override;
     void MoveResize(int x, int y, int w, int h) override;
@@ -143,8 +146,12 @@ public:
     uint32_t listFlags = 0;
     uint32_t sortColumn = kNoSortColumn;
     char* caption = nullptr;
+    // The row the keys work on; 0xFFFF until a cursor key is pressed.
+    uint32_t cursorRow = 0xFFFF;
 
 private:
+    void MoveCursor(int delta);
+    void MarkRow(uint32_t row);
     void ClickRows(const Point& start);
     void ClickTitle(uint32_t position);
     void OnButton(int id);

@@ -98,11 +98,18 @@ void TableList::DrawCell(uint32_t row, uint32_t position, bool highlighted) {
 }
 
 void TableList::DrawRow(uint32_t row) {
+    if (row != kTitleRow && (row < firstRow || row >= firstRow + visibleRows))
+        return;
     DeferScreenUpdate(&canvas, 0);
     DrawCell(row, 0, false);
     const uint32_t end = firstColumn + visibleColumns;
     for (uint32_t p = firstColumn; p <= end; ++p)
         DrawCell(row, p, false);
+    // The key cursor: an outline around its row.
+    if (row == cursorRow) {
+        const int y = rowsOrigin.y + static_cast<int>(row - firstRow) * kListRowHeight;
+        canvas.DrawBox(rowsOrigin.x, y, rowsSize.x, kListRowHeight, 1, 14);
+    }
     DeferScreenUpdate(&canvas, 1);
 }
 

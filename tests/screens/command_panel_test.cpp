@@ -121,6 +121,9 @@ protected:
         SetCommandPanel(nullptr);
         SetCornerPanel(nullptr);
         SetOfficerFaceDrawer(nullptr);
+        GraphMem.Free();
+        PackMem.Free();
+        MainWinMem.Free();
         WindowMem.Free();
         SwapMemMgr.Close();
         SwapMemMgr.file.ReleaseImage();

@@ -145,16 +145,17 @@ TEST_F(TableLists, SortedScrolledAndMarkedAsThePlayerSeesIt) {
     // rows and the third orders equal keys.
     std::string script = Click(list, TitleX(list, 2), list.rowsOrigin.y - 10) +
                          Click(list, TitleX(list, 1), list.rowsOrigin.y - 10);
-    // Three rows down by key, a page by the bar's track, one column right by
-    // the bar's arrow.
-    script += "key Down\nwait 10\nkey Down\nwait 10\nkey Down\nwait 10\n";
+    // A page down by the bar's track, one column right by the bar's arrow.
     const int barX = list.rowsOrigin.x + list.rowsSize.x + 8;
     script += Click(list, barX, list.rowsOrigin.y + list.rowsSize.y - 24);
     script += Click(list, list.horizontalBar.rect.x + list.horizontalBar.rect.w - 8, list.horizontalBar.rect.y + 8);
-    // A drag over rows 2 to 4 marks each once; a click on row 6 marks it.
-    script += "wait 20\ndown " + At(list, 60, RowY(list, 1)) + "\nwait 20\nmove " + At(list, 60, RowY(list, 2)) +
-              "\nwait 20\nmove " + At(list, 60, RowY(list, 3)) + "\nwait 20\nup " + At(list, 60, RowY(list, 3)) +
-              "\n" + Click(list, 60, RowY(list, 5));
+    // A drag over the fifth to seventh rows shown marks each once; a click
+    // on the eighth marks it; the key cursor goes to the third and space
+    // marks it.
+    script += "wait 20\ndown " + At(list, 60, RowY(list, 4)) + "\nwait 20\nmove " + At(list, 60, RowY(list, 5)) +
+              "\nwait 20\nmove " + At(list, 60, RowY(list, 6)) + "\nwait 20\nup " + At(list, 60, RowY(list, 6)) +
+              "\n" + Click(list, 60, RowY(list, 7));
+    script += "key Down\nwait 10\nkey Down\nwait 10\nkey Down\nwait 10\nchar 32\nwait 20\n";
     RunScript(script);
     PollUntilScriptDone();
 
@@ -165,12 +166,13 @@ TEST_F(TableLists, SortedScrolledAndMarkedAsThePlayerSeesIt) {
         const auto kb = std::pair(NumberList::Value(b, 1), NumberList::Value(b, 2));
         ASSERT_GE(ka, kb) << i;
     }
-    EXPECT_EQ(list.firstRow, 3u + 8u);
+    EXPECT_EQ(list.firstRow, 8u);
     EXPECT_EQ(list.firstColumn, 2u);
-    EXPECT_EQ(list.markCount, 4u);
-    for (uint32_t r : {12u, 13u, 14u, 16u})
+    EXPECT_EQ(list.cursorRow, 10u);
+    EXPECT_EQ(list.markCount, 5u);
+    for (uint32_t r : {10u, 12u, 13u, 14u, 15u})
         EXPECT_NE(ListMarks[r], 0u) << r;
-    EXPECT_EQ(ListMarks[15], 0u);
+    EXPECT_EQ(ListMarks[11], 0u);
     ExpectFrameMatchesPng(std::string(OSK_TEST_DATA) + "/table_list.png");
     Finish(list);
 }
@@ -195,6 +197,13 @@ TEST_F(TableLists, ASingleChoiceEndsAtTheFirstClickWithItsMarkSet) {
     EXPECT_EQ(Run(Click(list, 60, RowY(list, 3))), 1);
     EXPECT_NE(ListMarks[3], 0u);
     Finish(list);
+    // By key: the cursor to the second row, Enter chooses it.
+    NumberList again(40);
+    Show(again, 1, ListSingleChoice);
+    EXPECT_EQ(Run("wait 20\nkey Down\nwait 10\nkey Down\nwait 10\nkey Enter\nchar 13\nwait 20\n"), 1);
+    EXPECT_NE(ListMarks[1], 0u);
+    EXPECT_EQ(ListMarks[3], 0u);
+    Finish(again);
 }
 
 TEST_F(TableLists, AReportingListEndsWithTheRowItMarked) {
@@ -248,7 +257,7 @@ TEST_F(TableLists, TheListStateKeepsWhatThePlayerLeft) {
         NumberList list(400);
         state.flags = ListDetailed;  // the set comes from the kept state
         Show(list, 400, 0);
-        RunScript("key Down\nwait 10\nkey Down\nwait 10\n" + Click(list, TitleX(list, 3), list.rowsOrigin.y - 10) +
+        RunScript(Click(list, list.rowsOrigin.x + list.rowsSize.x + 8, list.rowsOrigin.y + list.rowsSize.y - 8) + Click(list, TitleX(list, 3), list.rowsOrigin.y - 10) +
                   Click(list, list.enlargeButton.rect.x + 12, list.enlargeButton.rect.y + 12));
         PollUntilScriptDone();
         EXPECT_TRUE(list.listFlags & ListEnlarged);
@@ -262,7 +271,7 @@ TEST_F(TableLists, TheListStateKeepsWhatThePlayerLeft) {
     EXPECT_EQ(again.rect.w, 480);  // every column fits
     EXPECT_EQ(again.rect.h, 128 + 17 * 20);
     EXPECT_EQ(again.sortColumn, 3u);
-    EXPECT_EQ(again.firstRow, 2u);
+    EXPECT_EQ(again.firstRow, 1u);
     // Shrinking goes back to the normal rectangle.
     RunScript(Click(again, again.shrinkButton.rect.x + 12, again.shrinkButton.rect.y + 12));
     PollUntilScriptDone();
@@ -303,7 +312,7 @@ TEST_F(TableLists, EnlargingAScrolledListWhoseRowsThenFitShowsThemAll) {
     NumberList list(12);
     state.h = 128 + 4 * 20;
     Show(list, 12, 0);
-    RunScript("key PageDown\nwait 20\n");
+    RunScript("key PageDown\nwait 20\nkey PageDown\nwait 20\n");
     PollUntilScriptDone();
     EXPECT_EQ(list.firstRow, 4u);
     EXPECT_TRUE(list.verticalBar.enabled);

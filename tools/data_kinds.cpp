@@ -5,6 +5,7 @@
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
 #include "tools/map_builders.h"
+#include "tools/scenario_builders.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
 
@@ -62,6 +63,11 @@ const DataKind Kinds[] = {
     {"fmap", BuildFmap},
     {"mapanm", BuildMapAnm},
     {"mainwin", BuildMainWin},
+    {"scenarios", BuildScenarioData},
+    {"taiki", BuildTaikiData},
+    {"registry", BuildRegistryData},
+    {"useritems", BuildUserItemData},
+    {"imdata", BuildImData},
 };
 
 }  // namespace

@@ -153,8 +153,11 @@ void BlitFrame(const uint8_t* pixels, ptrdiff_t pitch, int x, int y, int width, 
 // at once, with no redraw by the game.
 void SetPaletteEntries(int first, int count, const Rgb* colours);
 void GetPaletteEntries(int first, int count, Rgb* colours);
-// Presents the picture now if it changed since it was last shown. PeekMessage
-// presents on its own at most about sixty times a second of real time.
+// Presents the picture now if it changed since it was last shown. The real
+// window also presents on its own, at most about sixty times a second: a
+// change at once when the last present is a frame time old, else at the
+// next call into the host (a blit, the clock, the pointer, a message) once
+// that frame time has passed.
 void PresentFrame();
 
 // ---------------------------------------------------------------------------
@@ -188,6 +191,41 @@ int ShowAboutBox(const AboutBox& box);
 
 enum class HelpCommand { Finder, Context, Quit };
 void RequestHelp(HelpCommand command, std::string_view file, uint32_t context);
+
+// ---------------------------------------------------------------------------
+// Movies: a video file with its sound, played over the game picture.
+//
+// A movie device is opened on a file, shown, placed and played from its
+// start; when it has run to its end a MediaNotify message (wParam
+// NotifySuccessful, lParam the device) comes through the queue, and
+// NotifyFailure when the file breaks off before its end. Stopping or closing
+// a playing movie posts NotifyAborted. While shown, its frames stand in true
+// colour over the game picture at the place given, or scaled to fill the
+// window in full screen. A left-button press on the movie's picture does not
+// reach the game as a press: it comes as a SetCursor message (wParam 1,
+// lParam MessageId::LButtonDown), and the release that follows is dropped.
+// One movie is open at a time; opening another closes the first.
+
+using MovieDevice = int;  // 0: none
+// Whether this platform can play movies at all.
+bool MoviesAvailable();
+// Opens the movie file (a path relative to the current folder); 0 when it is
+// missing or cannot be read as a movie.
+MovieDevice OpenMovieFile(std::string_view path);
+// The size of the movie's frames; false for a device that is not open.
+bool GetMovieSize(MovieDevice movie, int& width, int& height);
+void ShowMovieWindow(MovieDevice movie, bool shown);
+// Puts the movie's top-left corner at (x, y) of the game picture.
+void PlaceMovieWindow(MovieDevice movie, int x, int y);
+// Plays from the first frame; false for a device that is not open.
+bool PlayMovieFromStart(MovieDevice movie, bool fullScreen);
+void StopMovie(MovieDevice movie);
+void CloseMovieFile(MovieDevice movie);
+
+// A hook that sees every message PeekMessage takes, before the game does
+// (null: none).
+using MessageHook = void (*)(const Message& message);
+void SetMessageHook(MessageHook hook);
 
 // ---------------------------------------------------------------------------
 // Time. Milliseconds since start; virtual under the headless backend.
@@ -277,8 +315,10 @@ bool WriteSetting(std::string_view key, std::string_view name, uint32_t value);
 // edited faces, tournament records) are replaced whole: the new contents go
 // to a fresh temporary file in the same folder, every write is checked, the
 // file and then its folder are flushed to disk, and only then is the file
-// renamed over the old one. On any failure the temporary file is removed, the
-// old file is untouched and the call returns false.
+// renamed over the old one. On any failure before the rename the temporary
+// file is removed, the old file is untouched and the call returns false; when
+// only the folder cannot be flushed after the rename, the new file is in
+// place and whole, and the call still returns false.
 bool ReplaceFileSafely(std::string_view path, const void* data, size_t size);
 
 // The steps of a replacement, in order, for tests that cut one short: a

@@ -1,7 +1,6 @@
 #include "tools/cast_source.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 #include "host/host.h"
@@ -16,10 +15,6 @@ bool ToSjis(const std::string& utf8, std::string& sjis) {
     sjis = host::Utf8ToSjis(utf8);
     return !sjis.empty() && sjis.find('?') == std::string::npos;
 }
-
-// Columns of the display: half-width bytes count one, double-byte
-// characters two.
-int Columns(const std::string& sjis) { return static_cast<int>(sjis.size()); }
 
 }  // namespace
 
@@ -135,58 +130,6 @@ bool ParseCast(std::string_view text, Cast& cast, std::string& error) {
     for (const CastPerson& p : cast.persons) {
         if (p.parent >= 0 && cast.Person(p.parent).born + 12 > p.born) {
             error = "person " + std::to_string(p.number) + ": the parent must be at least 12 years older";
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ParseBiographies(std::string_view text, std::vector<Biography>& biographies, std::string& error) {
-    biographies.clear();
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int lineNo = 0;
-    std::set<int> seen;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        int person = 0;
-        if (ParseInt(line, person)) {
-            if (person < 0 || person >= kCastSize || !seen.insert(person).second) {
-                error = Line(lineNo) + "a biography needs a new person number 0.." + std::to_string(kCastSize - 1);
-                return false;
-            }
-            biographies.push_back(Biography{person, {}});
-            continue;
-        }
-        if (biographies.empty()) {
-            error = Line(lineNo) + "text before the first person number";
-            return false;
-        }
-        Biography& b = biographies.back();
-        std::string sjis;
-        if (line.find('%') != std::string::npos) {
-            error = Line(lineNo) + "a biography may hold no '%'";
-            return false;
-        }
-        if (!ToSjis(line, sjis)) {
-            error = Line(lineNo) + "the text has no Shift-JIS form";
-            return false;
-        }
-        if (Columns(sjis) > 36) {
-            error = Line(lineNo) + "a biography line is at most 36 columns";
-            return false;
-        }
-        if (b.lines.size() == 4) {
-            error = Line(lineNo) + "a biography is at most four lines";
-            return false;
-        }
-        b.lines.push_back(sjis);
-    }
-    for (const Biography& b : biographies) {
-        if (b.lines.empty()) {
-            error = "person " + std::to_string(b.person) + ": an empty biography";
             return false;
         }
     }

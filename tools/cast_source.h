@@ -1,11 +1,10 @@
-// The cast's readable sources (assets/cast/persons.txt and
-// biographies.txt): every real person of the game with his abilities,
-// traits, kin and tactics, and the biographies the detail window shows.
-// Parsing checks every limit the records and the message window need.
+// The cast's readable source (assets/cast/persons.txt): every real person
+// of the game with his abilities, traits, kin and tactics. Parsing checks
+// every limit the officer records need. (Their biographies are messages of
+// groups 1..10, in assets/message/.)
 //
 // Declared here:
-//   CastPerson, Cast, kCastSize, ParseCast, CastStylePlan,
-//   Biography, ParseBiographies, BiographyMessage, ParseInt
+//   CastPerson, Cast, kCastSize, ParseCast, CastStylePlan, ParseInt
 #pragma once
 
 #include <array>
@@ -51,19 +50,5 @@ struct StylePlan {
 };
 bool CastStylePlan(char style, StylePlan& plan);
 
-// A person's biography: up to four lines of Shift-JIS text.
-struct Biography {
-    int person = 0;
-    std::vector<std::string> lines;  // Shift-JIS
-};
-
-// Parses the biographies (a person number on a line of its own, then up to
-// four lines of at most 36 columns, a full-width character counting two);
-// false with the line and the reason in error.
-bool ParseBiographies(std::string_view text, std::vector<Biography>& biographies, std::string& error);
-
 // A whole word as a decimal number (the sources' number columns).
 bool ParseInt(const std::string& word, int& value);
-
-// The message number of person p's biography.
-constexpr int BiographyMessage(int p) { return 1000 * (p / 50 + 1) + p % 50; }

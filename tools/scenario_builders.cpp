@@ -21,23 +21,9 @@ bool NoSources(const DataKindInput& input, std::string& error) {
 
 }  // namespace
 
-std::vector<int> MissingBiographies(const ScenarioSet& set) {
-    std::vector<bool> has(kCastSize);
-    for (const Biography& b : set.biographies) has[static_cast<size_t>(b.person)] = true;
-    std::vector<bool> inUse(kCastSize);
-    for (const ScenarioBuild& b : set.scenarios) {
-        for (int p : b.persons) inUse[static_cast<size_t>(p)] = true;
-        for (int p : b.taikiPersons) inUse[static_cast<size_t>(p)] = true;
-    }
-    std::vector<int> missing;
-    for (int p = 0; p < kCastSize; ++p)
-        if (inUse[static_cast<size_t>(p)] && !has[static_cast<size_t>(p)]) missing.push_back(p);
-    return missing;
-}
-
 bool BuildScenarioSet(const std::vector<std::vector<uint8_t>>& sources, ScenarioSet& set, std::string& error) {
-    if (sources.size() != 4) {
-        error = "the scenarios need the cast, the scenario table, the city table and the biographies";
+    if (sources.size() != 3) {
+        error = "the scenarios need the cast, the scenario table and the city table";
         return false;
     }
     std::vector<ScenarioSource> scenarioSources;
@@ -52,10 +38,6 @@ bool BuildScenarioSet(const std::vector<std::vector<uint8_t>>& sources, Scenario
     }
     if (!ParseWorldCities(Text(sources[2]), set.world, why)) {
         error = "cities: " + why;
-        return false;
-    }
-    if (!ParseBiographies(Text(sources[3]), set.biographies, why)) {
-        error = "biographies: " + why;
         return false;
     }
     if (scenarioSources.size() != kScenarioCount) {

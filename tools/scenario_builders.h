@@ -4,9 +4,8 @@
 //   registry   NBDATA.Q7, the 100 empty slots of the officer registry
 //   useritems  NIDATA.Q7, the empty user-made items 32..99
 //   imdata     IMDATA.Q7, 4,000 zero bytes
-// scenarios and taiki take the cast, the scenario table, the world's city
-// table and the biographies as their sources (in that order); the other
-// three take none.
+// scenarios and taiki take the cast, the scenario table and the world's city
+// table as their sources (in that order); the other three take none.
 #pragma once
 
 #include <vector>
@@ -23,17 +22,12 @@ constexpr int kImDataBytes = 4000;
 struct ScenarioSet {
     Cast cast;
     World world;
-    std::vector<Biography> biographies;
     std::vector<ScenarioBuild> scenarios;  // scenario s at s - 1
 };
 
 // Parses the sources and assembles and checks every scenario; false with
 // every problem, each naming its scenario, record and rule, in error.
 bool BuildScenarioSet(const std::vector<std::vector<uint8_t>>& sources, ScenarioSet& set, std::string& error);
-
-// The persons in use in any scenario or its later years who have no
-// biography yet, in number order.
-std::vector<int> MissingBiographies(const ScenarioSet& set);
 
 bool BuildScenarioData(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);
 bool BuildTaikiData(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);

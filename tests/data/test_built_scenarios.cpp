@@ -23,7 +23,7 @@ std::vector<uint8_t> Build(const char* kind, bool withSources) {
     DataKindInput input;
     input.outputName = kind;
     if (withSources) {
-        for (const char* name : {"cast/persons.txt", "cast/scenarios.txt", "world/cities.txt", "cast/biographies.txt"})
+        for (const char* name : {"cast/persons.txt", "cast/scenarios.txt", "world/cities.txt"})
             input.sources.push_back(AssetBytes(name));
     }
     std::vector<uint8_t> file;

@@ -18,7 +18,7 @@ std::vector<uint8_t> AssetBytes(const std::string& name) {
 
 std::vector<std::vector<uint8_t>> Sources() {
     std::vector<std::vector<uint8_t>> sources;
-    for (const char* name : {"cast/persons.txt", "cast/scenarios.txt", "world/cities.txt", "cast/biographies.txt"})
+    for (const char* name : {"cast/persons.txt", "cast/scenarios.txt", "world/cities.txt"})
         sources.push_back(AssetBytes(name));
     return sources;
 }
@@ -184,28 +184,6 @@ TEST(CastSourceTest, NamesReadingsAndNumbersAreChecked) {
         const std::string text = Replaced(persons, c.from, c.to);
         EXPECT_FALSE(ParseCast(text, cast, error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
-}
-
-TEST(CastSourceTest, BiographiesKeepTheWindowsLimits) {
-    std::vector<Biography> bios;
-    std::string error;
-    ASSERT_TRUE(ParseBiographies("35\n漢の末、天下の乱れを憂えた英雄なり。\n仁徳を\n", bios, error)) << error;
-    ASSERT_EQ(bios.size(), 1u);
-    EXPECT_EQ(bios[0].lines.size(), 2u);
-    EXPECT_EQ(BiographyMessage(35), 1035);
-    EXPECT_EQ(BiographyMessage(499), 10049);
-    const char* broken[] = {
-        "1\n一\n二\n三\n四\n五\n",                                   // five lines
-        "1\nあいうえおかきくけこさしすせそたちつとな\n",              // 19 full-width characters: 38 columns
-        "1\n百%の忠義\n",                                            // a '%'
-        "1\n",                                                       // empty
-        "600\n文\n",                                                 // no such person
-        "1\n文\n1\n文\n",                                            // twice
-    };
-    for (const char* text : broken) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(ParseBiographies(text, bios, error));
     }
 }
 

@@ -223,10 +223,13 @@ bool AssembleScenario(const std::vector<ScenarioSource>& sources, int s, const C
             if (!used.insert(person).second) continue;
             officers.push_back(Officer{person, 4, person % kCityCount + 1, 255});
         }
-        for (int p = 0; p < kCastSize && static_cast<int>(officers.size()) < own.fillTo; ++p) {
-            if (used.count(p)) continue;
-            used.insert(p);
-            officers.push_back(Officer{p, 4, p % kCityCount + 1, 255});
+        // Those of age at the scenario's date before the younger ones.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int p = 0; p < kCastSize && static_cast<int>(officers.size()) < own.fillTo; ++p) {
+                if (used.count(p) || (pass == 0 && year - cast.Person(p).born < 15)) continue;
+                used.insert(p);
+                officers.push_back(Officer{p, 4, p % kCityCount + 1, 255});
+            }
         }
     }
     // Fixed numbers: the officer of that person moves to that number.
@@ -398,7 +401,7 @@ bool AssembleScenario(const std::vector<ScenarioSource>& sources, int s, const C
         arrivals.push_back(Arrival{debut, p.number});
     }
     std::stable_sort(arrivals.begin(), arrivals.end(), [](const Arrival& a, const Arrival& b) { return a.year < b.year; });
-    if (arrivals.size() > 380) arrivals.resize(380);
+    if (arrivals.size() > 380) return fail("more than 380 officers of later years");
     build.taiki.assign(arrivals.size() * kTaikiRecordSize, 0);
     build.taikiPersons.clear();
     build.taikiYears.clear();

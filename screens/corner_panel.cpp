@@ -3,9 +3,10 @@
 #include "baselib/mouse.h"
 #include "baselib/named_blocks.h"
 #include "baselib/panel_manager.h"
-#include "baselib/platform.h"
 #include "baselib/primitives.h"
 #include "baselib/screen.h"
+#include "media/frame_pacing.h"
+#include "screens/background_fill.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kButtonX = 6, kButtonY = 6, kButtonSize = 20;
 // The minimise button's picture in GraphMem, its pressed look after it.
 constexpr uint32_t kButtonPicture = 12960;
+constexpr uint32_t kButtonPictureBytes = 24 * kButtonSize / 2;
 
 Rect CommandPanelRect() {
     MapPanel* command = CommandMapPanel();
@@ -59,20 +61,14 @@ void CornerPanel::OnEvent(PanelEvent& event) {
 }
 
 void CornerPanel::PaintContents() {
-    const int mode = GetColourMode();
-    SetColourMode(ColourMode16);
-    SetDrawMode(RasterCopy, 5, 0);
-    DrawBox(0, 0, 31, 31, BoxFill);
-    SetDrawMode(RasterCopy, 15, 0);
-    DrawBox(0, 0, 31, 31, BoxOutline);
-    SetDrawMode(RasterCopy, 8, 0);
-    DrawBox(1, 1, 30, 30, BoxOutline);
-    if (GraphMem.IsAllocated()) {
-        SetDrawMode(RasterTransparent, 15, 0);
-        PutPlanarImage(kButtonX, kButtonY, 24, kButtonSize, false, 0, GraphMem.pointer + kButtonPicture);
-    }
-    SetDrawMode(RasterCopy, 15, 0);
-    SetColourMode(mode);
+    // The canvas follows the panel wherever it was opened or dragged.
+    canvas_.SetAreaRect(ScreenRectangle());
+    DeferScreenUpdate(&canvas_, 0);
+    canvas_.FillFramed(0, 0, 32, 32, kPatternColour, kPatternBackground, 6, 0);
+    const uint8_t* picture = BlockPointer(GraphMem, kButtonPicture);
+    if (picture != nullptr && GraphMem.size >= static_cast<int>(kButtonPicture + kButtonPictureBytes))
+        canvas_.PutImage4Plane(kButtonX, kButtonY, 24, kButtonSize, RasterTransparent, picture);
+    DeferScreenUpdate(&canvas_, 1);
 }
 
 void CornerPanel::DestroyButton() { SetCornerPanel(nullptr); }
@@ -96,7 +92,7 @@ void MinimizeCommandPanel() {
         } else {
             r.w -= 16, r.h -= 16, r.x += 16;
         }
-        Delay(1);
+        WaitFrames(1);
     }
     if (drawn) DrawXorOutline(previous);
     GameMouse.Show();

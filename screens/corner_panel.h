@@ -8,6 +8,7 @@
 #pragma once
 
 #include "screens/map_panels.h"
+#include "ui/canvas.h"
 
 class CornerPanel : public MapPanel {
 public:
@@ -18,6 +19,9 @@ public:
     void OnEvent(PanelEvent& event) override;
     void PaintContents() override;
     void DestroyButton();
+
+private:
+    Canvas canvas_;
 };
 
 extern CornerPanel ResidentCornerPanel;

@@ -68,7 +68,7 @@ protected:
 TEST_F(MapPanelTest, AHeldPressInACornerScrollsDiagonallyToTheEdge) {
     const std::vector<uint8_t> panelBefore = [&] {
         std::vector<uint8_t> p(272 * 304);
-        GetMapImage(336, 32, 272, 304, p.data());
+        ScreenCanvas.GetImage256(336, 32, 272, 304, p.data());
         return p;
     }();
     PanelEvent event = Press(3, 3);
@@ -77,7 +77,7 @@ TEST_F(MapPanelTest, AHeldPressInACornerScrollsDiagonallyToTheEdge) {
     EXPECT_EQ(MapScroll.y, 0);
     Release(3, 3);
     std::vector<uint8_t> panelAfter(272 * 304);
-    GetMapImage(336, 32, 272, 304, panelAfter.data());
+    ScreenCanvas.GetImage256(336, 32, 272, 304, panelAfter.data());
     EXPECT_EQ(panelAfter, panelBefore) << "the panel was put back";
     EXPECT_EQ(MapResult.result, -1);
     ExpectFrame("panel-after-edge-scroll");
@@ -192,19 +192,16 @@ TEST_F(MapPanelTest, TheCommandPanelIsMinimisedAndRestored) {
 
 namespace {
 
-int InfoRedraws = 0;
-void CountInfoRedraw(int part) { InfoRedraws += part == 0 ? 1 : 100; }
-
 TEST_F(MapPanelTest, AFlagUnderTheOpenPanelChangesOnlyThePicture) {
     // A city whose flag lies under the command panel at this origin.
     CityProfileTable[46].mapX = 16 * 5 + 400;
     CityProfileTable[46].mapY = 48 + 200;
     std::vector<uint8_t> panel(272 * 304), after(272 * 304);
-    GetMapImage(336, 32, 272, 304, panel.data());
+    ScreenCanvas.GetImage256(336, 32, 272, 304, panel.data());
     const std::vector<uint8_t> picture(MGMem.pointer, MGMem.pointer + kMapPictureBytes);
     Own(47, 7, 9);
     UpdateCityFlag(47);
-    GetMapImage(336, 32, 272, 304, after.data());
+    ScreenCanvas.GetImage256(336, 32, 272, 304, after.data());
     EXPECT_EQ(after, panel);
     EXPECT_NE(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + kMapPictureBytes), picture);
     // Closing the panel shows the map with the flag.
@@ -215,15 +212,16 @@ TEST_F(MapPanelTest, AFlagUnderTheOpenPanelChangesOnlyThePicture) {
 }
 
 TEST_F(MapPanelTest, ScrollingToWhereTheMapIsStillLiftsThePanelAndTheInfoPanel) {
-    SetInfoPanelRedraw(CountInfoRedraw);
-    InfoRedraws = 0;
-    InfoPanelShown = true;
+    // The info panel shows only while the command panel is closed: the
+    // corner panel stands in for it.
+    MinimizeCommandPanel();
+    ResidentCornerPanel.Draw();
+    ShowInfoPanel(InfoPanelAll);
+    ASSERT_TRUE(InfoPanelShown);
     const std::vector<uint8_t> before = host::headless::CurrentFrame().pixels;
     ScrollMapTo(MapScroll.stripX, MapScroll.y);
-    EXPECT_EQ(InfoRedraws, 1);
-    EXPECT_FALSE(InfoPanelShown) << "the info panel draws itself and sets the flag again";
+    EXPECT_TRUE(InfoPanelShown);
     EXPECT_EQ(host::headless::CurrentFrame().pixels, before);
-    SetInfoPanelRedraw(nullptr);
 }
 
 }  // namespace

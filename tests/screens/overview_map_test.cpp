@@ -10,9 +10,11 @@ namespace {
 
 TEST_F(MapTest, TheOverviewMapWithBlackBoxes) {
     ClearScreen();
-    DrawOverviewMap(Point(140, 60), 0, 0);
-    for (int city : {11, 13, 41}) DrawOverviewCityMarker(Point(140, 60), city, MarkerBlack);
-    DrawOverviewCityMarker(Point(140, 60), 255, MarkerBlack);
+    Canvas window;
+    window.SetArea(140, 60, 360, 360);
+    DrawOverviewMap(window, 0, 0);
+    for (int city : {11, 13, 41}) DrawOverviewCityMarker(window, city, MarkerBlack);
+    DrawOverviewCityMarker(window, 255, MarkerBlack);
     ExpectFrame("overview-map");
 }
 

@@ -1,0 +1,3 @@
+#include "ui/screen_canvas.h"
+
+Canvas ScreenCanvas;

@@ -74,7 +74,7 @@ protected:
         EdgeScrollEnabled = false;
         EdgeScrollCursor = 0;
         MapResult = {};
-        ScreenCanvas.SetArea(0, 0, 640, 480);
+        FitScreenCanvasToScreen();
         SetSeasonPalette(0);
     }
     void TearDown() override {
@@ -90,7 +90,8 @@ protected:
         ResizeScreen(800, 600);
         CreateScreens();
         SetDrawClip(FullScreenRect());
-        ScreenCanvas.SetArea(0, 0, 800, 592);
+        FitScreenCanvasToScreen();
+        EXPECT_EQ(ScreenCanvas.height, 592) << "the screen cut down to multiples of 16";
     }
 
     static void SetSeasonPalette(int season) {

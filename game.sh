@@ -16,6 +16,7 @@ packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfluidsynth-dev libsndfile1-dev timgm6mb-soundfont
   fonts-ipafont-mincho
   xvfb xauth
 )

@@ -5,6 +5,7 @@
 #include "tools/compressed_archive_writer.h"
 #include "tools/indexed_archive_writer.h"
 #include "tools/map_builders.h"
+#include "tools/message_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
 
@@ -62,6 +63,7 @@ const DataKind Kinds[] = {
     {"fmap", BuildFmap},
     {"mapanm", BuildMapAnm},
     {"mainwin", BuildMainWin},
+    {"message", BuildMessageFile},
 };
 
 }  // namespace

@@ -9,10 +9,8 @@ int AskYesNo(const char*) { return 0; }
 void AnnounceSuccess(const char* text) { ShowTimedMessage(text, 6, 2, 0xFFFF); }
 void AnnounceFailure(const char* text) { ShowTimedMessage(text, 7, 2, 0xFFFF); }
 
-// The numbered texts come from the message engine once its archive is read;
-// until then a numbered announcement shows the empty text.
-void AnnounceSuccessMessage(int) { AnnounceSuccess(""); }
-void AnnounceFailureMessage(int) { AnnounceFailure(""); }
+void AnnounceSuccessMessage(int n) { AnnounceSuccess(FormatMessage(n)); }
+void AnnounceFailureMessage(int n) { AnnounceFailure(FormatMessage(n)); }
 
 void InstallMessageHooks() {
     WorldHooks& hooks = GetWorldHooks();

@@ -117,6 +117,27 @@ TEST_F(InfoPanelTest, ARulerWithoutASeatShowsFourSpaces) {
     EXPECT_EQ(CityField(), blank);
 }
 
+TEST_F(InfoPanelTest, AFlagBehindThePanelWaitsUntilThePanelIsWiped) {
+    ShowInfoPanel(InfoPanelAll);
+    std::vector<uint8_t> panel(128 * 64), after(128 * 64);
+    ScreenCanvas.GetImage256(32, 32, 128, 64, panel.data());
+    // City 47 moved under the panel's right half.
+    CityProfileTable[46].mapX = 120;
+    CityProfileTable[46].mapY = 60;
+    Own(47, 2, 9);
+    UpdateCityFlag(47);
+    ScreenCanvas.GetImage256(32, 32, 128, 64, after.data());
+    EXPECT_EQ(after, panel);
+    // Wiped, the panel uncovers the map with the flag.
+    InfoPanelShown = false;
+    RedrawMapRect(32, 32, 128, 64);
+    const std::vector<uint8_t> shown = host::headless::CurrentFrame().pixels;
+    DrawMapView();
+    EXPECT_EQ(host::headless::CurrentFrame().pixels, shown);
+    ScreenCanvas.GetImage256(32, 32, 128, 64, after.data());
+    EXPECT_NE(after, panel);
+}
+
 TEST_F(InfoPanelTest, NothingIsDrawnWhileTheCommandPanelIsOpen) {
     class Plain : public MapPanel {
     public:

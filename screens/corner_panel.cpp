@@ -9,15 +9,15 @@
 #include "screens/background_fill.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
+#include "ui/dialog_result.h"
 
 CornerPanel ResidentCornerPanel;
 
 namespace {
 
 constexpr int kButtonX = 6, kButtonY = 6, kButtonSize = 20;
-// The minimise button's picture in GraphMem, its pressed look after it.
-constexpr uint32_t kButtonPicture = 12960;
-constexpr uint32_t kButtonPictureBytes = 24 * kButtonSize / 2;
+// The restore button's pictures in GraphMem, raised and pressed.
+constexpr uint32_t kButtonPicture = 12960, kButtonPressedPicture = 13200;
 
 Rect CommandPanelRect() {
     MapPanel* command = CommandMapPanel();
@@ -33,6 +33,11 @@ void CornerPanel::Build() {
     int w = 0, h = 0;
     GetScreenSize(w, h);
     Setup(1, PanelNoRaiseOnClick | PanelNoRepaintOnClose, w - 32, 0, 32, 32);
+    button_.Destroy();
+    button_.InitBounds(kButtonId, kButtonX, kButtonY, kButtonSize, kButtonSize, kButtonPicture, kButtonPressedPicture,
+                       true);
+    AddChild(&button_);
+    canvas_.SetAreaRect(ScreenRectangle());
     SetCornerPanel(this);
 }
 
@@ -43,18 +48,10 @@ int CornerPanel::Open() {
     return Panel::Open();
 }
 
-int CornerPanel::OnLeftClick(PanelEvent& event) {
-    const int taken = MapPanel::OnLeftClick(event);
-    if (taken && event.id == id && PointInRect(Point(event.x, event.y), Rect(kButtonX, kButtonY, kButtonSize, kButtonSize)))
-        event.id = kButtonId;
-    return taken;
-}
-
 void CornerPanel::OnEvent(PanelEvent& event) {
     if (event.type != PanelEventLeftClick) return;
     if (event.id == kButtonId) {
-        MapResult.result = 0xFFFF;
-        MapResult.done = true;
+        DialogResult.done = 1;
         return;
     }
     DragWithMouse();
@@ -65,13 +62,13 @@ void CornerPanel::PaintContents() {
     canvas_.SetAreaRect(ScreenRectangle());
     DeferScreenUpdate(&canvas_, 0);
     canvas_.FillFramed(0, 0, 32, 32, kPatternColour, kPatternBackground, 6, 0);
-    const uint8_t* picture = BlockPointer(GraphMem, kButtonPicture);
-    if (picture != nullptr && GraphMem.size >= static_cast<int>(kButtonPicture + kButtonPictureBytes))
-        canvas_.PutImage4Plane(kButtonX, kButtonY, 24, kButtonSize, RasterTransparent, picture);
     DeferScreenUpdate(&canvas_, 1);
 }
 
-void CornerPanel::DestroyButton() { SetCornerPanel(nullptr); }
+void CornerPanel::DestroyButton() {
+    button_.Destroy();
+    SetCornerPanel(nullptr);
+}
 
 void MinimizeCommandPanel() {
     MapPanel* command = CommandMapPanel();

@@ -11,9 +11,9 @@
 #include "baselib/screen.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
+#include "ui/dialog_result.h"
 #include "ui/screen_canvas.h"
 
-MapWaitResult MapResult;
 bool EdgeScrollEnabled = false;
 unsigned EdgeScrollCursor = 0;
 
@@ -102,7 +102,7 @@ int MapPanel::OnLeftClick(PanelEvent& event) {
         const Point p = MousePoint();
         const int city = FindMapCityAt(p.x - MapViewRect().x, p.y - MapViewRect().y);
         if (city == 255) return Panel::OnLeftClick(event);
-        MapResult.result = city;
+        DialogResult.result = city;
         return 0;
     }
     GameMouse.Hide();
@@ -121,8 +121,7 @@ int MapPanel::OnLeftClick(PanelEvent& event) {
 }
 
 int MapPanel::OnRightClick(PanelEvent&) {
-    MapResult.result = 0xFFFF;
-    MapResult.done = true;
+    DialogResult.done = 1;
     return 1;
 }
 

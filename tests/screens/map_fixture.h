@@ -28,6 +28,7 @@
 #include "tests/ui/canvas_fixture.h"
 #include "tools/city_profile_writer.h"
 #include "tools/data_kinds.h"
+#include "ui/dialog_result.h"
 #include "ui/screen_canvas.h"
 
 class MapTest : public ScreenTest {
@@ -73,7 +74,8 @@ protected:
         InfoPanelShown = false;
         EdgeScrollEnabled = false;
         EdgeScrollCursor = 0;
-        MapResult = {};
+        DialogResult.result = kNoDialogResult;
+        DialogResult.done = 0;
         FitScreenCanvasToScreen();
         SetSeasonPalette(0);
     }

@@ -71,6 +71,29 @@ TEST_F(ScenarioBuildersTest, TheShippedScenariosKeepTheirShape) {
     EXPECT_EQ(set_->scenarios[11].persons[192], 0);
 }
 
+TEST_F(ScenarioBuildersTest, LaterOfficersComeOfAgeWithTheirParentAndSide) {
+    // In 184 Sun Ce is nine: he appears at sixteen, his father named, with
+    // the allegiance of the house of Sun.
+    const ScenarioBuild& b = set_->scenarios[0];
+    const auto at = std::find(b.taikiPersons.begin(), b.taikiPersons.end(), 62);
+    ASSERT_NE(at, b.taikiPersons.end());
+    const size_t k = static_cast<size_t>(at - b.taikiPersons.begin());
+    EXPECT_EQ(b.taikiYears[k], 191);
+    OfficerState st;
+    OfficerProfile pr;
+    DecodeOfficerState(b.taiki.data() + k * 69, st);
+    DecodeOfficerProfile(b.taiki.data() + k * 69 + kOfficerStateSize, pr);
+    EXPECT_EQ(pr.person, 62);
+    EXPECT_EQ(pr.parent, 61);
+    EXPECT_EQ(pr.birth, 75);
+    EXPECT_EQ((st.status & StatusAllegianceMask) >> 14, 3);
+    EXPECT_EQ(st.ruler, 255);
+    EXPECT_EQ(st.tactics, 0u);
+    // Persons placed in the scenario never come again, nor those who die young.
+    EXPECT_EQ(std::count(b.taikiPersons.begin(), b.taikiPersons.end(), 35), 0);
+    EXPECT_EQ(std::count(b.taikiPersons.begin(), b.taikiPersons.end(), 373), 0);
+}
+
 TEST_F(ScenarioBuildersTest, TheFilesHaveTheirSizes) {
     DataKindInput input;
     input.sources = Sources();

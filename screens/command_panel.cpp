@@ -19,6 +19,7 @@
 #include "media/input_waits.h"
 #include "screens/command_submenu.h"
 #include "screens/officer_face.h"
+#include "ui/dialog_result.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/offscreen_layer.h"
@@ -263,10 +264,11 @@ void CommandPanel::OnEvent(PanelEvent& event) {
         EdgeScrollEnabled = true;
         UpdateEdgeScrollCursor();
         // The player's wait goes on.
-        MapResult = MapWaitResult{};
+        DialogResult.done = 0;
+        DialogResult.result = kNoDialogResult;
     } else if (event.id == kMinimizeButtonId) {
-        MapResult.result = 0xFFFF;
-        MapResult.done = true;
+        DialogResult.result = 0xFFFF;
+        DialogResult.done = 1;
     } else if (PointInRect(Point(event.x, event.y), Rect(0, 0, rect.w, rect.h))) {
         if (HitOfficialPicture(Point(event.x, event.y)) == 0)
             DragWithMouse();

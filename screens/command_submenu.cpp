@@ -9,6 +9,7 @@
 #include "data/game_state.h"
 #include "media/input_waits.h"
 #include "screens/map_panels.h"
+#include "ui/dialog_result.h"
 
 Point SubmenuPosition{320, 100};
 int SubmenuButtonCounts[kCommandGroupCount] = {0, 0, 5, 6, 0, 5, 0, 6, 4, 5, 2, 4, 0};
@@ -51,7 +52,7 @@ void OpenCommandGroup(int group) {
     const int count = SubmenuButtonCounts[group];
     const int code = kCommandCodeBase + 16 * group;
     if (count == 0) {
-        MapResult.result = code;
+        DialogResult.result = code;
         return;
     }
     CommandSubmenu& bar = ResidentCommandSubmenu;
@@ -95,7 +96,7 @@ void CommandSubmenu::OnEvent(PanelEvent& event) {
     if (event.id >= firstCode && event.id < firstCode + buttonCount) {
         const int code = event.id;
         Close();
-        MapResult.result = code;
+        DialogResult.result = code;
     } else if (event.id == id) {
         DragWithMouse();
         if (remembered != nullptr)
@@ -122,8 +123,8 @@ int CommandSubmenu::OnRightClick(PanelEvent&) {
         Close();
         WaitButtonsReleased();
     } else {
-        MapResult.result = 0xFFFF;
-        MapResult.done = true;
+        DialogResult.result = 0xFFFF;
+        DialogResult.done = 1;
     }
     return 1;
 }

@@ -111,7 +111,7 @@ protected:
         SetFoodBuyRate(8);
         CurrentRuler = 1;
         CurrentRulerOfficer = 1;
-        MapResult = {};
+        DialogResult = DialogResultState{};
     }
     void TearDown() override {
         while (GamePanelManager.top != nullptr)
@@ -168,8 +168,8 @@ TEST_F(CommandScreens, MinimisingHandsTheWaitBackAndLeavesTheCornerPanel) {
     OpenPanel();
     const Point p = ResidentCommandPanel.position;
     Run(Click(p.x + 254, p.y + 18));
-    EXPECT_TRUE(MapResult.done);
-    EXPECT_EQ(MapResult.result, 0xFFFF);
+    EXPECT_EQ(DialogResult.done, 1);
+    EXPECT_EQ(DialogResult.result, 0xFFFF);
     MinimizeCommandPanel();
     EXPECT_FALSE(ResidentCommandPanel.state & PanelOpen);
     ExpectFrame("command_panel_minimised");
@@ -203,8 +203,8 @@ TEST_F(CommandScreens, TheOfficersButtonLetsThePlayersWaitGoOn) {
     const Point p = ResidentCommandPanel.position;
     Run(Click(p.x + 234, p.y + 18));
     EXPECT_EQ(picks, 2);
-    EXPECT_FALSE(MapResult.done);
-    EXPECT_EQ(MapResult.result, -1);
+    EXPECT_EQ(DialogResult.done, 0);
+    EXPECT_EQ(DialogResult.result, kNoDialogResult);
     EXPECT_TRUE(EdgeScrollEnabled);
     SetCommandPanelServices(CommandPanelServices{});
 }
@@ -224,23 +224,23 @@ TEST_F(CommandScreens, EachGroupGivesItsCommandCodes) {
     OpenPanel();
     for (const GroupCase& c : kGroups) {
         SCOPED_TRACE(c.group);
-        MapResult = {};
+        DialogResult = DialogResultState{};
         const Point p = ResidentCommandPanel.position;
         Run(Click(p.x + kGroupPlaces[c.group][0] + 18, p.y + kGroupPlaces[c.group][1] + 12));
         CommandSubmenu& bar = ResidentCommandSubmenu;
         if (c.buttons == 0) {
             EXPECT_FALSE(bar.state & PanelOpen);
-            EXPECT_EQ(MapResult.result, 256 + 16 * c.group);
+            EXPECT_EQ(DialogResult.result, 256 + 16 * c.group);
             continue;
         }
         ASSERT_TRUE(bar.state & PanelOpen);
         EXPECT_EQ(bar.buttonCount, c.buttons);
         EXPECT_EQ(CurrentHelpContext(), SubmenuHelpContexts[c.group]);
-        EXPECT_EQ(MapResult.result, -1);
+        EXPECT_EQ(DialogResult.result, kNoDialogResult);
         const int item = c.buttons - 1;
         Run(Click(bar.position.x + 12 + 32 * item + 16, bar.position.y + 24));
         EXPECT_FALSE(bar.state & PanelOpen);
-        EXPECT_EQ(MapResult.result, 256 + 16 * c.group + item);
+        EXPECT_EQ(DialogResult.result, 256 + 16 * c.group + item);
         EXPECT_NE(CurrentHelpContext(), SubmenuHelpContexts[c.group]);
     }
 }
@@ -276,7 +276,7 @@ TEST_F(CommandScreens, ARightClickClosesOnlyTheBar) {
     Run("wait 20\nclick 300 300 right\nwait 20\n");
     EXPECT_FALSE(ResidentCommandSubmenu.state & PanelOpen);
     EXPECT_TRUE(ResidentCommandPanel.state & PanelOpen);
-    EXPECT_FALSE(MapResult.done);
+    EXPECT_EQ(DialogResult.done, 0);
     EXPECT_EQ(CurrentHelpContext(), BaseHelpContext);
 }
 

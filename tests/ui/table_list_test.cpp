@@ -213,6 +213,19 @@ TEST_F(TableLists, AReportingListEndsWithTheRowItMarked) {
     Finish(list);
 }
 
+TEST_F(TableLists, TheMapButtonAsksForTheMapView) {
+    NumberList list(40);
+    Show(list, 40, 0);
+    EXPECT_FALSE(list.mapButton.state & PushButtonVisible);
+    Finish(list);
+    NumberList withMap(40);
+    Show(withMap, 40, ListMapButton);
+    ASSERT_TRUE(withMap.mapButton.state & PushButtonVisible);
+    EXPECT_EQ(withMap.mapButton.rect.x + withMap.mapButton.rect.w + 4, withMap.okButton->rect.x);
+    EXPECT_EQ(Run(Click(withMap, withMap.mapButton.rect.x + 20, withMap.mapButton.rect.y + 10)), kListMapViewResult);
+    Finish(withMap);
+}
+
 TEST_F(TableLists, AMandatoryListIgnoresCancelUntilAMarkIsMade) {
     NumberList list(40);
     Show(list, 3, ListMandatory);

@@ -184,6 +184,8 @@ void TableList::Create(ListState* state, const uint32_t* brief, const uint32_t* 
 }
 
 void TableList::Teardown() {
+    if (listState == nullptr)
+        return;
     listState->x = position.x;
     listState->y = position.y;
     listState->w = rect.w;

@@ -344,6 +344,33 @@ public:
     int ColumnWidth(uint32_t) override { return 12; }
 };
 
+TEST_F(TableLists, TheHorizontalBarPagesByWholeColumns) {
+    // Ten columns of 104 pixels, two scrolled ones beside the fixed one.
+    WideList list;
+    state.flags = ListDetailed;
+    Show(list, 10, 0);
+    ASSERT_EQ(list.rowsSize.x, 352);
+    EXPECT_EQ(list.ColumnsFitting(1), 2u);
+    EXPECT_EQ(list.LastFirstColumn(), 8u);
+    EXPECT_EQ(list.NextPageColumn(1), 3u);
+    EXPECT_EQ(list.FirstColumnBefore(3), 1u);
+    EXPECT_EQ(list.ColumnAtOffset(list.WidthOfColumns(3)), 3u);
+    EXPECT_EQ(list.ColumnAtOffset(1000), list.LastFirstColumn());
+    PanelEvent event;
+    event.type = PanelEventLeftClick;
+    event.id = 0xE00E;  // page right
+    list.SendEvent(event);
+    EXPECT_EQ(list.firstColumn, 3u);
+    event.id = 0xE00F;  // page left
+    list.SendEvent(event);
+    EXPECT_EQ(list.firstColumn, 1u);
+    event.id = 0xE003;  // right arrow
+    list.SendEvent(event);
+    EXPECT_EQ(list.firstColumn, 2u);
+    EXPECT_EQ(event.id, NoTaker);
+    Finish(list);
+}
+
 TEST_F(TableLists, AColumnSetChangeKeepsTheScrolledColumnInView) {
     static const uint32_t kFirst[] = {0, 2, 5, 14, 20, 21, 22, 255};
     static const uint32_t kSecond[] = {0, 6, 7, 10, 14, 19, 255};

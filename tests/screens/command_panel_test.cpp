@@ -191,6 +191,42 @@ TEST_F(CommandScreens, AnAdviserAwayFromTheSeatIsNotShownAndItsPlaceDrags) {
     SetCommandPanelServices(CommandPanelServices{});
 }
 
+struct DutyPick {
+    int calls = 0;
+    std::vector<uint32_t> list;
+    uint32_t columns = 0, flags = 0;
+    std::string title;
+};
+DutyPick Picked;
+
+TEST_F(CommandScreens, ADutyPictureListsItsOfficials) {
+    SetOfficerPostFlags(3, PostMilitary);
+    OpenPanel();
+    Picked = DutyPick{};
+    CommandPanelServices services;
+    services.chooseOfficer = [](const uint32_t* list, uint32_t columns, uint32_t flags, const char* title) {
+        ++Picked.calls;
+        for (const uint32_t* p = list; *p != 0xFFFF; ++p)
+            Picked.list.push_back(*p);
+        Picked.columns = columns;
+        Picked.flags = flags;
+        Picked.title = title != nullptr ? title : "";
+        return 0xFFFF;
+    };
+    SetCommandPanelServices(services);
+    // The military officials' picture.
+    EXPECT_EQ(ResidentCommandPanel.HitOfficialPicture(Point(168 + 16, 184 + 16)), 1);
+    EXPECT_EQ(Picked.calls, 1);
+    EXPECT_EQ(Picked.list, std::vector<uint32_t>{3});
+    EXPECT_EQ(Picked.columns, 0x3F0u);
+    EXPECT_EQ(Picked.flags, 0x180u);
+    EXPECT_EQ(Picked.title, host::Utf8ToSjis("軍事担当官一覧"));
+    // No diplomacy officials: no list at all.
+    EXPECT_EQ(ResidentCommandPanel.HitOfficialPicture(Point(72, 184)), 1);
+    EXPECT_EQ(Picked.calls, 1);
+    SetCommandPanelServices(CommandPanelServices{});
+}
+
 TEST_F(CommandScreens, TheOfficersButtonLetsThePlayersWaitGoOn) {
     OpenPanel();
     static int picks = 0;

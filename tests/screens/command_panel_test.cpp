@@ -121,6 +121,9 @@ protected:
         SetCommandPanel(nullptr);
         SetCornerPanel(nullptr);
         SetOfficerFaceDrawer(nullptr);
+        GamePanelManager = PanelManager{};
+        DialogResult = DialogResultState{};
+        GameMouse = Mouse{};
         GraphMem.Free();
         PackMem.Free();
         MainWinMem.Free();

@@ -60,7 +60,7 @@ TEST_F(ScenarioBuildersTest, TheShippedScenariosKeepTheirShape) {
         const ScenarioBuild& b = set_->scenarios[static_cast<size_t>(s - 1)];
         SCOPED_TRACE("scenario " + std::to_string(s));
         EXPECT_TRUE(CheckScenarioBuild(b, s, set_->cast).empty());
-        EXPECT_NE(b.world->state.monthSeed, 0u);
+        EXPECT_NE(+b.world->state.monthSeed, 0u);
         EXPECT_EQ(b.taiki.size(), b.world->calendar.waitingOfficerTotal * 69u);
         EXPECT_TRUE(std::is_sorted(b.taikiYears.begin(), b.taikiYears.end()));
     }
@@ -88,7 +88,7 @@ TEST_F(ScenarioBuildersTest, LaterOfficersComeOfAgeWithTheirParentAndSide) {
     EXPECT_EQ(pr.birth, 75);
     EXPECT_EQ((st.status & StatusAllegianceMask) >> 14, 3);
     EXPECT_EQ(st.ruler, 255);
-    EXPECT_EQ(st.tactics, 0u);
+    EXPECT_EQ(+st.tactics, 0u);
     // Persons placed in the scenario never come again, nor those who die young.
     EXPECT_EQ(std::count(b.taikiPersons.begin(), b.taikiPersons.end(), 35), 0);
     EXPECT_EQ(std::count(b.taikiPersons.begin(), b.taikiPersons.end(), 373), 0);

@@ -1,0 +1,40 @@
+#include "game/screen_geometry.h"
+
+#include <algorithm>
+
+#include "baselib/draw.h"
+#include "baselib/screen.h"
+#include "media/display_kind.h"
+#include "media/palette_ops.h"
+#include "screens/map_screen.h"
+
+Rect ScreenRect;
+Rect PlayArea;
+Point UpperSpeechPos;
+Point LowerSpeechPos;
+int FaceRecordSize = 1920;
+int MapChunkSize = 9472;
+int WindowStoreCapacity = 473600;
+
+void SetupScreenGeometry() {
+    ResetDrawing();
+    int width = 0, height = 0;
+    GetScreenSize(width, height);
+    ScreenRect = Rect(0, 0, width / 16 * 16, height / 16 * 16);
+    const int playHeight = std::min(ScreenRect.h, 400);
+    PlayArea = Rect((ScreenRect.w - 640) / 2, (ScreenRect.h - playHeight) / 2, 640, playHeight);
+    UpperSpeechPos = Point(PlayArea.x + 16, PlayArea.y + 16);
+    LowerSpeechPos = Point(PlayArea.x + PlayArea.w - 384, PlayArea.y + PlayArea.h - 144);
+    // The strategic map is drawn over the whole of the cut-down screen.
+    SetMapViewRect(ScreenRect);
+    FaceRecordSize = 1920;
+    MapChunkSize = 4736;
+    WindowStoreCapacity = 0x30000;
+    if (!IsLowResDisplay()) {
+        MapChunkSize = 9472;
+        WindowStoreCapacity = 473600;
+    }
+    TextConsoleState.bold = 1;
+    TextConsoleState.lineHeight = 20;
+    FadeToBlack();
+}

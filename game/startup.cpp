@@ -15,6 +15,7 @@
 #include "game/resident_panels.h"
 #include "game/screen_geometry.h"
 #include "media/frame_pacing.h"
+#include "media/movie.h"
 #include "media/music.h"
 #include "media/palette_ops.h"
 #include "media/sound_effect.h"
@@ -114,10 +115,14 @@ void ReloadMainMapGraphics() {
     CloseFile(file.handle);
 }
 
-// The films come with the movie player; until then there is none to show.
-void PlayOpeningMovie() {}
+void PlayOpeningMovie() {
+    InitMoviePlayback();
+    PlayMovie("OPEN.AVI", 0, 1, 30);
+}
 
 void PlayEndingMovie() {
+    QuittingFlag = 1;
+    PlayMovie("END.AVI", 0, 0, 30);
     QuittingFlag = 1;
     FadeToBlack();
     ShowCompanyLogo();

@@ -11,9 +11,11 @@
 #include "game/display_size.h"
 #include "game/game_loop.h"
 #include "game/game_memory.h"
+#include "game/month_steps.h"
 #include "game/resident_files.h"
 #include "game/resident_panels.h"
 #include "game/screen_geometry.h"
+#include "game/title_stand_in.h"
 #include "media/frame_pacing.h"
 #include "media/movie.h"
 #include "media/music.h"
@@ -49,6 +51,7 @@ void RegisterGameHooks() {
     GetWorldHooks().quitGame = QuitGame;
     GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;
     SetEndingSequenceHandler(EndAfterUnification);
+    if (GetMonthSteps().runTitleScreen == nullptr) GetMonthSteps().runTitleScreen = RunTitleStandIn;
 }
 
 }  // namespace

@@ -6,41 +6,22 @@
 // committed PNGs.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-
-#include "data/city_rules.h"
-#include "data/ruler_table.h"
+#include "data/city_table.h"
 #include "data/scenario_file.h"
-#include "data/world_image.h"
 #include "game/game_loop.h"
 #include "game/startup.h"
 #include "game_fixture.h"
-#include "tools/scenario_file_writer.h"
+#include "year_world.h"
 
 namespace {
 
 class TwelveMonths : public GameTest {
 protected:
-    // Three rulers in the north, the person's (ruler 1) holding four cities,
-    // written as scenario 1 and loaded from the file.
+    // The year's world written as scenario 1 and loaded from the file.
     void WriteAndLoadScenario() {
-        MakeThreeRulers();
-        for (int c : {4, 5, 6}) ChangeCityRuler(c, 1);
-        MakeServing(10, 1, 4);
-        MakeServing(11, 2, 2);
-        SetYear(189);
-        SetMonth(12);
-        SetSeason(3);
-        Calendar.scenarioOfficerCount = 11;
-        auto world = std::make_unique<WorldImage>();
-        CaptureWorld(*world);
-        std::vector<uint8_t> record, file;
         std::string error;
-        ASSERT_TRUE(BuildScenarioRecord(*world, record, error)) << error;
-        ASSERT_TRUE(BuildScenarioFile({record}, file, error)) << error;
-        std::ofstream("SNDATA.Q7", std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                           static_cast<std::streamsize>(file.size()));
+        ASSERT_TRUE(MakeYearWorld(OSK_ASSETS, error)) << error;
+        ASSERT_TRUE(WriteYearScenario("SNDATA.Q7", error)) << error;
         ResetWorld();
         ASSERT_EQ(LoadScenario(1), 1);
         SetPlayerControl(1);
@@ -56,7 +37,7 @@ TEST_F(TwelveMonths, APersonRestingEveryMonthPlaysAYear) {
     shots.clear();
     GetMonthSteps().giveEndConditionHint = [](int ruler) {
         Note("hint" + std::to_string(ruler));
-        static const char* const seasons[4] = {"winter", "spring", "summer", "autumn"};
+        static const char* const seasons[4] = {"spring", "summer", "autumn", "winter"};
         if (GetMonth() % 3 == 2) shots.push_back(seasons[GetSeason()]);
         if (GetMonth() % 3 == 2) ExpectFrame(std::string("turn-") + seasons[GetSeason()]);
     };
@@ -71,7 +52,7 @@ TEST_F(TwelveMonths, APersonRestingEveryMonthPlaysAYear) {
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "month-end"), 12);
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "new-year"), 1);
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "season-events"), 4);
-    EXPECT_EQ(shots, (std::vector<std::string>{"winter", "spring", "summer", "autumn"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"spring", "summer", "autumn", "winter"}));
     EXPECT_FALSE(TestProgressFlag(ProgressUnified));
 }
 

@@ -2,19 +2,21 @@
 # Starts the game in a real window on a virtual X display (1280 x 1024) with
 # the software renderer; the window is closed after it has been shown and the
 # quit question answered with OK, so the game must end with exit code 1.
-#   window_under_xvfb.sh PROGRAM QUIT_BY "EXPECTED PICTURE" [game options]
+#   window_under_xvfb.sh PROGRAM DATA QUIT_BY "EXPECTED PICTURE" [game options]
+# DATA is the data folder the game starts with.
 # QUIT_BY is how the window is asked to quit: close (the close box), alt-x
 # (the menu's access key) or click (a click on the menu item).
 # EXPECTED PICTURE is what the window showed, e.g. "window 1280x1000, picture at scale 2".
 program="$1"
-quit_by="$2"
-expected="$3"
-shift 3
+data="$2"
+quit_by="$3"
+expected="$4"
+shift 4
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
 log=$(mktemp)
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software OSK_TEST_BOX_ANSWER=ok OSK_TEST_QUIT_AFTER_MS=500 OSK_TEST_QUIT_BY="$quit_by" \
   timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  sh -c '"$@"; echo "game exit code $?"' game "$program" --data-dir "$(dirname "$log")" "$@" >"$log" 2>&1
+  sh -c '"$@"; echo "game exit code $?"' game "$program" --data-dir "$data" "$@" >"$log" 2>&1
 run=$?
 cat "$log"
 # The game's own exit code, which xvfb-run's trouble tidying its temporary

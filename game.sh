@@ -19,7 +19,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev libsndfile1-dev timgm6mb-soundfont
   fonts-ipafont-mincho
-  xvfb xauth ffmpeg
+  xvfb xauth ffmpeg xdotool
 )
 
 as_root() {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the game in a real window on a virtual X display (1280 x 1024) with
-# the software renderer; the window is closed after it has been shown and the
-# quit question answered with OK, so the game must end with exit code 1.
+# the software renderer; the window is closed after it has been shown, the
+# quit question answered with OK and the logo clicked away, so the game must
+# end with exit code 1.
 #   window_under_xvfb.sh PROGRAM DATA QUIT_BY "EXPECTED PICTURE" [game options]
 # DATA is the data folder the game starts with.
 # QUIT_BY is how the window is asked to quit: close (the close box), alt-x
@@ -13,10 +14,21 @@ quit_by="$3"
 expected="$4"
 shift 4
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
+command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
 log=$(mktemp)
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software OSK_TEST_BOX_ANSWER=ok OSK_TEST_QUIT_AFTER_MS=500 OSK_TEST_QUIT_BY="$quit_by" \
   timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  sh -c '"$@"; echo "game exit code $?"' game "$program" --data-dir "$data" "$@" >"$log" 2>&1
+  sh -c '
+    log="$1"; shift
+    "$@" >>"$log" 2>&1 &
+    game=$!
+    # Once the quit question is answered the logo waits for a click on the window.
+    while kill -0 "$game" 2>/dev/null; do
+      if grep -q "answered 1" "$log"; then sleep 1; xdotool mousemove 640 500 click 1; break; fi
+      sleep 0.2
+    done
+    wait "$game"
+    echo "game exit code $?" >>"$log"' game "$log" "$program" --data-dir "$data" "$@" >>"$log" 2>&1
 run=$?
 cat "$log"
 # The game's own exit code, which xvfb-run's trouble tidying its temporary

@@ -4,6 +4,7 @@
 
 #include "baselib/named_blocks.h"
 #include "baselib/platform.h"
+#include "game/screen_geometry.h"
 #include "media/display_kind.h"
 #include "media/swap_memory.h"
 
@@ -36,7 +37,7 @@ void AllocateGameMemory() {
     if (!Take(PackMem, PackMemSize)) MemoryFailureExit();
     if (!Take(PCMMem, PCMMemSize)) MemoryFailureExit();
     if (!Take(GraphMem, GraphMemSize)) MemoryFailureExit();
-    if (!Take(WindowMem, WindowMemSize(lowRes))) MemoryFailureExit();
+    if (!Take(WindowMem, WindowStoreCapacity)) MemoryFailureExit();
     if (!lowRes && !Take(Pal256Mem, Pal256MemSize)) MemoryFailureExit();
     if (!Take(MGMem, MGMemSize(lowRes))) MemoryFailureExit();
     if (!TakeTwice(MapBackMem, MapBackMemSize(lowRes))) MemoryFailureExit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "baselib/draw.h"
+#include "baselib/named_blocks.h"
 #include "baselib/screen.h"
 #include "media/display_kind.h"
 #include "media/palette_ops.h"
@@ -28,12 +29,8 @@ void SetupScreenGeometry() {
     // The strategic map is drawn over the whole of the cut-down screen.
     SetMapViewRect(ScreenRect);
     FaceRecordSize = 1920;
-    MapChunkSize = 4736;
-    WindowStoreCapacity = 0x30000;
-    if (!IsLowResDisplay()) {
-        MapChunkSize = 9472;
-        WindowStoreCapacity = 473600;
-    }
+    MapChunkSize = IsLowResDisplay() ? 4736 : 9472;
+    WindowStoreCapacity = WindowMemSize(IsLowResDisplay());
     TextConsoleState.bold = 1;
     TextConsoleState.lineHeight = 20;
     FadeToBlack();

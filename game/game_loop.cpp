@@ -121,8 +121,10 @@ void RebuildOfficerLinks() {
                 // The city passes to its head officer's ruler as every change
                 // of hands does, its flag repainted.
                 ruler = GetOfficerRuler(head);
-                ChangeCityRuler(c, ruler);
-                if (GetWorldHooks().updateCityFlag != nullptr) GetWorldHooks().updateCityFlag(c);
+                if (ruler != 255) {
+                    ChangeCityRuler(c, ruler);
+                    if (GetWorldHooks().updateCityFlag != nullptr) GetWorldHooks().updateCityFlag(c);
+                }
             }
             if (!IsOfficerGovernor(head) && !IsOfficerRuler(head)) SetOfficerGovernor(head);
         }

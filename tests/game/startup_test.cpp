@@ -33,6 +33,7 @@ class StartUp : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        host::SetWindowProc(BaseWindowProc);
         host::headless::ClearRecords();
         previous_ = fs::current_path();
         char pattern[] = "/tmp/osk_startup_test_XXXXXX";
@@ -139,6 +140,43 @@ TEST_F(StartUp, MemoryIsTakenInFullAndGivenBackWhole) {
     FreeGameMemory();
     AllocateGameMemory();
     EXPECT_TRUE(WinExMem.IsAllocated());
+}
+
+TEST_F(StartUp, ABlockThatCannotBeTakenEndsTheGameWithCode2AndFreesWhatWasTaken) {
+    // A block already taken cannot be taken again: it stands for memory that
+    // cannot be had. The face cache is the one block the game can do without.
+    MemoryBlock* const blocks[] = {&MessageMem, &PackMem, &PCMMem, &GraphMem, &WindowMem, &Pal256Mem, &MGMem,
+                                   &MapBackMem, &FaceCacheMem, &MainWinMem};
+    for (MemoryBlock* taken : blocks) {
+        ASSERT_TRUE(taken->Allocate(16, 1));
+        const int code = RunUntilExit(AllocateGameMemory);
+        if (taken == &FaceCacheMem) {
+            EXPECT_EQ(code, -1);
+            EXPECT_TRUE(WinExMem.IsAllocated());
+        } else {
+            EXPECT_EQ(code, kMemoryFailureExitCode);
+            for (MemoryBlock* block : blocks) EXPECT_FALSE(block->IsAllocated());
+            EXPECT_TRUE(host::headless::Boxes().empty()) << "no message is shown";
+        }
+        FreeGameMemory();
+    }
+}
+
+TEST_F(StartUp, QuitGameWithCodeZeroKeepsTheMemoryAndReturns) {
+    AllocateGameMemory();
+    QuitGame(0);
+    EXPECT_TRUE(PackMem.IsAllocated());
+    EXPECT_TRUE(WinExMem.IsAllocated());
+}
+
+TEST_F(StartUp, AFatalExitBeforeTheMemoryStillShowsTheLogoUntilAClick) {
+    fs::copy_file(fs::path(OSK_DATA_DIR) / "LOGO.Q7", "LOGO.Q7");
+    ASSERT_FALSE(PackMem.IsAllocated());
+    // The click comes once the logo is up, as a player's would.
+    std::string error;
+    ASSERT_TRUE(host::headless::LoadScript("wait 1000\nclick 320 240\n", error)) << error;
+    EXPECT_EQ(RunUntilExit(FatalExit), 0);
+    EXPECT_FALSE(PackMem.IsAllocated()) << "the logo's own PackMem is freed with the rest";
 }
 
 TEST_F(StartUp, EveryResidentFileThereAtItsSizePassesTheCheck) {

@@ -3,14 +3,14 @@
 
 #include "baselib/file.h"
 #include "baselib/named_blocks.h"
-#include "baselib/screen.h"
 #include "game/screen_geometry.h"
 #include "game/startup.h"
 #include "media/frame_pacing.h"
 #include "media/input_waits.h"
 #include "media/music.h"
 #include "media/palette_ops.h"
-#include "ui/canvas.h"
+#include "baselib/screen.h"
+#include "ui/screen_canvas.h"
 
 namespace {
 
@@ -36,10 +36,7 @@ void ShowCompanyLogo() {
     ClearWholeScreen();
     // Without its file there is no logo to wait on.
     if (!ReadLogo()) return;
-    int width = 0, height = 0;
-    GetScreenSize(width, height);
-    Canvas screen;
-    screen.SetArea(0, 0, width, height);
+    Canvas& screen = ScreenCanvas;
     const uint8_t* logo = PackMem.pointer;
     screen.PutCompressedImage16(PlayArea.x + 216, PlayArea.y + 96, 208, 112, logo + kLogoPaletteBytes,
                                 kSecondPictureOffset - kLogoPaletteBytes);

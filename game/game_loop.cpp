@@ -6,7 +6,6 @@
 #include "baselib/named_blocks.h"
 #include "baselib/panel_manager.h"
 #include "baselib/platform_help.h"
-#include "baselib/screen.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
@@ -23,7 +22,7 @@
 #include "media/palette_ops.h"
 #include "screens/map_panels.h"
 #include "screens/map_files.h"
-#include "ui/canvas.h"
+#include "ui/screen_canvas.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -45,14 +44,6 @@ std::array<uint8_t, 255 * 3> EndingPalette() {
         palette[static_cast<size_t>(3 * i + 2)] = static_cast<uint8_t>(std::min(green, 255));
     }
     return palette;
-}
-
-Canvas WholeScreen() {
-    int width = 0, height = 0;
-    GetScreenSize(width, height);
-    Canvas screen;
-    screen.SetArea(0, 0, width, height);
-    return screen;
 }
 
 void DrawEndingPicture(Canvas& screen) {
@@ -145,7 +136,7 @@ void RebuildOfficerLinks() {
 
 void ShowUnificationEnding() {
     FadeToBlack();
-    Canvas screen = WholeScreen();
+    Canvas& screen = ScreenCanvas;
     screen.Clear(0);
     DrawEndingPicture(screen);
     PlaySceneMusic(kVictoryMusicScene);

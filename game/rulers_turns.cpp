@@ -20,6 +20,7 @@
 #include "media/music.h"
 #include "media/sound_effect.h"
 #include "screens/corner_panel.h"
+#include "screens/info_panel.h"
 #include "screens/map_panels.h"
 #include "screens/strategic_map.h"
 #include "ui/list_menu.h"

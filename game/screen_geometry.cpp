@@ -7,7 +7,7 @@
 #include "baselib/screen.h"
 #include "media/display_kind.h"
 #include "media/palette_ops.h"
-#include "screens/map_screen.h"
+#include "ui/screen_canvas.h"
 
 Rect ScreenRect;
 Rect PlayArea;
@@ -26,8 +26,8 @@ void SetupScreenGeometry() {
     PlayArea = Rect((ScreenRect.w - 640) / 2, (ScreenRect.h - playHeight) / 2, 640, playHeight);
     UpperSpeechPos = Point(PlayArea.x + 16, PlayArea.y + 16);
     LowerSpeechPos = Point(PlayArea.x + PlayArea.w - 384, PlayArea.y + PlayArea.h - 144);
-    // The strategic map is drawn over the whole of the cut-down screen.
-    SetMapViewRect(ScreenRect);
+    // The whole-screen canvas, through which the strategic map is drawn too.
+    FitScreenCanvasToScreen();
     FaceRecordSize = 1920;
     MapChunkSize = IsLowResDisplay() ? 4736 : 9472;
     WindowStoreCapacity = WindowMemSize(IsLowResDisplay());

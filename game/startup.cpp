@@ -22,6 +22,7 @@
 #include "media/palette_ops.h"
 #include "media/sound_effect.h"
 #include "screens/city_flags.h"
+#include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
@@ -52,6 +53,7 @@ void RegisterGameHooks() {
     GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;
     SetEndingSequenceHandler(EndAfterUnification);
     if (GetMonthSteps().runTitleScreen == nullptr) GetMonthSteps().runTitleScreen = RunTitleStandIn;
+    GetMonthSteps().showInfoPanel = ShowInfoPanel;
 }
 
 }  // namespace

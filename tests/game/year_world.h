@@ -1,8 +1,7 @@
-// The small world of a year of play, shared by the game's tests and the
-// program's: the 47 cities of the shipped city table, three rulers in the
-// north (ruler 1 with four cities, the one a person plays) and a few
-// officers, at the last month of 189; and the scenario file that holds it
-// as scenario 1.
+// The small world of a year of play: the 47 cities of the shipped city
+// table, three rulers in the north (ruler 1 with four cities, the one a
+// person plays) and a few officers, at the last month of 189; and the
+// scenario file that holds it as scenario 1.
 #pragma once
 
 #include <string>

@@ -1,23 +1,9 @@
-# Makes FOLDER/data (every file of the data set DATA linked, and the year's
-# scenario written by WRITER from ASSETS); then, when PROGRAM is given, runs
-# it headless with SCRIPT, and fails unless it ends with exit code 1 and
-# every frame of EXPECTED_SHOTS is what the script took.
+# Runs PROGRAM headless with SCRIPT and the data folder DATA, taking its
+# frames into FOLDER, and fails unless it ends with exit code 1 and every
+# frame of EXPECTED_SHOTS is what the script took.
 file(REMOVE_RECURSE ${FOLDER})
-file(MAKE_DIRECTORY ${FOLDER}/data ${FOLDER}/shots)
-file(GLOB entries RELATIVE ${DATA} ${DATA}/*)
-foreach(entry ${entries})
-  if(NOT entry STREQUAL "SNDATA.Q7")
-    file(CREATE_LINK ${DATA}/${entry} ${FOLDER}/data/${entry} SYMBOLIC)
-  endif()
-endforeach()
-execute_process(COMMAND ${WRITER} ${ASSETS} ${FOLDER}/data/SNDATA.Q7 RESULT_VARIABLE written)
-if(NOT written EQUAL 0)
-  message(FATAL_ERROR "the year's scenario could not be written")
-endif()
-if(NOT DEFINED PROGRAM)
-  return()
-endif()
-execute_process(COMMAND ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${FOLDER}/data --shots ${FOLDER}/shots
+file(MAKE_DIRECTORY ${FOLDER}/shots)
+execute_process(COMMAND ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${DATA} --shots ${FOLDER}/shots
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT "${code}" STREQUAL "1")
   message(FATAL_ERROR "${PROGRAM} ended with ${code}, not 1\n${out}\n${err}")

@@ -4,11 +4,13 @@
 // and the game ends cleanly, with what it had taken given back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "baselib/glyph.h"
 #include "baselib/named_blocks.h"
 #include "baselib/platform.h"
 #include "baselib/screen.h"
@@ -177,6 +179,24 @@ TEST_F(StartUp, AFatalExitBeforeTheMemoryStillShowsTheLogoUntilAClick) {
     ASSERT_TRUE(host::headless::LoadScript("wait 1000\nclick 320 240\n", error)) << error;
     EXPECT_EQ(RunUntilExit(FatalExit), 0);
     EXPECT_FALSE(PackMem.IsAllocated()) << "the logo's own PackMem is freed with the rest";
+}
+
+TEST_F(StartUp, TheGamesGlyphsStandInForTheSystemsUntilTheEnd) {
+    uint8_t system[kFullGlyphBytes], game[kFullGlyphBytes], shown[kFullGlyphBytes];
+    std::fill_n(system, kFullGlyphBytes, uint8_t{0x81});
+    std::fill_n(game, kFullGlyphBytes, uint8_t{0x3C});
+    const unsigned last = kUserGlyphFirst + kGameUserGlyphCount - 1;
+    SetUserGlyph(last, system);
+    std::vector<char> font(FontMemSize, 0);
+    std::copy_n(game, kFullGlyphBytes, font.begin() + kFullGlyphBytes * (kGameUserGlyphCount - 1));
+    std::ofstream("FONT.Q7", std::ios::binary).write(font.data(), static_cast<std::streamsize>(font.size()));
+    AllocateGameMemory();
+    InstallUserGlyphs();
+    GetGlyph(last, shown);
+    EXPECT_TRUE(std::equal(shown, shown + kFullGlyphBytes, game));
+    RestoreUserGlyphs();
+    GetGlyph(last, shown);
+    EXPECT_TRUE(std::equal(shown, shown + kFullGlyphBytes, system));
 }
 
 TEST_F(StartUp, EveryResidentFileThereAtItsSizePassesTheCheck) {

@@ -320,4 +320,58 @@ TEST_F(MessageScriptTest, AWaitTakesItsDisplayTimeUnits) {
     EXPECT_GE(host::Milliseconds() - start, 2400u);
 }
 
+TEST_F(MessageScriptTest, ScriptsWrittenInTheSourceFormRunEveryCommandAndPredicate) {
+    // A scene as the message sources write it: it loads its officers by
+    // person, tests the world, opens and closes every kind of window, plays
+    // and restores music and sets its flag; then a second run sees the flag.
+    const char* source =
+        "41001 {let officer0 = person(44)}{let officer1 = person(45)}"
+        "{if officer0 = 65535 | flag(90)}{result 0}{endif}"
+        "{music 15}{speech 0 officer0}{speechat 1 16 8 officer1}{say 41002 0}{clearballoon 1}"
+        "{remark 41002 officer0}{remarkat 41002 272 0 officer1}{notice 41002}{noticeat 41002 64}{message 41002}"
+        "{closewindow 1}{closewindow 0}{still 30}{closestill}{item 12}{closeitem}{pause 0}"
+        "{let result1 = compatibility(officer0, officer1) + parentchild(officer0, officer1)"
+        " + siblings(officer0, officer1) + kin(officer0, officer1) + troops(officer0) + mainenemy(officer0, officer1)"
+        " + hostility(officer0, officer1) + allied(officer0, officer1) + attackers() + defenders() + chance(100)}"
+        "{let result2 = ownroute(city0, city1) + player(ruler0) + devoted(officer0) + adjacent(city0, city1)"
+        " + random(1)}{let result3 = holds(officer0, 12)}{let result4 = monthdraw(1)}"
+        "{setflag 90}{restoremusic}"
+        "{if ask(41003)}{result 2}{else}{result 1}{endif}\n"
+        "41002 {officer0}殿、参られよ。\n"
+        "41003 お受けなさいますか？\n";
+    Bytes file;
+    std::string error;
+    ASSERT_TRUE(BuildMessageArchive({{"41.txt", source}}, "", file, error)) << error;
+    Put("MESSAGE.Q7", file);
+    MessageArchive.Destroy();
+    ASSERT_EQ(MessageArchive.Open("A:MESSAGE.Q7", CachedReadImage), 1);
+    ResetMessageEngine();
+
+    SetOfficerStatus(20, 1);
+    GetOfficerProfileRecord(20).person = 44;
+    SetOfficerStatus(21, 1);
+    GetOfficerProfileRecord(21).person = 45;
+    SetOfficerRuler(20, 5);
+    SetOfficerRuler(21, 6);
+    SetHostility(5, 6, 30);
+    SetMainEnemy(5, 0);
+    SetOfficerCompatibility(20, 10);
+    SetOfficerCompatibility(21, 17);
+    GetBattleContext().attackingSoldiers = 500;
+    TheMusicPlayer.currentScene = 2;
+    // The question is answered no by the least message box.
+    EXPECT_EQ(RunMessageScript(41001), 1u);
+    EXPECT_EQ(GetMessageArgs().officers[0], 20u);
+    EXPECT_EQ(GetMessageArgs().officers[1], 21u);
+    // Compatibility 7, hostility 30, attackers 5, chance(100) 1.
+    EXPECT_EQ(GetMessageResult(1), 43u);
+    EXPECT_EQ(GetMessageResult(2) + GetMessageResult(3) + GetMessageResult(4), 0u);
+    EXPECT_TRUE(TestEventFlag(90));
+    EXPECT_EQ(OpenSlots(), 0);
+    EXPECT_EQ(MessageState.rememberedMusic, kNoMusicScene);
+    EXPECT_EQ(RunMessageScriptWithOfficer(41001, 3), 0u);
+    GetBattleContext() = BattleContext{};
+    TheMusicPlayer.currentScene = kNoMusicScene;
+}
+
 }  // namespace

@@ -15,10 +15,11 @@ build="$here/build"
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev zlib1g-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev libsndfile1-dev timgm6mb-soundfont
   fonts-ipafont-mincho
-  xvfb xauth
+  xvfb xauth ffmpeg
 )
 
 as_root() {

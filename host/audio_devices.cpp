@@ -31,7 +31,6 @@ struct WaveDevice {
 
 CdDevice cd;
 WaveDevice wave;
-AudioDevice lastId = 0;
 
 detail::AudioOutput& Output() { return detail::CurrentBackend().Audio(); }
 
@@ -94,7 +93,7 @@ AudioDevice OpenCdAudioDevice() {
     if (cd.id != 0) return cd.id;
     if (!Output().Start()) return 0;
     cd = CdDevice{};
-    cd.id = ++lastId;
+    cd.id = detail::NextMediaDevice();
     cd.tracks = detail::FindCdTrackFiles(MusicFolder);
     cd.lengths.assign(cd.tracks.size(), -1);
     return cd.id;
@@ -151,7 +150,7 @@ AudioDevice OpenWaveAudioDevice(std::string_view file) {
     if (!Output().Start()) return 0;
     CloseWaveAudioDevice();
     if (!Output().LoadWave(std::string(file))) return 0;
-    wave.id = ++lastId;
+    wave.id = detail::NextMediaDevice();
     return wave.id;
 }
 
@@ -190,6 +189,13 @@ void PollAudioDevices() {
         else if (Output().MusicPosition() >= cd.endPoint) EndCdPlay(NotifySuccessful);
     }
     if (wave.playing && Output().WaveEnded()) EndWavePlay(NotifySuccessful, false);
+}
+
+int NextMediaDevice() {
+    // One count for every kind of media device, so that a notice always
+    // names the one device it is about.
+    static int lastId = 0;
+    return ++lastId;
 }
 
 void ResetAudioDevices() {

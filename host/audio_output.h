@@ -2,7 +2,8 @@
 // wave-audio devices of host.h (host/audio_devices.cpp), which keep the
 // devices' state, end points and notices the same for every backend.
 //   AudioOutput, MakeSdlAudioOutput, HeadlessAudioOutput,
-//   ReadAudioFileLength, FindCdTrackFiles, PollAudioDevices, ResetAudioDevices
+//   ReadAudioFileLength, FindCdTrackFiles, NextMediaDevice, PollAudioDevices,
+//   ResetAudioDevices
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,15 @@ public:
     // The wave ran to its end since PlayWave.
     virtual bool WaveEnded() = 0;
 
+    // The sound of a playing movie (interleaved 16-bit samples at
+    // MovieSoundRate, MovieSoundChannels), played as it comes over whatever
+    // else plays; an output that cannot mix it in drops it.
+    virtual void QueueMovieSound(const int16_t* samples, size_t count) {
+        (void)samples;
+        (void)count;
+    }
+    virtual void StopMovieSound() {}
+
     virtual void Shutdown() {}
 };
 
@@ -56,6 +66,9 @@ bool ReadAudioFileLength(const std::string& path, uint64_t& milliseconds);
 // The CD's tracks in a folder: entry n the file of track n ("" when there
 // is none; entry 0 is always ""). Empty when the folder is missing.
 std::vector<std::string> FindCdTrackFiles(const std::string& folder);
+
+// A new id for a media device (audio or movie): every open gives a new one.
+int NextMediaDevice();
 
 // Turns the ends of plays into notices; PeekMessage calls it.
 void PollAudioDevices();

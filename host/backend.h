@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/audio_output.h"
+#include "host/headless.h"
 #include "host/host.h"
 
 namespace host::detail {
@@ -44,6 +46,8 @@ public:
     virtual int ShowAboutBox(const AboutBox& boxUtf8) = 0;
     virtual void RequestHelp(HelpCommand command, const std::string& file, uint32_t context) = 0;
 
+    // The movie's picture or place changed; present when convenient.
+    virtual void MovieChanged() {}
     // What the audio devices play through.
     virtual AudioOutput& Audio() = 0;
 
@@ -65,6 +69,19 @@ void InvalidateWindow();
 // Forgets the window and the cursors (a fresh start of the headless backend).
 void ForgetMainWindow();
 void ForgetCursors();
+
+// The open movie as the backends show it.
+struct MovieView : headless::MovieShot {
+    uint64_t version = 0;  // grows with every change of picture or place
+};
+const MovieView& CurrentMovie();
+// Brings the playing movie up to the clock; called by PeekMessage.
+void AdvanceMovie();
+// Whether a message of the platform's input goes on to the game: a press on
+// the movie becomes its SetCursor message, and the release after it is dropped.
+bool RouteMovieInput(Message& message);
+// Closes the movie without a notice (a fresh start of the headless backend).
+void ForgetMovie();
 
 std::unique_ptr<Backend> MakeHeadlessBackend();
 std::unique_ptr<Backend> MakeSdlBackend(int scale, bool fullscreen);

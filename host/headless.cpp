@@ -166,6 +166,7 @@ void Reset() {
     state = State{};
     detail::ClearMessageQueue();
     detail::ForgetMainWindow();
+    detail::ForgetMovie();
     detail::ForgetCursors();
     detail::ResetFrame();
     SetWindowProc(nullptr);
@@ -239,6 +240,8 @@ FrameShot CurrentFrame() {
 }
 
 bool WriteFramePng(const std::string& path) { return WritePng(path, CurrentFrame()); }
+
+MovieShot CurrentMovie() { return detail::CurrentMovie(); }
 
 void SetShotFolder(std::string folder) { state.shotFolder = folder.empty() ? "." : std::move(folder); }
 

@@ -96,6 +96,17 @@ struct FrameShot {
     std::vector<Rgb> palette;     // 256 entries
 };
 FrameShot CurrentFrame();
+// The open movie: where it stands, whether it plays, and its current frame.
+struct MovieShot {
+    MovieDevice device = 0;  // 0: none open
+    bool shown = false, playing = false, fullScreen = false;
+    int x = 0, y = 0, width = 0, height = 0;
+    int frameIndex = -1;            // frames shown since the play began, less one
+    std::vector<uint32_t> pixels;   // 0xAARRGGBB, top row first
+};
+MovieShot CurrentMovie();
+// Samples of movie sound played since the start (both channels counted).
+size_t MovieSoundPlayed();
 // 8-bit indexed PNG with the frame's palette.
 bool WriteFramePng(const std::string& path);
 bool WritePng(const std::string& path, const FrameShot& shot);

@@ -17,6 +17,7 @@ struct State {
     bool waveLoaded = false, waveOn = false;
     std::string wavePath;
     uint64_t waveStart = 0, waveLength = 0;
+    size_t movieSound = 0;
 };
 
 State state;
@@ -25,6 +26,7 @@ class VirtualAudioOutput final : public detail::AudioOutput {
 public:
     bool Start() override { return state.available; }
     bool ProbeLength(const std::string&, uint64_t&) override { return false; }
+    void QueueMovieSound(const int16_t*, size_t count) override { state.movieSound += count; }
 
     bool PlayMusic(int track, const std::string& path, uint64_t from, uint64_t to) override {
         uint64_t length = 0;
@@ -83,6 +85,7 @@ namespace headless {
 const std::vector<AudioRecord>& AudioRecords() { return state.records; }
 void ClearAudioRecords() { state.records.clear(); }
 void SetAudioOutputAvailable(bool available) { state.available = available; }
+size_t MovieSoundPlayed() { return state.movieSound; }
 }  // namespace headless
 
 }  // namespace host

@@ -190,6 +190,41 @@ enum class HelpCommand { Finder, Context, Quit };
 void RequestHelp(HelpCommand command, std::string_view file, uint32_t context);
 
 // ---------------------------------------------------------------------------
+// Movies: a video file with its sound, played over the game picture.
+//
+// A movie device is opened on a file, shown, placed and played from its
+// start; when it has run to its end a MediaNotify message (wParam
+// NotifySuccessful, lParam the device) comes through the queue, and
+// NotifyFailure when the file breaks off before its end. Stopping or closing
+// a playing movie posts NotifyAborted. While shown, its frames stand in true
+// colour over the game picture at the place given, or scaled to fill the
+// window in full screen. A left-button press on the movie's picture does not
+// reach the game as a press: it comes as a SetCursor message (wParam 1,
+// lParam MessageId::LButtonDown), and the release that follows is dropped.
+// One movie is open at a time; opening another closes the first.
+
+using MovieDevice = int;  // 0: none
+// Whether this platform can play movies at all.
+bool MoviesAvailable();
+// Opens the movie file (a path relative to the current folder); 0 when it is
+// missing or cannot be read as a movie.
+MovieDevice OpenMovieFile(std::string_view path);
+// The size of the movie's frames; false for a device that is not open.
+bool GetMovieSize(MovieDevice movie, int& width, int& height);
+void ShowMovieWindow(MovieDevice movie, bool shown);
+// Puts the movie's top-left corner at (x, y) of the game picture.
+void PlaceMovieWindow(MovieDevice movie, int x, int y);
+// Plays from the first frame; false for a device that is not open.
+bool PlayMovieFromStart(MovieDevice movie, bool fullScreen);
+void StopMovie(MovieDevice movie);
+void CloseMovieFile(MovieDevice movie);
+
+// A hook that sees every message PeekMessage takes, before the game does
+// (null: none).
+using MessageHook = void (*)(const Message& message);
+void SetMessageHook(MessageHook hook);
+
+// ---------------------------------------------------------------------------
 // Time. Milliseconds since start; virtual under the headless backend.
 uint64_t Milliseconds();
 

@@ -12,25 +12,9 @@ WindowProc windowProc = nullptr;
 // not queued: it comes, once however often it was asked for, when no other
 // message waits.
 bool paintPending = false;
+MessageHook messageHook = nullptr;
 
-}  // namespace
-
-namespace detail {
-
-void EnqueueInput(const Message& message) { queue.push_back(message); }
-bool MessagesWaiting() { return !queue.empty() || paintPending; }
-void ClearMessageQueue() {
-    queue.clear();
-    paintPending = false;
-}
-
-void InvalidateWindow() { paintPending = true; }
-
-}  // namespace detail
-
-bool PeekMessage(Message& out) {
-    detail::CurrentBackend().Poll();
-    detail::PollAudioDevices();
+bool Take(Message& out) {
     if (queue.empty()) {
         if (!paintPending) return false;
         paintPending = false;
@@ -40,6 +24,34 @@ bool PeekMessage(Message& out) {
     }
     out = queue.front();
     queue.pop_front();
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+void EnqueueInput(const Message& message) {
+    Message routed = message;
+    if (RouteMovieInput(routed)) queue.push_back(routed);
+}
+void ClearMessageQueue() {
+    queue.clear();
+    paintPending = false;
+    messageHook = nullptr;
+}
+
+bool MessagesWaiting() { return !queue.empty() || paintPending; }
+void InvalidateWindow() { paintPending = true; }
+
+}  // namespace detail
+
+bool PeekMessage(Message& out) {
+    detail::CurrentBackend().Poll();
+    detail::PollAudioDevices();
+    detail::AdvanceMovie();
+    if (!Take(out)) return false;
+    if (messageHook) messageHook(out);
     return true;
 }
 
@@ -63,6 +75,7 @@ intptr_t DispatchMessage(const Message& message) {
 }
 
 void SetWindowProc(WindowProc proc) { windowProc = proc; }
+void SetMessageHook(MessageHook hook) { messageHook = hook; }
 
 void PostMessage(const Message& message) { queue.push_back(message); }
 

@@ -5,10 +5,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 
 #include "host/audio_output.h"
+#include "host/movie_decoder.h"
 
 namespace host::detail {
 namespace {
@@ -17,6 +21,20 @@ constexpr int WaveChannel = 0;
 
 std::atomic<bool> musicEnded{false};
 std::atomic<bool> waveEnded{false};
+
+// The sound of a playing movie, waiting for the mixer's thread, which adds
+// it to everything else it has mixed.
+std::mutex movieSoundLock;
+std::deque<int16_t> movieSound;
+
+void MixInMovieSound(void*, Uint8* stream, int length) {
+    std::lock_guard<std::mutex> hold(movieSoundLock);
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    for (int i = 0; i < length / 2 && !movieSound.empty(); ++i) {
+        samples[i] = static_cast<int16_t>(std::clamp(samples[i] + movieSound.front(), -32768, 32767));
+        movieSound.pop_front();
+    }
+}
 
 void OnMusicFinished() { musicEnded = true; }
 void OnChannelFinished(int channel) {
@@ -110,8 +128,30 @@ public:
     }
     bool WaveEnded() override { return waveEnded; }
 
+    void QueueMovieSound(const int16_t* samples, size_t count) override {
+        if (!Start()) return;
+        if (!movieSoundChecked_) {
+            movieSoundChecked_ = true;
+            int rate = 0, channels = 0;
+            Uint16 format = 0;
+            movieSoundFits_ = Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == MovieSoundRate &&
+                              format == AUDIO_S16SYS && channels == MovieSoundChannels;
+            if (movieSoundFits_) Mix_SetPostMix(MixInMovieSound, nullptr);
+        }
+        if (!movieSoundFits_) return;
+        std::lock_guard<std::mutex> hold(movieSoundLock);
+        movieSound.insert(movieSound.end(), samples, samples + count);
+    }
+    void StopMovieSound() override {
+        std::lock_guard<std::mutex> hold(movieSoundLock);
+        movieSound.clear();
+    }
+
     void Shutdown() override {
         if (!ready_) return;
+        if (movieSoundFits_) Mix_SetPostMix(nullptr, nullptr);
+        movieSoundChecked_ = movieSoundFits_ = false;
+        StopMovieSound();
         StopMusic();
         FreeWave();
         Mix_HookMusicFinished(nullptr);
@@ -129,6 +169,7 @@ private:
     }
 
     bool tried_ = false, ready_ = false;
+    bool movieSoundChecked_ = false, movieSoundFits_ = false;
     Mix_Music* music_ = nullptr;
     Mix_Chunk* chunk_ = nullptr;
     uint64_t musicFrom_ = 0, musicStart_ = 0;

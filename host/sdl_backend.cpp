@@ -184,6 +184,8 @@ public:
 
     void DestroyWindow() override {
         if (texture_) SDL_DestroyTexture(texture_);
+        if (movieTexture_) SDL_DestroyTexture(movieTexture_);
+        movieTexture_ = nullptr;
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         texture_ = nullptr;
@@ -379,7 +381,43 @@ private:
     }
 
     bool NeedsPresent() const {
-        return window_ && (forcePresent_ || TheFrame().version != presentedFrame_ || menu_.Version() != presentedMenu_);
+        return window_ && (forcePresent_ || TheFrame().version != presentedFrame_ || menu_.Version() != presentedMenu_ ||
+                           CurrentMovie().version != presentedMovie_);
+    }
+
+    // A movie in a window stands over the game picture at its place.
+    void DrawMovieInPicture(const MovieView& movie, int pictureW, int pictureH) {
+        for (int row = 0; row < movie.height; ++row) {
+            int y = MenuStripHeight + movie.y + row;
+            if (y < MenuStripHeight || y >= pictureH) continue;
+            int left = std::max(movie.x, 0), right = std::min(movie.x + movie.width, pictureW);
+            if (left >= right) continue;
+            const uint32_t* from = movie.pixels.data() + static_cast<size_t>(row) * movie.width + (left - movie.x);
+            std::copy(from, from + (right - left), picture_.data() + static_cast<size_t>(y) * pictureW + left);
+        }
+    }
+
+    // A movie in full screen fills the window, its shape kept.
+    void DrawMovieFullScreen(const MovieView& movie) {
+        if (!movieTexture_ || movieTextureW_ != movie.width || movieTextureH_ != movie.height) {
+            if (movieTexture_) SDL_DestroyTexture(movieTexture_);
+            movieTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                              movie.width, movie.height);
+            movieTextureW_ = movie.width;
+            movieTextureH_ = movie.height;
+            if (!movieTexture_) return;
+        }
+        SDL_UpdateTexture(movieTexture_, nullptr, movie.pixels.data(), movie.width * 4);
+        int outW = 1, outH = 1;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        int w = outW, h = outW * movie.height / movie.width;
+        if (h > outH) {
+            h = outH;
+            w = outH * movie.width / movie.height;
+        }
+        SDL_Rect target{(outW - w) / 2, (outH - h) / 2, w, h};
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, movieTexture_, nullptr, &target);
     }
 
     void Present() {
@@ -395,6 +433,9 @@ private:
         }
         picture_.resize(static_cast<size_t>(w) * h);
         ConvertFrameToArgb(frame, picture_.data() + static_cast<size_t>(MenuStripHeight) * w, w);
+        const MovieView& movie = CurrentMovie();
+        bool movieFills = movie.shown && movie.fullScreen && movie.playing && movie.width > 0;
+        if (movie.shown && !movieFills) DrawMovieInPicture(movie, w, h);
         menu_.Draw(picture_.data(), w, h, w);
         SDL_UpdateTexture(texture_, nullptr, picture_.data(), w * 4);
         int scale, ox, oy;
@@ -409,7 +450,9 @@ private:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        if (movieFills) DrawMovieFullScreen(movie);
         SDL_RenderPresent(renderer_);
+        presentedMovie_ = movie.version;
         presentedFrame_ = frame.version;
         presentedMenu_ = menu_.Version();
         forcePresent_ = false;
@@ -608,6 +651,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
+    SDL_Texture* movieTexture_ = nullptr;
+    int movieTextureW_ = 0, movieTextureH_ = 0;
+    uint64_t presentedMovie_ = 0;
     std::vector<uint32_t> picture_;
     int scale_ = 1;
     int windowX_ = 0, windowY_ = 0;

@@ -1,7 +1,8 @@
 // The shell: start-up refusals, the help-context stack, the menu commands,
-// the cursor choice and the close confirmation.
+// the cursor choice, the close confirmation and a click on the movie.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "baselib/platform.h"
@@ -10,6 +11,7 @@
 #include "baselib/screen.h"
 #include "game/startup.h"
 #include "host/headless.h"
+#include "media/movie.h"
 #include "shell/app_texts.h"
 #include "shell/main_window.h"
 
@@ -205,6 +207,35 @@ TEST_F(Shell, DestroyingTheWindowTellsTheHelpViewerToQuit) {
     ASSERT_EQ(host::headless::HelpRequests().size(), 1u);
     EXPECT_EQ(host::headless::HelpRequests()[0].command, host::HelpCommand::Quit);
     ReleaseScreens();  // reached a second time on the way out: harmless
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shell, AClickOnThePlayingMovieReachesTheGameAsALeftClick) {
+    StartShell();
+    // The movie place is the data folder's movies/ folder, here the build's.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(OSK_DATA_DIR);
+    ASSERT_EQ(OpenMovie("D:\\OPEN.AVI"), 1);
+    std::filesystem::current_path(previous);
+    StartMovie();
+    host::headless::ButtonDown(320, 240);  // on the movie, centred on the screen
+    int sawDown = 0;
+    for (int i = 0; i < 50; ++i) {
+        PumpMessages();
+        sawDown |= ButtonState & 1;
+    }
+    // The press came as a whole click, its release with it, though the
+    // button is still held over the movie.
+    EXPECT_EQ(sawDown, 1);
+    EXPECT_EQ(ButtonState, 0);
+    host::headless::ButtonUp(320, 240);
+    Pump();
+    EXPECT_EQ(ButtonState, 0);
+    EXPECT_EQ(MoviePlayingFlag, 1);
+    CloseMovie();
 }
 
 }  // namespace

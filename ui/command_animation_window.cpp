@@ -55,7 +55,8 @@ uint8_t* CommandAnimationWindow::Work(uint32_t offset) const {
 }
 
 uint32_t CommandAnimationWindow::WindowMemSaved() const {
-    return std::min<uint32_t>(IsLowResDisplay() ? BlockSaveSize : 0x20000, static_cast<uint32_t>(WindowMem.size));
+    // All of it below the sprite area.
+    return std::min<uint32_t>(spriteArea, static_cast<uint32_t>(WindowMem.size));
 }
 
 int CommandAnimationWindow::FrameNumber(int kind, int variant) const { return AnimFrameNumber(kind, variant); }
@@ -207,6 +208,8 @@ bool CommandAnimationWindow::LoadSpriteSet(int set) {
 }
 
 bool CommandAnimationWindow::Setup(int scene, MemoryBlock* block, int offset, bool canSkip) {
+    savedImageStoreFill = WindowImageStore.fill;
+    savedImageStoreLimit = WindowImageStore.limit;
     StopSoundEffect();
     TheSoundEffectPlayer.currentEffect = kNoSoundEffect;
     workBlock = block;
@@ -227,6 +230,8 @@ bool CommandAnimationWindow::Setup(int scene, MemoryBlock* block, int offset, bo
     MoveResize(x, y, l.width + 16, l.height + 16);
     savedImageStoreFill = WindowImageStore.fill;
     WindowImageStore.fill = 0;
+    // Windows opened over the scene keep below the sprites.
+    WindowImageStore.limit = spriteArea;
     // The part of WindowMem below the sprite area, where the windows opened
     // over the scene are saved.
     TempMem.WriteAt(0, WindowMem.pointer, static_cast<int>(WindowMemSaved()));
@@ -244,6 +249,7 @@ int CommandAnimationWindow::Close() {
     layer.Free();
     if (WindowMem.pointer) TempMem.ReadAt(0, WindowMem.pointer, static_cast<int>(WindowMemSaved()));
     WindowImageStore.fill = savedImageStoreFill;
+    WindowImageStore.limit = savedImageStoreLimit;
     const int result = GameWindow::Close();
     TheSoundEffectPlayer.currentEffect = kNoSoundEffect;
     return result;

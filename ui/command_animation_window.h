@@ -87,6 +87,7 @@ public:
 
     bool skippable = false;
     uint32_t savedImageStoreFill = 0;
+    uint32_t savedImageStoreLimit = 0;
     OffscreenLayer layer;
     IndexedArchive sprites;
     IndexedArchive backgrounds;

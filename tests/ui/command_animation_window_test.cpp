@@ -97,6 +97,21 @@ TEST_F(CommandAnimationTest, EnlistmentStopsWithItsSoldiersInLine) {
     EXPECT_EQ(WindowImageStore.fill, 0u);
 }
 
+TEST_F(CommandAnimationTest, AWindowOpenedOverTheSceneLeavesTheSpritesAlone) {
+    BeginCommandAnimation(1, true);
+    EXPECT_EQ(RunAnimationUntil(1), 1);
+    const uint32_t area = CurrentAnimation->spriteArea, bytes = CurrentAnimation->spriteBytes;
+    const Bytes sprites(WindowMem.pointer + area, WindowMem.pointer + area + bytes);
+    {
+        PlainWindow over(3);
+        over.MoveResize(0, 0, 640, 480);
+        over.Close();
+    }
+    EXPECT_EQ(Bytes(WindowMem.pointer + area, WindowMem.pointer + area + bytes), sprites);
+    EXPECT_EQ(RunAnimationUntil(kAnimationEnded), kAnimationEnded);
+    EXPECT_EQ(WindowImageStore.limit, 0u);
+}
+
 TEST_F(CommandAnimationTest, RecruitmentRunsItsStagesToTheEnd) {
     AnimActor* actors = BeginCommandAnimation(12, false);
     SetActorVariantForOfficer(actors, 0, 1);

@@ -34,6 +34,12 @@ void PutWord(Bytes& out, size_t at, int value) {
 
 bool Within(long v, long lo, long hi) { return v >= lo && v <= hi; }
 
+bool InSet(int set, int kind, int variant) {
+    const auto& pairs = AnimSpriteSets(set);
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [&](const AnimSpritePair& p) { return p.kind == kind && p.variant == variant; });
+}
+
 Bytes Encode(const Scene& s) {
     Bytes entry(kAnimSceneHeaderSize, 0);
     bool any = std::any_of(s.actors.begin(), s.actors.end(), [](const Actor& a) { return a.present; });
@@ -100,18 +106,32 @@ bool AnimSceneEntries(const std::string& source, std::vector<Bytes>& entries, st
             }
         }
         if (op == "scene") {
-            long layout = 0, set = 0;
-            if (n.size() != 3 || names != std::vector<std::string>{"layout", "set"}) return fail("scene N layout L set S");
+            // scene N layout L set S [like M]: M's actors and programs in
+            // another place.
+            const bool like = names == std::vector<std::string>{"layout", "set", "like"};
+            if (n.size() != (like ? 4u : 3u) || (!like && names != std::vector<std::string>{"layout", "set"}))
+                return fail("scene N layout L set S [like M]");
             if (!Within(n[0], 0, kAnimSceneCount - 1)) return fail("a scene number is 0..50");
-            layout = n[1];
-            set = n[2];
-            if (!Within(layout, 0, kAnimLayoutCount - 1) || !Within(set, 0, kAnimSpriteSetCount - 1))
+            if (!Within(n[1], 0, kAnimLayoutCount - 1) || !Within(n[2], 0, kAnimSpriteSetCount - 1))
                 return fail("a layout is 0..8 and a sprite set 0..14");
             scene = &scenes[static_cast<size_t>(n[0])];
             if (scene->written) return fail("scene " + std::to_string(n[0]) + " is written twice");
+            if (like) {
+                if (!Within(n[3], 0, kAnimSceneCount - 1) || !scenes[static_cast<size_t>(n[3])].written)
+                    return fail("a scene is like one written before it");
+                *scene = scenes[static_cast<size_t>(n[3])];
+            }
             scene->written = true;
-            scene->layout = static_cast<int>(layout);
-            scene->set = static_cast<int>(set);
+            scene->layout = static_cast<int>(n[1]);
+            scene->set = static_cast<int>(n[2]);
+            for (const Actor& a : scene->actors) {
+                for (const auto& slot : a.program) {
+                    if (slot[0] == 3 && !InSet(scene->set, slot[3], a.variant)) {
+                        return fail("sprite set " + std::to_string(scene->set) + " holds no kind " +
+                                    std::to_string(slot[3]) + " of variant " + std::to_string(a.variant));
+                    }
+                }
+            }
             actor = nullptr;
             continue;
         }
@@ -157,11 +177,7 @@ bool AnimSceneEntries(const std::string& source, std::vector<Bytes>& entries, st
             if (!Within(n[2], 0, kAnimFrameKinds - 1) || !Within(n[3], 0, 255)) return fail("a step shows kind 0..65");
             const int kind = static_cast<int>(n[2]);
             if (n[3] >= AnimKindImages(kind)) return fail("kind " + std::to_string(kind) + " has fewer images");
-            const auto& pairs = AnimSpriteSets(scene->set);
-            const bool loaded = std::any_of(pairs.begin(), pairs.end(), [&](const AnimSpritePair& p) {
-                return p.kind == kind && p.variant == actor->variant;
-            });
-            if (!loaded) {
+            if (!InSet(scene->set, kind, actor->variant)) {
                 return fail("sprite set " + std::to_string(scene->set) + " holds no kind " + std::to_string(kind) +
                             " of variant " + std::to_string(actor->variant));
             }

@@ -7,6 +7,8 @@
 //
 // A scene source is lines of words, '#' starting a comment:
 //   scene N layout L set S        a scene, its layout (0..8) and sprite set
+//   scene N layout L set S like M the actors and programs of scene M (written
+//                                 before it) in another place
 //   actor A [variant V] [x X] [y Y] [ticks T]
 //                                 an actor of the scene (0..19) and its
 //                                 record; its program follows, one

@@ -79,6 +79,14 @@ TEST(CommandAnimationData, ScenesAreWrittenFromTheirSource) {
     EXPECT_EQ(Cues(entries[1]), (std::vector<int>{1}));
     EXPECT_EQ(Cues(entries[12]), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Cues(entries[41]), (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 0, 1}));
+    // Every scene a command opens has its content.
+    for (int n : {1, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34,
+                  35, 37, 38, 39, 41, 50}) {
+        EXPECT_GT(entries[static_cast<size_t>(n)].size(), 828u) << n;
+        EXPECT_FALSE(Cues(entries[static_cast<size_t>(n)]).empty()) << n;
+    }
+    EXPECT_EQ(Word(entries[5], 0), 2);  // like scene 1, at the city gate
+    EXPECT_EQ(Cues(entries[5]), Cues(entries[1]));
     EXPECT_EQ(Cues(entries[50]), (std::vector<int>{1, 11, 4, 13, 14, 9, 10, 22, 7, 8, 21, 25, 26, 27, 5, 6, 20, 30, 31}));
 }
 
@@ -98,6 +106,9 @@ TEST(CommandAnimationData, TheSceneBuilderRefusesBrokenScenes) {
         {"scene 2 layout 0 set 0\nactor 0\njump 3\nend\n", "unknown instruction"},
         {"scene 2 layout 0 set 0\nactor 0\nend\nnop\n", "after the actor's end"},
         {"step 0 0 0 0\n", "outside a scene"},
+        {"scene 3 layout 0 set 0 like 4\n", "written before"},
+        {"scene 2 layout 0 set 6\nactor 0 variant 6\nstep 0 0 46 0\nend\nscene 3 layout 0 set 0 like 2\n",
+         "holds no kind 46"},
     };
     for (const auto& c : cases) {
         std::vector<Bytes> entries;

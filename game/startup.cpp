@@ -8,11 +8,13 @@
 #include "screens/city_flags.h"
 #include "ui/message_box.h"
 #include "ui/save_commands.h"
+#include "ui/screen_canvas.h"
 
 int QuittingFlag = 0;
 
 void StartGame() {
     StartBaseLibrary();
+    FitScreenCanvasToScreen();
     InstallMessageHooks();
     SetDisplayTimeSource(GetDisplayTime);
     InstallSaveGameHooks();

@@ -2,12 +2,14 @@
 
 #include <vector>
 
-#include "baselib/platform.h"
 #include "data/city_table.h"
+#include "media/frame_pacing.h"
+#include "media/planar_image.h"
 #include "media/sound_effect.h"
 #include "screens/map_files.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
+#include "ui/screen_canvas.h"
 
 namespace {
 
@@ -36,14 +38,14 @@ void PlayCityAnimation(int city, int kind) {
 
     const size_t size = static_cast<size_t>(k.width) * k.height;
     std::vector<uint8_t> saved(size), work(size);
-    GetMapImage(x, y, k.width, k.height, saved.data());
+    ScreenCanvas.GetImage256(x, y, k.width, k.height, saved.data());
     for (int n = 0; n < 10; ++n) {
-        const uint8_t* frame = frames.data() + k.firstFrame + (n % 3) * size;
-        for (size_t i = 0; i < size; ++i) work[i] = frame[i] != 0 ? static_cast<uint8_t>((frame[i] & 15) + 16) : saved[i];
-        PutMapImage(x, y, k.width, k.height, work.data());
-        Delay(6);
+        work = saved;
+        OverlayPixelsPlus16(k.width, k.height, frames.data() + k.firstFrame + (n % 3) * size, work.data());
+        ScreenCanvas.PutImage256(x, y, k.width, k.height, work.data());
+        WaitFrames(6);
     }
-    PutMapImage(x, y, k.width, k.height, saved.data());
-    while (IsSoundEffectPlaying()) Delay(1);
+    ScreenCanvas.PutImage256(x, y, k.width, k.height, saved.data());
+    while (IsSoundEffectPlaying()) WaitFrame();
     PutBackMapOverlays(lifted);
 }

@@ -1,5 +1,6 @@
 #include "screens/city_flags.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -7,6 +8,10 @@
 #include "data/city_table.h"
 #include "data/ruler_rules.h"
 #include "data/world_hooks.h"
+#include "media/palette_ops.h"
+#include "media/planar_image.h"
+#include "screens/info_panel.h"
+#include "screens/map_files.h"
 #include "screens/map_panels.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
@@ -86,6 +91,20 @@ void ForEachPieceRow(int city, Copy copy) {
     }
 }
 
+// Writes one flag column into half of a strip from a map row: through a
+// copy of the 32 rows, so that only the rows inside the picture are changed
+// wherever the city stands.
+void WriteFlagColumn(int strip, int firstRow, const uint8_t* groups, bool rightHalf) {
+    if (strip < 0 || strip >= kMapStrips) return;
+    uint8_t rows[32 * 16] = {};
+    uint8_t* stripStart = MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes;
+    const int from = std::max(0, -firstRow), to = std::min(32, kMapHeight - firstRow);
+    if (from >= to) return;
+    for (int r = from; r < to; ++r) std::memcpy(rows + r * 16, stripStart + (firstRow + r) * 16, 16);
+    PlanarColumnToChunky(groups, rows, rightHalf);
+    for (int r = from; r < to; ++r) std::memcpy(stripStart + (firstRow + r) * 16, rows + r * 16, 16);
+}
+
 bool BlocksReady() {
     return MGMem.IsAllocated() && MGMem.size >= kMapPictureBytes && MapBackMem.IsAllocated() &&
            MapBackMem.size >= kCityCount * kCityPieceBytes;
@@ -108,27 +127,15 @@ void RestoreCityMapPiece(int city) {
 
 void DrawCityFlag(int city) {
     if (IsCityVacant(city) || !BlocksReady()) return;
+    std::array<uint8_t, 512> flag;
+    std::memcpy(flag.data(), CityFlagPicture, flag.size());
     const uint8_t* pattern = GetRulerColourPattern(GetCityRuler(city));
     const Point p = GetCityMapPos(city);
     int strip = p.x / 16, half = (p.x % 16) / 8;
     for (int column = 0; column < 4; ++column) {
-        const uint8_t* planes = CityFlagPicture + column * 128;
-        const uint8_t* mask = CityFlagMask + column * 32;
-        for (int row = 0; row < 32; ++row) {
-            const int mapRow = p.y - 16 + row;
-            if (strip >= kMapStrips || mapRow < 0 || mapRow >= kMapHeight) continue;
-            uint8_t* out = MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes + static_cast<size_t>(mapRow) * 16 + half * 8;
-            const uint8_t* colours = pattern + (row & 1) * 4;
-            for (int i = 0; i < 8; ++i) {
-                const int bit = 0x80 >> i;
-                int colour = 0;
-                for (int plane = 0; plane < 4; ++plane) {
-                    const uint8_t source = (mask[row] & bit) ? colours[plane] : planes[row * 4 + plane];
-                    if (source & bit) colour |= 1 << plane;
-                }
-                if (colour != 0) out[i] = static_cast<uint8_t>(colour + 16);
-            }
-        }
+        uint8_t* groups = flag.data() + column * 128;
+        FillMaskDithered8x32(pattern, CityFlagMask + column * 32, groups);
+        WriteFlagColumn(strip, p.y - 16, groups, half == 1);
         if (half == 1) ++strip;
         half ^= 1;
     }
@@ -140,7 +147,7 @@ void UpdateCityFlag(int city) {
     const Point p = GetCityMapPos(city);
     const Rect view = MapViewRect();
     const int left = 16 * MapScroll.stripX;
-    const Rect info(32, 32, 128, 64);
+    const Rect info(InfoPanelRect.x - view.x, InfoPanelRect.y - view.y, InfoPanelRect.w, InfoPanelRect.h);
     MapScreenUpdate update;
     for (int x = p.x; x <= p.x + 32; x += 16) {
         if (x < left || x >= left + view.w) continue;
@@ -162,4 +169,7 @@ void DrawAllCityFlags() {
     }
 }
 
-void RegisterMapHooks() { GetWorldHooks().updateCityFlag = UpdateCityFlag; }
+void RegisterMapHooks() {
+    GetWorldHooks().updateCityFlag = UpdateCityFlag;
+    SetSeasonPaletteHook(FadeToSeasonPalette);
+}

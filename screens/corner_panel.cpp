@@ -3,19 +3,21 @@
 #include "baselib/mouse.h"
 #include "baselib/named_blocks.h"
 #include "baselib/panel_manager.h"
-#include "baselib/platform.h"
 #include "baselib/primitives.h"
 #include "baselib/screen.h"
+#include "media/frame_pacing.h"
+#include "screens/background_fill.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
+#include "ui/dialog_result.h"
 
 CornerPanel ResidentCornerPanel;
 
 namespace {
 
 constexpr int kButtonX = 6, kButtonY = 6, kButtonSize = 20;
-// The minimise button's picture in GraphMem, its pressed look after it.
-constexpr uint32_t kButtonPicture = 12960;
+// The restore button's pictures in GraphMem, raised and pressed.
+constexpr uint32_t kButtonPicture = 12960, kButtonPressedPicture = 13200;
 
 Rect CommandPanelRect() {
     MapPanel* command = CommandMapPanel();
@@ -31,6 +33,11 @@ void CornerPanel::Build() {
     int w = 0, h = 0;
     GetScreenSize(w, h);
     Setup(1, PanelNoRaiseOnClick | PanelNoRepaintOnClose, w - 32, 0, 32, 32);
+    button_.Destroy();
+    button_.InitBounds(kButtonId, kButtonX, kButtonY, kButtonSize, kButtonSize, kButtonPicture, kButtonPressedPicture,
+                       true);
+    AddChild(&button_);
+    canvas_.SetAreaRect(ScreenRectangle());
     SetCornerPanel(this);
 }
 
@@ -41,41 +48,27 @@ int CornerPanel::Open() {
     return Panel::Open();
 }
 
-int CornerPanel::OnLeftClick(PanelEvent& event) {
-    const int taken = MapPanel::OnLeftClick(event);
-    if (taken && event.id == id && PointInRect(Point(event.x, event.y), Rect(kButtonX, kButtonY, kButtonSize, kButtonSize)))
-        event.id = kButtonId;
-    return taken;
-}
-
 void CornerPanel::OnEvent(PanelEvent& event) {
     if (event.type != PanelEventLeftClick) return;
     if (event.id == kButtonId) {
-        MapResult.result = 0xFFFF;
-        MapResult.done = true;
+        DialogResult.done = 1;
         return;
     }
     DragWithMouse();
 }
 
 void CornerPanel::PaintContents() {
-    const int mode = GetColourMode();
-    SetColourMode(ColourMode16);
-    SetDrawMode(RasterCopy, 5, 0);
-    DrawBox(0, 0, 31, 31, BoxFill);
-    SetDrawMode(RasterCopy, 15, 0);
-    DrawBox(0, 0, 31, 31, BoxOutline);
-    SetDrawMode(RasterCopy, 8, 0);
-    DrawBox(1, 1, 30, 30, BoxOutline);
-    if (GraphMem.IsAllocated()) {
-        SetDrawMode(RasterTransparent, 15, 0);
-        PutPlanarImage(kButtonX, kButtonY, 24, kButtonSize, false, 0, GraphMem.pointer + kButtonPicture);
-    }
-    SetDrawMode(RasterCopy, 15, 0);
-    SetColourMode(mode);
+    // The canvas follows the panel wherever it was opened or dragged.
+    canvas_.SetAreaRect(ScreenRectangle());
+    DeferScreenUpdate(&canvas_, 0);
+    canvas_.FillFramed(0, 0, 32, 32, kPatternColour, kPatternBackground, 6, 0);
+    DeferScreenUpdate(&canvas_, 1);
 }
 
-void CornerPanel::DestroyButton() { SetCornerPanel(nullptr); }
+void CornerPanel::DestroyButton() {
+    button_.Destroy();
+    SetCornerPanel(nullptr);
+}
 
 void MinimizeCommandPanel() {
     MapPanel* command = CommandMapPanel();
@@ -96,7 +89,7 @@ void MinimizeCommandPanel() {
         } else {
             r.w -= 16, r.h -= 16, r.x += 16;
         }
-        Delay(1);
+        WaitFrames(1);
     }
     if (drawn) DrawXorOutline(previous);
     GameMouse.Show();

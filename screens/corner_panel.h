@@ -8,16 +8,21 @@
 #pragma once
 
 #include "screens/map_panels.h"
+#include "ui/canvas.h"
+#include "ui/picture_button.h"
 
 class CornerPanel : public MapPanel {
 public:
     static constexpr int kButtonId = 513;
     void Build();
     int Open() override;
-    int OnLeftClick(PanelEvent& event) override;
     void OnEvent(PanelEvent& event) override;
     void PaintContents() override;
     void DestroyButton();
+
+private:
+    Canvas canvas_;
+    PictureButton button_;
 };
 
 extern CornerPanel ResidentCornerPanel;

@@ -1,8 +1,12 @@
 #include "screens/map_files.h"
 
+#include <array>
+#include <cstring>
+
 #include "baselib/named_blocks.h"
-#include "baselib/palette.h"
-#include "baselib/screen.h"
+#include "media/base_palette.h"
+#include "media/display_kind.h"
+#include "media/palette_ops.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
 #include "screens/city_flags.h"
@@ -11,7 +15,16 @@
 FileObject MapPictureFile;
 FileObject MapAnimFile;
 
+const uint8_t SeasonColours16[4][8 * 3] = {
+    {0, 0, 0, 0, 3, 4, 2, 8, 5, 4, 11, 8, 1, 6, 6, 6, 0, 2, 6, 6, 6, 4, 9, 8},
+    {0, 0, 0, 0, 4, 4, 1, 8, 5, 3, 11, 8, 0, 4, 6, 6, 0, 2, 6, 7, 6, 2, 8, 8},
+    {0, 0, 0, 0, 5, 4, 0, 8, 5, 2, 12, 8, 0, 8, 6, 6, 0, 2, 6, 6, 6, 3, 9, 8},
+    {0, 0, 0, 0, 4, 4, 3, 7, 5, 6, 10, 8, 2, 5, 6, 6, 0, 2, 6, 6, 6, 4, 8, 8},
+};
+
 namespace {
+
+constexpr uint8_t kFixedColours16[8 * 3] = {1, 2, 2, 7, 1, 4, 0, 11, 3, 4, 11, 7, 1, 2, 6, 9, 6, 8, 8, 14, 10, 12, 14, 13};
 
 bool OpenSized(FileObject& file, const char* name, int size, std::string& error) {
     file.handle = -1;
@@ -82,12 +95,22 @@ bool ReloadMapWithFlags(std::string& error) {
 }
 
 void FadeToSeasonPalette() {
-    if (!Pal256Mem.IsAllocated()) return;
-    // Entries counted from 0 and 8-bit components for the call.
-    const int depth = GetPaletteDepth(), mode = GetColourMode();
-    SetPaletteDepth(8);
-    SetColourMode(ColourMode256);
-    FadePalette(16, 213, Pal256Mem.pointer + GetSeason() * kSeasonPaletteBlock, 16, 1);
-    SetColourMode(mode);
-    SetPaletteDepth(depth);
+    const int season = GetSeason() & 3;
+    if (IsLowResDisplay()) {
+        // Colours 0-7 by season, 8-15 the same all year.
+        uint8_t colours[16 * 3];
+        std::memcpy(colours, SeasonColours16[season], sizeof SeasonColours16[season]);
+        std::memcpy(colours + 8 * 3, kFixedColours16, sizeof kFixedColours16);
+        FadeInPalette(colours, true);
+        return;
+    }
+    if (!Pal256Mem.IsAllocated() || Pal256Mem.size < kSeasonPaletteBytes) return;
+    // The whole base palette with the season's colours in entries 16..228,
+    // so that a fade from black brings back every entry. The table's first
+    // colour is entry 16, as the palette calls count.
+    constexpr int kTableFirstEntry = 16, kSeasonFirstEntry = 16;
+    std::array<uint8_t, kBasePalette256Count * 3> colours = BasePalette256;
+    std::memcpy(colours.data() + (kSeasonFirstEntry - kTableFirstEntry) * 3,
+                Pal256Mem.pointer + season * kSeasonPaletteBlock, kSeasonPaletteBlock);
+    FadeInPalette(colours.data(), false);
 }

@@ -5,9 +5,10 @@
 // Declared here:
 //   OpenMapFiles, CloseMapFiles, ReloadMapPicture, ReloadMapWithFlags,
 //   MapPictureFile, MapAnimFile,
-//   FadeToSeasonPalette, kSeasonPaletteBytes
+//   FadeToSeasonPalette, SeasonColours16, kSeasonPaletteBytes
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "baselib/file.h"
@@ -29,5 +30,10 @@ bool ReloadMapPicture(std::string& error);
 // Reads the picture again, then for every city keeps the ground under its
 // flag and paints the flag (after start-up and after a game is loaded).
 bool ReloadMapWithFlags(std::string& error);
-// Fades palette entries 16..228 to the current season's colours.
+// Fades to the current season's palette: on the 256-colour display the base
+// palette with entries 16..228 from the season's block in Pal256Mem; on the
+// 400-line display colours 0-7 from SeasonColours16 and 8-15 fixed.
 void FadeToSeasonPalette();
+// Colours 0-7 of the 16-colour display by season, 4-bit components in the
+// palette calls' order.
+extern const uint8_t SeasonColours16[4][8 * 3];

@@ -11,8 +11,9 @@
 #include "baselib/screen.h"
 #include "screens/map_screen.h"
 #include "screens/strategic_map.h"
+#include "ui/dialog_result.h"
+#include "ui/screen_canvas.h"
 
-MapWaitResult MapResult;
 bool EdgeScrollEnabled = false;
 unsigned EdgeScrollCursor = 0;
 
@@ -42,9 +43,8 @@ void ShowCursorCode(unsigned code) {
 }  // namespace
 
 void DrawXorOutline(const Rect& r) {
-    ScopedDrawing drawing(Point(0, 0), FullScreenRect(), ColourMode16, RasterXor);
-    SetDrawMode(RasterXor, 15, 0);
-    DrawBox(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1, BoxOutline);
+    ScreenCanvas.DrawBox(r.x - ScreenCanvas.originX, r.y - ScreenCanvas.originY, r.w, r.h, BoxOutline,
+                         RasterXor << 8 | 15);
 }
 
 void SetZoneCursorHook(void (*show)(unsigned code)) { ZoneCursorHook = show; }
@@ -102,7 +102,7 @@ int MapPanel::OnLeftClick(PanelEvent& event) {
         const Point p = MousePoint();
         const int city = FindMapCityAt(p.x - MapViewRect().x, p.y - MapViewRect().y);
         if (city == 255) return Panel::OnLeftClick(event);
-        MapResult.result = city;
+        DialogResult.result = city;
         return 0;
     }
     GameMouse.Hide();
@@ -121,8 +121,7 @@ int MapPanel::OnLeftClick(PanelEvent& event) {
 }
 
 int MapPanel::OnRightClick(PanelEvent&) {
-    MapResult.result = 0xFFFF;
-    MapResult.done = true;
+    DialogResult.done = 1;
     return 1;
 }
 
@@ -168,7 +167,7 @@ void MapPanel::SaveAndUncover() {
     const Rect r = ScreenRectangle();
     const Rect view = MapViewRect();
     saved_.assign(static_cast<size_t>(r.w) * r.h, 0);
-    GetMapImage(r.x - view.x, r.y - view.y, r.w, r.h, saved_.data());
+    ScreenCanvas.GetImage256(r.x - view.x, r.y - view.y, r.w, r.h, saved_.data());
     RedrawMapRect(r.x - view.x, r.y - view.y, r.w, r.h);
 }
 
@@ -176,7 +175,7 @@ void MapPanel::RedrawSaved() {
     const Rect r = ScreenRectangle();
     if (saved_.size() != static_cast<size_t>(r.w) * r.h) return;
     const Rect view = MapViewRect();
-    PutMapImage(r.x - view.x, r.y - view.y, r.w, r.h, saved_.data());
+    ScreenCanvas.PutImage256(r.x - view.x, r.y - view.y, r.w, r.h, saved_.data());
 }
 
 void MapPanel::MoveTo(int x, int y) {

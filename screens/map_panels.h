@@ -3,15 +3,15 @@
 //
 // Declared here:
 //   MapPanel, EdgeScrollZone, UpdateEdgeScrollCursor, CurrentCursorIndex,
-//   EdgeScrollEnabled, EdgeScrollCursor, MapWaitResult, MapResult,
+//   EdgeScrollEnabled, EdgeScrollCursor,
 //   OpenMapPanel, CommandMapPanel, SetCommandPanel, SetCornerPanel,
 //   DrawXorOutline, AnyPanelOver, SetZoneCursorHook,
 //   SetBattleViewEdgeZone
 //
 // A map panel takes a press anywhere on the screen that falls in an edge
 // zone or on a city: in a zone it scrolls the map while the button is held,
-// on a city it hands the city to the player's wait. A right click ends the
-// wait. It lifts itself off the map (its pixels saved, the map drawn under
+// on a city it hands the city to the player's wait (DialogResult's result).
+// A right click ends the wait with its done flag. It lifts itself off the map (its pixels saved, the map drawn under
 // it) while the map moves, and can be dragged by its background.
 #pragma once
 
@@ -20,13 +20,6 @@
 
 #include "baselib/geometry.h"
 #include "baselib/panel.h"
-
-// The result the player's wait reads: a city 1..47, or done with 0xFFFF.
-struct MapWaitResult {
-    int result = -1;  // -1: none yet
-    bool done = false;
-};
-extern MapWaitResult MapResult;
 
 // Edge scrolling is on while the player's command loop waits.
 extern bool EdgeScrollEnabled;

@@ -1,27 +1,15 @@
-// The screen area the strategic map is drawn in and the few calls it needs
-// of the frame buffer: putting and reading one-byte-a-pixel images, moving
-// an area, collecting the updates of a step into one, hiding the mouse.
-// Coordinates are relative to the view's area (the screen cut down to
-// multiples of 16).
+// The strategic map's place on the screen and the brackets its steps draw
+// in. The map is drawn through the screen canvas, whose area is the view:
+// map drawing is relative to it.
 //
 // Declared here:
-//   MapViewRect, SetMapViewRect, PutMapImage, GetMapImage, CopyMapArea,
-//   MapScreenUpdate, MapMouseHidden, ScopedDrawing
+//   MapViewRect, MapScreenUpdate, MapMouseHidden
 #pragma once
 
-#include <cstdint>
-
-#include "baselib/draw.h"
 #include "baselib/geometry.h"
 
-// The view's area on the screen; by default the whole screen cut down to
-// multiples of 16.
+// The view's area on the screen: the screen canvas's area.
 Rect MapViewRect();
-void SetMapViewRect(const Rect& rect);
-
-void PutMapImage(int x, int y, int w, int h, const uint8_t* pixels);
-void GetMapImage(int x, int y, int w, int h, uint8_t* pixels);
-void CopyMapArea(int fromX, int fromY, int w, int h, int toX, int toY);
 
 // The screen updates made while one lives reach the window together.
 class MapScreenUpdate {
@@ -30,20 +18,6 @@ public:
     ~MapScreenUpdate();
     MapScreenUpdate(const MapScreenUpdate&) = delete;
     MapScreenUpdate& operator=(const MapScreenUpdate&) = delete;
-};
-
-// Draws, while one lives, with this origin and clip, colour mode and
-// raster op; the drawing state before it comes back after it.
-class ScopedDrawing {
-public:
-    ScopedDrawing(const Point& origin, const Rect& clip, int colourMode, int rasterOp);
-    ~ScopedDrawing();
-    ScopedDrawing(const ScopedDrawing&) = delete;
-    ScopedDrawing& operator=(const ScopedDrawing&) = delete;
-
-private:
-    DrawingStateRecord* saved_;
-    int mode_, op_, foreground_;
 };
 
 // The mouse is hidden while one lives.

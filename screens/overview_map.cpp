@@ -1,16 +1,13 @@
 #include "screens/overview_map.h"
 
-#include <cstring>
-
-#include "baselib/draw.h"
 #include "baselib/file.h"
 #include "baselib/named_blocks.h"
 #include "baselib/primitives.h"
 #include "baselib/screen.h"
 #include "data/city_table.h"
 #include "data/ruler_rules.h"
+#include "media/planar_image.h"
 #include "media/sound_effect.h"
-#include "screens/map_screen.h"
 
 namespace {
 
@@ -18,17 +15,21 @@ constexpr int kOverviewSize = 360;
 constexpr int kOverviewBytes = kOverviewSize * kOverviewSize / 2;
 // The 24 x 20 marker pictures in GraphMem by kind (kind 2 is a black box).
 constexpr uint32_t kMarkerPictures[9] = {13680, 13440, 0, 59872, 59632, 60112, 59392, 59152, 58912};
+constexpr uint32_t kMarkerBytes = 24 * 20 / 2;
 constexpr uint32_t kOverviewFlagMask = 13920;
+// The colours of no ruler: every plane set, colour 15 on every row.
+constexpr uint8_t kNoRulerPattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+// "空白地"
+constexpr const char* kVacant = "\x8B\xF3\x94\x92\x92\x6E";
 
-// Draws with the window's origin in 16 colours.
-class OverviewDrawing : public ScopedDrawing {
-public:
-    OverviewDrawing(const Point& origin, int rasterOp) : ScopedDrawing(origin, FullScreenRect(), ColourMode16, rasterOp) {}
-};
+const uint8_t* GraphPicture(uint32_t offset, uint32_t bytes) {
+    const uint8_t* p = BlockPointer(GraphMem, offset);
+    return p != nullptr && static_cast<uint32_t>(GraphMem.size) >= offset + bytes ? p : nullptr;
+}
 
 }  // namespace
 
-void DrawOverviewMap(const Point& origin, int x, int y) {
+void DrawOverviewMap(Canvas& canvas, int x, int y) {
     StopSoundEffect();
     if (!PCMMem.IsAllocated() || PCMMem.size < kOverviewBytes) return;
     FileObject file;
@@ -36,10 +37,7 @@ void DrawOverviewMap(const Point& origin, int x, int y) {
         ReadFileBytes(file.handle, PCMMem.pointer, kOverviewBytes);
         CloseFile(file.handle);
     }
-    {
-        OverviewDrawing drawing(origin, RasterCopy);
-        PutPlanarImage(x, y, kOverviewSize, kOverviewSize, false, 0, PCMMem.pointer);
-    }
+    canvas.PutImage4Plane(x, y, kOverviewSize, kOverviewSize, RasterCopy, PCMMem.pointer);
     TheSoundEffectPlayer.currentEffect = kNoSoundEffect;
 }
 
@@ -50,35 +48,38 @@ int FindOverviewCity(const Point& point) {
     return kNoCity;
 }
 
-void DrawOverviewCityMarker(const Point& origin, int city, int kind) {
+void DrawOverviewCityMarker(Canvas& canvas, int city, int kind) {
     if (city == kNoCity || kind < 0 || kind > 8) return;
     const Point p = GetCityOverviewPos(city);
     if (kind == MarkerBlack) {
-        OverviewDrawing drawing(origin, RasterCopy);
-        SetDrawMode(RasterCopy, 0, 0);
-        DrawBox(p.x, p.y, p.x + 19, p.y + 19, BoxFill);
+        canvas.FillRect(p.x, p.y, 20, 20, 0);
         return;
     }
-    if (!GraphMem.IsAllocated()) return;
-    OverviewDrawing drawing(origin, RasterTransparent);
-    PutPlanarImage(p.x, p.y, 24, 20, false, 0, GraphMem.pointer + kMarkerPictures[kind]);
+    const uint8_t* picture = GraphPicture(kMarkerPictures[kind], kMarkerBytes);
+    if (picture != nullptr) canvas.PutImage4Plane(p.x, p.y, 24, 20, RasterTransparent, picture);
 }
 
-void DrawOverviewFlag(const Point& origin, int city) {
-    if (city == kNoCity || !GraphMem.IsAllocated()) return;
-    // A 16 x 16 picture, clear but for the mask's pixels in the owner's
-    // colours (the pattern's even-row bytes on even rows).
-    const uint8_t* pattern = GetRulerColourPattern(GetCityRuler(city));
-    const uint8_t* mask = GraphMem.pointer + kOverviewFlagMask;
+void DrawOverviewFlag(Canvas& canvas, int city) {
+    const uint8_t* mask = GraphPicture(kOverviewFlagMask, 32);
+    if (city == kNoCity || mask == nullptr) return;
     uint8_t planes[16 * 16 / 2] = {};
-    for (int row = 0; row < 16; ++row) {
-        for (int half = 0; half < 2; ++half) {
-            const uint8_t m = mask[row * 2 + half];
-            for (int plane = 0; plane < 4; ++plane)
-                planes[row * 8 + half * 4 + plane] = static_cast<uint8_t>(pattern[(row & 1) * 4 + plane] & m);
-        }
-    }
+    FillMaskDithered16x16(GetRulerColourPattern(GetCityRuler(city)), mask, planes);
     const Point p = GetCityOverviewPos(city);
-    OverviewDrawing drawing(origin, RasterTransparent);
-    PutPlanarImage(p.x + 2, p.y + 2, 16, 16, false, 0, planes);
+    canvas.PutImage4Plane(p.x + 2, p.y + 2, 16, 16, RasterTransparent, planes);
+}
+
+void DrawOverviewCityBox(Canvas& canvas, int city) {
+    const bool owned = city != kNoCity && !IsCityVacant(city);
+    const uint8_t* pattern = owned ? GetRulerColourPattern(GetCityRuler(city)) : kNoRulerPattern;
+    DeferScreenUpdate(&canvas, 0);
+    canvas.FillPatterned(8, 8, 20, 20, pattern, 2);
+    canvas.FillRect(32, 9, 112, 18, 0);
+    canvas.DrawLine(144, 9, 144, 27, 14);
+    canvas.DrawLine(32, 27, 144, 27, 14);
+    if (city != kNoCity) {
+        canvas.SetColors(15, 0);
+        canvas.PutTextAt(32, 10, GetCityName(city));
+        canvas.PrintfAt(64, 10, ":%s", owned ? GetRulerName(GetCityRuler(city)) : kVacant);
+    }
+    DeferScreenUpdate(&canvas, 1);
 }

@@ -7,17 +7,16 @@
 #include "baselib/mouse.h"
 #include "baselib/named_blocks.h"
 #include "data/city_table.h"
+#include "media/planar_image.h"
+#include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
 #include "screens/map_screen.h"
+#include "ui/screen_canvas.h"
 
 MapScrollState MapScroll;
-bool InfoPanelShown = false;
 
 namespace {
-
-void (*InfoPanelRedraw)(int part) = nullptr;
-constexpr int kInfoX = 32, kInfoY = 32, kInfoW = 128, kInfoH = 64;
 
 int ViewWidth() { return MapViewRect().w; }
 int ViewHeight() { return MapViewRect().h; }
@@ -30,7 +29,7 @@ const uint8_t* StripRows(int strip, int row) {
 void PutStripPiece(int screenX, int screenY, int strip, int row, int rows) {
     if (strip < 0 || strip >= kMapStrips || rows <= 0) return;
     rows = std::min(rows, kMapHeight - row);
-    if (rows > 0) PutMapImage(screenX, screenY, 16, rows, StripRows(strip, row));
+    if (rows > 0) ScreenCanvas.PutImage256(screenX, screenY, 16, rows, StripRows(strip, row));
 }
 
 }  // namespace
@@ -38,8 +37,6 @@ void PutStripPiece(int screenX, int screenY, int strip, int row, int rows) {
 uint8_t* MapPixel(int x, int y) {
     return MGMem.pointer + static_cast<size_t>(x / 16) * kMapStripBytes + static_cast<size_t>(y) * 16 + x % 16;
 }
-
-void SetInfoPanelRedraw(void (*redraw)(int part)) { InfoPanelRedraw = redraw; }
 
 void ResetMapView() {
     MapScroll = {};
@@ -62,13 +59,14 @@ void DrawMapRow(int y) {
     const int w = ViewWidth();
     std::vector<uint8_t> band(static_cast<size_t>(w) * 16);
     const int row = MapScroll.y + y;
+    const int rows = std::min(16, kMapHeight - row);
+    if (rows <= 0) return;
     for (int i = 0; i < w / 16; ++i) {
         const int strip = MapScroll.stripX + i;
         if (strip >= kMapStrips) break;
-        for (int r = 0; r < 16 && row + r < kMapHeight; ++r)
-            std::copy_n(StripRows(strip, row + r), 16, band.begin() + static_cast<size_t>(r) * w + i * 16);
+        PasteTileRows16(i * 16, 0, rows, StripRows(strip, row), w, band.data());
     }
-    PutMapImage(0, y, w, std::min(16, kMapHeight - row), band.data());
+    ScreenCanvas.PutImage256(0, y, w, rows, band.data());
 }
 
 void RedrawMapRect(int x, int y, int w, int h) {
@@ -96,7 +94,7 @@ void ScrollMapStep(int directions) {
     }
     MapMouseHidden hidden;
     MapScreenUpdate update;
-    CopyMapArea(fromX, fromY, copyW, copyH, toX, toY);
+    ScreenCanvas.CopyArea(fromX, fromY, copyW, copyH, toX, toY);
     if (directions & MapRight) DrawMapColumn(w - 16);
     else if (directions & MapLeft) DrawMapColumn(0);
     if (directions & MapUp) DrawMapRow(0);
@@ -108,7 +106,8 @@ LiftedOverlays LiftMapOverlays(bool infoPanelToo) {
     if (infoPanelToo && InfoPanelShown) {
         InfoPanelShown = false;
         lifted.infoPanel = true;
-        RedrawMapRect(kInfoX, kInfoY, kInfoW, kInfoH);
+        const Rect view = MapViewRect();
+        RedrawMapRect(InfoPanelRect.x - view.x, InfoPanelRect.y - view.y, InfoPanelRect.w, InfoPanelRect.h);
     }
     lifted.panel = OpenMapPanel();
     if (lifted.panel != nullptr) {
@@ -124,7 +123,7 @@ void PutBackMapOverlays(const LiftedOverlays& lifted) {
         lifted.panel->RedrawSaved();
         GameMouse.Show();
     }
-    if (lifted.infoPanel && InfoPanelRedraw != nullptr) InfoPanelRedraw(0);
+    if (lifted.infoPanel) ShowInfoPanel(InfoPanelAll);
 }
 
 void ScrollMapTo(int stripX, int y) {

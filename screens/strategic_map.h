@@ -5,7 +5,7 @@
 // Declared here:
 //   MapScroll, the map picture's layout, ResetMapView, DrawMapView,
 //   DrawMapColumn, DrawMapRow, RedrawMapRect, ScrollMapStep, ScrollMapTo,
-//   CenterMapOnCity, FindMapCityAt, InfoPanelShown, SetInfoPanelRedraw
+//   CenterMapOnCity, FindMapCityAt, LiftMapOverlays, PutBackMapOverlays
 //
 // The picture lies in MGMem as 50 strips of 16 columns, strip after strip,
 // one palette entry a pixel (592 rows of 16 bytes a strip).
@@ -45,13 +45,8 @@ int CenterMapOnCity(int city, int scroll);
 // The city under a screen point, or 255.
 int FindMapCityAt(int x, int y);
 
-// The info panel's pixels are on the screen; the map clears it and redraws
-// the map under the panel's rectangle (32, 32, 128 x 64) before it moves,
-// and has the panel drawn again afterwards through the registered call.
-extern bool InfoPanelShown;
-void SetInfoPanelRedraw(void (*redraw)(int part));
-
-// What lies on the map while it moves: lifted before, put back after.
+// What lies on the map while it moves (the info panel, the open map panel):
+// lifted before, put back after.
 struct LiftedOverlays {
     bool infoPanel = false;
     class MapPanel* panel = nullptr;

@@ -10,6 +10,7 @@
 #include "tools/item_file_builder.h"
 #include "tools/logo_builder.h"
 #include "tools/map_builders.h"
+#include "tools/scenario_builders.h"
 #include "tools/message_file_builder.h"
 #include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
@@ -76,6 +77,11 @@ const DataKind Kinds[] = {
     {"fmap", BuildFmap},
     {"mapanm", BuildMapAnm},
     {"mainwin", BuildMainWin},
+    {"scenarios", BuildScenarioData},
+    {"taiki", BuildTaikiData},
+    {"registry", BuildRegistryData},
+    {"useritems", BuildUserItemData},
+    {"imdata", BuildImData},
     {"message", BuildMessageFile},
     {"animsprites", BuildAnimSprites},
     {"animplaces", BuildAnimBackgrounds},

@@ -218,7 +218,8 @@ void SavedFilesTest::SetUp() {
     hooks.chooseSaveSlot = AnswerChooser;
     host::SetReplaceFaultHook(nullptr);
     previous_ = std::filesystem::current_path();
-    folder_ = testing::TempDir() + "osk_files_" +
+    // The process id keeps runs of the suite from different builds apart.
+    folder_ = testing::TempDir() + "osk_files_" + std::to_string(getpid()) + "_" +
               testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
               testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder_);

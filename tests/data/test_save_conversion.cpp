@@ -56,7 +56,7 @@ TEST_F(SaveConversionTest, TheOldSlotsBecomeSlotsOfThisEditionCompletedOnTheirFi
     WorldImage converted;
     DecodeSaveSlot(slot, header, converted);
     EXPECT_EQ(header.used, 1);
-    EXPECT_EQ(header.year, source.calendar.year);
+    EXPECT_EQ(+header.year, +source.calendar.year);
     EXPECT_EQ(converted.state.version, 150);
     EXPECT_EQ(slot[kSlotStateOffset], 150);  // the state block at 14, the calendar at 591
     EXPECT_EQ(slot[kSlotCalendarOffset], source.calendar.year & 0xFF);

@@ -65,7 +65,7 @@ TEST_F(ScenarioFilesTest, AScenarioFillsTheTablesAndKeepsThePlayersOptions) {
     EXPECT_EQ(GetEndConditions(), 0);
     EXPECT_EQ(CurrentRuler, 255);
     EXPECT_EQ(CurrentRulerOfficer, 0xFFFF);
-    EXPECT_EQ(GetYear(), s.calendar.year);
+    EXPECT_EQ(GetYear(), +s.calendar.year);
     EXPECT_EQ(GetScenarioOfficerCount(), 148);
     EXPECT_EQ(std::memcmp(GameState.relations, s.state.relations, sizeof GameState.relations), 0);
     EXPECT_EQ(std::memcmp(CityStateTable, s.cityStates, sizeof CityStateTable), 0);

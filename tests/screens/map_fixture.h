@@ -22,10 +22,14 @@
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
 #include "screens/map_screen.h"
+#include "screens/info_panel.h"
 #include "screens/strategic_map.h"
 #include "tests/baselib/screen_fixture.h"
+#include "tests/ui/canvas_fixture.h"
 #include "tools/city_profile_writer.h"
 #include "tools/data_kinds.h"
+#include "ui/dialog_result.h"
+#include "ui/screen_canvas.h"
 
 class MapTest : public ScreenTest {
 protected:
@@ -42,7 +46,14 @@ protected:
             const std::vector<uint8_t>& bytes = Built(kind);
             std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
-        MGMem.Free(), MapBackMem.Free(), Pal256Mem.Free(), PCMMem.Free();
+        MGMem.Free(), MapBackMem.Free(), Pal256Mem.Free(), PCMMem.Free(), GraphMem.Free();
+        // The interface pictures: the season's background tiles and the
+        // pictures the map's panels show.
+        ASSERT_TRUE(GraphMem.Allocate(GraphMemSize, 1));
+        const std::vector<uint8_t> tiles = BackgroundTiles();
+        GraphMem.Write(GraphMemBackgroundTilesOffset, tiles.data(), static_cast<int>(tiles.size()));
+        ResetGameTextState();
+        ASSERT_TRUE(OpenGlyphRendering());
         ASSERT_TRUE(PCMMem.Allocate(PCMMemSize, 1));
         ASSERT_TRUE(MGMem.Allocate(MGMemSize(false), 1));
         ASSERT_TRUE(MapBackMem.Allocate(MapBackMemSize(false), 1));
@@ -56,12 +67,16 @@ protected:
             CityStateTable[c - 1].nextCity = 255;
         }
         ASSERT_TRUE(ReloadMapWithFlags(error)) << error;
+        // Spring of a fresh calendar, whatever a test before set.
+        ResetGameStateBlocks();
+        SetSeason(0);
         MapScroll = {};
         InfoPanelShown = false;
         EdgeScrollEnabled = false;
         EdgeScrollCursor = 0;
-        MapResult = {};
-        SetMapViewRect(Rect(0, 0, 640, 480));
+        DialogResult.result = kNoDialogResult;
+        DialogResult.done = 0;
+        FitScreenCanvasToScreen();
         SetSeasonPalette(0);
     }
     void TearDown() override {
@@ -77,7 +92,8 @@ protected:
         ResizeScreen(800, 600);
         CreateScreens();
         SetDrawClip(FullScreenRect());
-        SetMapViewRect(Rect(0, 0, 800, 592));
+        FitScreenCanvasToScreen();
+        EXPECT_EQ(ScreenCanvas.height, 592) << "the screen cut down to multiples of 16";
     }
 
     static void SetSeasonPalette(int season) {

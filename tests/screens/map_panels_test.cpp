@@ -9,6 +9,7 @@
 #include "baselib/platform.h"
 #include "baselib/primitives.h"
 #include "screens/corner_panel.h"
+#include "ui/dialog_result.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {
@@ -28,10 +29,28 @@ public:
     }
 };
 
+// The restore button's pictures, 20 x 20 in 24-pixel rows: a raised grey
+// square (sunken when pressed) with a window sign.
+void WriteButtonPictures() {
+    for (int pressed = 0; pressed < 2; ++pressed) {
+        uint8_t picture[240] = {};
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool light = x == 0 || y == 0, dark = x == 19 || y == 19;
+                const bool sign = x >= 5 && x <= 14 && y >= 5 && y <= 14 && (x == 5 || x == 14 || y == 5 || y == 7 || y == 14);
+                const int colour = sign ? 1 : (light ? (pressed ? 8 : 15) : (dark ? (pressed ? 15 : 8) : 7));
+                for (int k = 0; k < 4; ++k)
+                    if (colour & (1 << k)) picture[y * 12 + (x / 8) * 4 + k] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            }
+        GraphMem.Write(12960 + 240 * pressed, picture, sizeof picture);
+    }
+}
+
 class MapPanelTest : public MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
+        WriteButtonPictures();
         SetCommandPanel(&command_);
         ResidentCornerPanel.Build();
         ResetMapView();
@@ -68,7 +87,7 @@ protected:
 TEST_F(MapPanelTest, AHeldPressInACornerScrollsDiagonallyToTheEdge) {
     const std::vector<uint8_t> panelBefore = [&] {
         std::vector<uint8_t> p(272 * 304);
-        GetMapImage(336, 32, 272, 304, p.data());
+        ScreenCanvas.GetImage256(336, 32, 272, 304, p.data());
         return p;
     }();
     PanelEvent event = Press(3, 3);
@@ -77,9 +96,9 @@ TEST_F(MapPanelTest, AHeldPressInACornerScrollsDiagonallyToTheEdge) {
     EXPECT_EQ(MapScroll.y, 0);
     Release(3, 3);
     std::vector<uint8_t> panelAfter(272 * 304);
-    GetMapImage(336, 32, 272, 304, panelAfter.data());
+    ScreenCanvas.GetImage256(336, 32, 272, 304, panelAfter.data());
     EXPECT_EQ(panelAfter, panelBefore) << "the panel was put back";
-    EXPECT_EQ(MapResult.result, -1);
+    EXPECT_EQ(DialogResult.result, kNoDialogResult);
     ExpectFrame("panel-after-edge-scroll");
 }
 
@@ -101,17 +120,23 @@ TEST_F(MapPanelTest, CitiesAndRightClicksEndTheWait) {
     PanelEvent event = Press(320, 5);
     EXPECT_EQ(command_.OnLeftClick(event), 0);
     EXPECT_EQ(MapScroll.y, 0);
-    EXPECT_EQ(MapResult.result, -1);
+    EXPECT_EQ(DialogResult.result, kNoDialogResult);
     Release(320, 5);
     const Point luoyang = GetCityMapPos(11);
     event = Press(luoyang.x - 80 + 10, luoyang.y + 10);
     EXPECT_EQ(command_.OnLeftClick(event), 0);
-    EXPECT_EQ(MapResult.result, 11);
-    EXPECT_FALSE(MapResult.done);
+    EXPECT_EQ(DialogResult.result, 11);
+    EXPECT_EQ(DialogResult.done, 0);
     Release(luoyang.x - 70, luoyang.y + 10);
     command_.OnRightClick(event);
-    EXPECT_EQ(MapResult.result, 0xFFFF);
-    EXPECT_TRUE(MapResult.done);
+    EXPECT_EQ(DialogResult.done, 1) << "the wait returns 0xFFFF";
+    // The same through the player's wait.
+    const std::string script = "click " + std::to_string(luoyang.x - 70) + " " + std::to_string(luoyang.y + 10) +
+                               "\nwait 50\nclick 100 300 right\n";
+    std::string error;
+    ASSERT_TRUE(host::headless::LoadScript(script, error)) << error;
+    EXPECT_EQ(WaitDialogResult(), 11);
+    EXPECT_EQ(WaitDialogResult(), 0xFFFF);
 }
 
 TEST_F(MapPanelTest, CursorKeysScrollWhileEdgeScrollingIsOn) {
@@ -166,22 +191,11 @@ TEST_F(MapPanelTest, TheCommandPanelIsMinimisedAndRestored) {
     EXPECT_EQ(ResidentCornerPanel.position.y, 32);
     ResidentCornerPanel.Draw();
     ExpectFrame("corner-panel-minimised");
-    // The corner's button ends the wait; the loop then brings the panel back.
-    const PanelEvent pressed = [&] {
-        host::headless::MovePointer(586, 42);
-        host::headless::Click(586, 42);
-        PumpMessages();
-        PanelEvent e;
-        e.type = PanelEventLeftClick;
-        e.id = NoTaker;
-        ResidentCornerPanel.OnLeftClick(e);
-        return e;
-    }();
-    EXPECT_EQ(pressed.id, CornerPanel::kButtonId);
-    PanelEvent event = pressed;
-    ResidentCornerPanel.OnEvent(event);
-    EXPECT_TRUE(MapResult.done);
-    EXPECT_EQ(MapResult.result, 0xFFFF);
+    // The corner's button ends the player's wait; the loop then brings the
+    // panel back.
+    std::string error;
+    ASSERT_TRUE(host::headless::LoadScript("click 586 42\n", error)) << error;
+    EXPECT_EQ(WaitDialogResult(), 0xFFFF);
     ResidentCornerPanel.Close();
     command_.Open();
     command_.Draw();
@@ -192,19 +206,16 @@ TEST_F(MapPanelTest, TheCommandPanelIsMinimisedAndRestored) {
 
 namespace {
 
-int InfoRedraws = 0;
-void CountInfoRedraw(int part) { InfoRedraws += part == 0 ? 1 : 100; }
-
 TEST_F(MapPanelTest, AFlagUnderTheOpenPanelChangesOnlyThePicture) {
     // A city whose flag lies under the command panel at this origin.
     CityProfileTable[46].mapX = 16 * 5 + 400;
     CityProfileTable[46].mapY = 48 + 200;
     std::vector<uint8_t> panel(272 * 304), after(272 * 304);
-    GetMapImage(336, 32, 272, 304, panel.data());
+    ScreenCanvas.GetImage256(336, 32, 272, 304, panel.data());
     const std::vector<uint8_t> picture(MGMem.pointer, MGMem.pointer + kMapPictureBytes);
     Own(47, 7, 9);
     UpdateCityFlag(47);
-    GetMapImage(336, 32, 272, 304, after.data());
+    ScreenCanvas.GetImage256(336, 32, 272, 304, after.data());
     EXPECT_EQ(after, panel);
     EXPECT_NE(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + kMapPictureBytes), picture);
     // Closing the panel shows the map with the flag.
@@ -215,15 +226,16 @@ TEST_F(MapPanelTest, AFlagUnderTheOpenPanelChangesOnlyThePicture) {
 }
 
 TEST_F(MapPanelTest, ScrollingToWhereTheMapIsStillLiftsThePanelAndTheInfoPanel) {
-    SetInfoPanelRedraw(CountInfoRedraw);
-    InfoRedraws = 0;
-    InfoPanelShown = true;
+    // The info panel shows only while the command panel is closed: the
+    // corner panel stands in for it.
+    MinimizeCommandPanel();
+    ResidentCornerPanel.Draw();
+    ShowInfoPanel(InfoPanelAll);
+    ASSERT_TRUE(InfoPanelShown);
     const std::vector<uint8_t> before = host::headless::CurrentFrame().pixels;
     ScrollMapTo(MapScroll.stripX, MapScroll.y);
-    EXPECT_EQ(InfoRedraws, 1);
-    EXPECT_FALSE(InfoPanelShown) << "the info panel draws itself and sets the flag again";
+    EXPECT_TRUE(InfoPanelShown);
     EXPECT_EQ(host::headless::CurrentFrame().pixels, before);
-    SetInfoPanelRedraw(nullptr);
 }
 
 }  // namespace

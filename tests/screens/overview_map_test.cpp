@@ -1,19 +1,51 @@
 // The overview map: drawn from its file where a window puts it, black boxes
-// on marked cities, and clicks that count only inside a city's box.
+// on marked cities, the owners' flags, the name box, and clicks that count
+// only inside a city's box.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "baselib/primitives.h"
+#include "data/officer_table.h"
+#include "data/ruler_table.h"
+#include "host/host.h"
 #include "screens/overview_map.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {
 
-TEST_F(MapTest, TheOverviewMapWithBlackBoxes) {
+TEST_F(MapTest, TheOverviewMapWithBlackBoxesFlagsAndTheNameBox) {
+    // The overview flag's mask: a banner of 12 x 10 on a pole.
+    uint8_t mask[32] = {};
+    for (int row = 1; row < 11; ++row) mask[row * 2] = 0x7F, mask[row * 2 + 1] = 0xF8;
+    GraphMem.Write(13920, mask, sizeof mask);
+    const std::string name = host::Utf8ToSjis("曹操");
+    std::memcpy(OfficerProfileTable[4].name, name.data(), name.size() + 1);
+    RulerTable[0].officer = 5;
+    Own(11, 1, 3);
+    Own(41, 1, 3);
+    Own(19, 2, 12);
     ClearScreen();
-    DrawOverviewMap(Point(140, 60), 0, 0);
-    for (int city : {11, 13, 41}) DrawOverviewCityMarker(Point(140, 60), city, MarkerBlack);
-    DrawOverviewCityMarker(Point(140, 60), 255, MarkerBlack);
+    Canvas window;
+    window.SetArea(140, 60, 360, 360);
+    DrawOverviewMap(window, 0, 0);
+    for (int city : {11, 19, 41}) DrawOverviewFlag(window, city);
+    for (int city : {13, 26}) DrawOverviewCityMarker(window, city, MarkerBlack);
+    DrawOverviewCityMarker(window, 255, MarkerBlack);
+    DrawOverviewFlag(window, 255);
+    DrawOverviewCityBox(window, 11);
     ExpectFrame("overview-map");
+    // A vacant city and no city keep the box's frame; no city has no text.
+    std::vector<uint8_t> box(112 * 18), empty(112 * 18);
+    DrawOverviewCityBox(window, 13);
+    window.GetImage256(32, 9, 112, 18, box.data());
+    DrawOverviewCityBox(window, 255);
+    window.GetImage256(32, 9, 112, 18, empty.data());
+    EXPECT_NE(box, empty);
+    EXPECT_EQ(std::set<uint8_t>(empty.begin(), empty.end()), (std::set<uint8_t>{16}));
 }
 
 TEST_F(MapTest, OverviewClicksCountOnlyInsideABox) {

@@ -7,6 +7,8 @@
 
 #include "baselib/panel_manager.h"
 #include "baselib/platform.h"
+#include "media/base_palette.h"
+#include "media/palette_ops.h"
 #include "screens/city_animation.h"
 #include "screens/city_flags.h"
 #include "tests/screens/map_fixture.h"
@@ -169,6 +171,42 @@ TEST_F(MapTest, EdgeZonesAndTheirCursors) {
     UseWideScreen();
     MapScroll = {};
     EXPECT_EQ(EdgeScrollZone(Point(5, 5)), 0xFFFFu) << "no zones when the whole map shows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapTest, TheSeasonFadeBringsBackEveryEntryFromBlack) {
+    SetSeason(2);
+    SetBlackPalette();
+    FadeToSeasonPalette();
+    // The season's block at entries 16..228, the base palette above it.
+    const uint8_t* autumn = Pal256Mem.pointer + 2 * kSeasonPaletteBlock;
+    for (int entry : {16, 31, 100, 228}) {
+        EXPECT_EQ(ShownEntry(entry).blue, autumn[(entry - 16) * 3]) << entry;
+        EXPECT_EQ(ShownEntry(entry).red, autumn[(entry - 16) * 3 + 1]) << entry;
+    }
+    EXPECT_EQ(ShownEntry(240).red, BasePalette256[(240 - 16) * 3 + 1]);
+    EXPECT_EQ(ShownEntry(240).green, BasePalette256[(240 - 16) * 3 + 2]);
+}
+
+TEST_F(MapTest, OnTheFourHundredLineDisplayTheSeasonSetsEightOfSixteenColours) {
+    ReleaseScreens();
+    ResizeScreen(640, 400);
+    CreateScreens();
+    const struct {
+        int season, colour, blue, red, green;
+    } cases[] = {{0, 2, 2, 8, 5}, {2, 2, 0, 8, 5}, {3, 7, 4, 8, 8}, {1, 9, 7, 1, 4}, {3, 15, 12, 14, 13}};
+    for (const auto& c : cases) {
+        SetSeason(c.season);
+        SetBlackPalette();
+        FadeToSeasonPalette();
+        const host::Rgb shown = ShownEntry(16 + c.colour);
+        EXPECT_EQ(shown.blue, c.blue << 4) << c.season << "/" << c.colour;
+        EXPECT_EQ(shown.red, c.red << 4) << c.season << "/" << c.colour;
+        EXPECT_EQ(shown.green, c.green << 4) << c.season << "/" << c.colour;
+    }
 }
 
 }  // namespace

@@ -55,11 +55,28 @@ if [ "$scale" != "-" ]; then
   within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) 000000 || fail "the game picture is not shown"
 fi
 
+# A key pressed before the window listens is lost, and so can be a key whose
+# symbol xdotool first binds to a spare key code of the keyboard map: press
+# again until the question comes (at most five times, 3 s apart).
+press_until_asked() {
+  presses=0
+  until box_shown; do
+    presses=$((presses + 1))
+    [ "$presses" -gt 5 ] && return 0
+    xdotool windowfocus --sync "$window" key "$1"
+    waited=0
+    while [ "$waited" -lt 30 ] && ! box_shown; do
+      sleep 0.1
+      waited=$((waited + 1))
+    done
+  done
+}
+
 ask_to_quit() {
   case "$1" in
     close) "$probe" close "$window" ;;
-    alt-x) xdotool windowfocus --sync "$window" key alt+x ;;
-    alt-kana) xdotool windowfocus --sync "$window" key alt+kana_YA ;;
+    alt-x) press_until_asked alt+x ;;
+    alt-kana) press_until_asked alt+kana_YA ;;
     click) xdotool mousemove --sync $((left + ox + 24 * scale)) $((top + oy + 10 * scale)) click 1 ;;
   esac
 }

@@ -1,5 +1,7 @@
 #include "tools/command_animation_builders.h"
 
+#include <algorithm>
+
 #include "tools/anim_scene_source.h"
 #include "tools/anim_scenery_generator.h"
 #include "tools/anim_sprite_generator.h"
@@ -12,11 +14,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// The sprites of a set are loaded one after another above the sprite area
+// The sprites of a set are loaded one after another into the sprite area
 // and found by u16 offsets in 4-byte units: at most 256 KB a set, and no
-// more than WindowMem holds above 0x20000.
+// more than the area holds on either display (WindowMem above 0x20000, or
+// above 0x10000 on the 400-line display, the smaller).
 constexpr size_t SpriteSetRoom = 262144 - 4;
-constexpr size_t SpriteAreaRoom = 473600 - 0x20000;
+constexpr size_t SpriteAreaRoom = std::min<size_t>(473600 - 0x20000, 0x30000 - 0x10000);
 
 bool Archive(const std::vector<Bytes>& entries, Bytes& file, std::string& error) {
     IndexedArchiveWriter writer;

@@ -1,31 +1,135 @@
 #include "game/startup.h"
 
+#include <string>
+
+#include "baselib/named_blocks.h"
+#include "baselib/panel_manager.h"
 #include "baselib/platform.h"
 #include "data/game_state.h"
+#include "data/route_tables.h"
+#include "data/world_hooks.h"
+#include "game/display_size.h"
+#include "game/game_loop.h"
+#include "game/game_memory.h"
+#include "game/month_steps.h"
+#include "game/resident_files.h"
+#include "game/resident_panels.h"
+#include "game/screen_geometry.h"
+#include "game/title_stand_in.h"
 #include "media/frame_pacing.h"
+#include "media/movie.h"
 #include "media/music.h"
+#include "media/palette_ops.h"
 #include "media/sound_effect.h"
 #include "screens/city_flags.h"
+#include "screens/info_panel.h"
+#include "screens/map_files.h"
 #include "ui/message_box.h"
+#include "ui/message_engine.h"
 #include "ui/save_commands.h"
-#include "ui/screen_canvas.h"
 
 int QuittingFlag = 0;
 
-void StartGame() {
-    StartBaseLibrary();
-    FitScreenCanvasToScreen();
+namespace {
+
+constexpr int kMainWinBytes = MainWinMemSize;
+
+void QuitOnOutOfMemory() { QuitGame(1); }
+
+void EndAfterUnification() {
+    QuitGame(0);
+    PlayEndingMovie();
+}
+
+// The hooks through which the lower layers reach the toolkit, the map and
+// the game flow.
+void RegisterGameHooks() {
     InstallMessageHooks();
     SetDisplayTimeSource(GetDisplayTime);
     InstallSaveGameHooks();
     RegisterMapHooks();
-    PrepareAudio();
-    OpenCdAudioOrQuit();
-    for (;;) PumpMessages();
+    SetSeasonPaletteHook(FadeToSeasonPalette);
+    GetWorldHooks().quitGame = QuitGame;
+    GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;
+    SetEndingSequenceHandler(EndAfterUnification);
+    if (GetMonthSteps().runTitleScreen == nullptr) GetMonthSteps().runTitleScreen = RunTitleStandIn;
+    GetMonthSteps().showInfoPanel = ShowInfoPanel;
 }
 
-void QuitGame(int exitCode) {
+}  // namespace
+
+void StartGame() {
+    InitGame();
+    RunGameLoop();
+}
+
+void InitGame() {
+    StartBaseLibrary();
+    GamePanelManager.stirRandom = 1;
+    RegisterGameHooks();
+    SetupScreenGeometry();
+    PlayOpeningMovie();
+    // A machine without music goes on silent: the game does not end here.
+    PrepareAudio();
+    OpenCdAudioOrQuit();
+    AllocateGameMemory();
+    ClearSystemFlag(SystemMusicOption);
+    ClearWholeScreen();
+    SetBasePalette();
+    OpenResourceFiles();
+    ChooseDisplaySize();
+    CreateResidentPanels();
+    ResetMessageEngine();
+    RebuildDistanceTables();
+    OutOfMemoryCallback = QuitOnOutOfMemory;
+    FadeToBlack();
+}
+
+void QuitGame(int code) {
     QuittingFlag = 1;
+    if (code == 1) ShowCompanyLogo();
+    OutOfMemoryCallback = nullptr;
     ShutdownSoundEffects();
-    StopBaseLibrary(exitCode, 1);
+    DestroyResidentPanels();
+    CloseResidentFiles();
+    RestoreUserGlyphs();
+    if (code == 0) return;
+    FreeGameMemory();
+    StopBaseLibrary(code, 1);
+}
+
+void FatalExit() {
+    QuittingFlag = 1;
+    ShowCompanyLogo();
+    OutOfMemoryCallback = nullptr;
+    DestroyResidentPanels();
+    CloseResidentFiles();
+    RestoreUserGlyphs();
+    FreeGameMemory();
+    StopBaseLibrary(0, 1);
+}
+
+void ReloadMainMapGraphics() {
+    std::string error;
+    ReloadMapWithFlags(error);
+    FileObject file;
+    if (!OpenDataFile(file, "A:MAINWIN.Q7", FileOpenRead)) return;
+    if (PackMem.IsAllocated() && MainWinMem.IsAllocated() &&
+        ReadFileBytes(file.handle, PackMem.pointer, kMainWinBytes) == kMainWinBytes)
+        MainWinMem.Write(0, PackMem.pointer, kMainWinBytes);
+    CloseFile(file.handle);
+}
+
+void PlayOpeningMovie() {
+    InitMoviePlayback();
+    PlayMovie("OPEN.AVI", 0, 1, 30);
+}
+
+void PlayEndingMovie() {
+    QuittingFlag = 1;
+    PlayMovie("END.AVI", 0, 0, 30);
+    QuittingFlag = 1;
+    FadeToBlack();
+    ShowCompanyLogo();
+    StopBaseLibrary(1, 1);
 }

@@ -1,16 +1,36 @@
-// Start-up and shutdown of the game.
+// Start-up and shutdown of the game: the start-up sequence, the ways out of
+// the program, the company logo shown on the way out, the re-reading of the
+// strategic map's pictures, and the opening and ending films.
 //
-// What is here so far: the game starts the base library, registers the
-// message boxes with the data layer, opens the audio devices and waits on
-// its blank screen until the player closes the window; the end stops the
-// sound effects.
-//   QuittingFlag, StartGame, QuitGame
+// Declared here:
+//   QuittingFlag, StartGame, InitGame, QuitGame, FatalExit,
+//   ShowCompanyLogo, ReloadMainMapGraphics, PlayOpeningMovie,
+//   PlayEndingMovie, kLogoFileSize
 #pragma once
 
-// Set once the game is ending.
+// Set once the program is ending.
 extern int QuittingFlag;
 
-// Initialises the game and runs it; never returns.
+// The company logo file: a 16-entry palette and two compressed pictures.
+constexpr int kLogoFileSize = 8090;
+
+// InitGame, then the main loop; never returns.
 [[noreturn]] void StartGame();
-// Ends the game and the process with the exit code.
-[[noreturn]] void QuitGame(int exitCode);
+// Brings the game up: geometry, opening film, audio, memory, resident
+// files, display size, resident panels, message engine, route tables.
+void InitGame();
+// 1: the logo, then the end with exit code 1. 0: the game's screens and
+// files are taken down and the call returns (before the ending film). Any
+// other code: the end with that exit code, without the logo.
+void QuitGame(int code);
+// The end after a start-up failure (exit code 0), taking down only what
+// start-up had built.
+[[noreturn]] void FatalExit();
+// The logo on a black screen until a click.
+void ShowCompanyLogo();
+// The strategic map's picture with the cities' flags and the command
+// panel's picture, read again (after a load, a scenario and a duel).
+void ReloadMainMapGraphics();
+void PlayOpeningMovie();
+// The ending after a person's unification; ends the program.
+[[noreturn]] void PlayEndingMovie();

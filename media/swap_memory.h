@@ -48,8 +48,9 @@ public:
     // 1 when the area had room for size bytes.
     int Allocate(uint32_t size);
     bool IsAllocated() const { return allocated != 0; }
-    // The area is given back only when the program ends.
-    void Release() {}
+    // The region is no longer in use; its room in the area is given back
+    // only when the area is closed.
+    void Release() { allocated = 0; }
     void SetPosition(uint32_t p) { position = p; }
 
     int ReadAt(uint32_t p, void* buffer, int n);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "tools/command_animation_builders.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/face_file_builder.h"
 #include "tools/indexed_archive_writer.h"
@@ -82,6 +83,9 @@ const DataKind Kinds[] = {
     {"useritems", BuildUserItemData},
     {"imdata", BuildImData},
     {"message", BuildMessageFile},
+    {"animsprites", BuildAnimSprites},
+    {"animplaces", BuildAnimBackgrounds},
+    {"animscenes", BuildAnimScenes},
 };
 
 }  // namespace

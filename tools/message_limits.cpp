@@ -36,9 +36,17 @@ void Measure(const MessageCode& code, const std::map<int, MessageCode>& all, Mes
         }
         return nullptr;
     };
+    auto silentAt = [&](size_t at) -> size_t {
+        for (const auto& [start, length] : code.silent) {
+            if (start == at) return length;
+        }
+        return 0;
+    };
     while (i < b.size()) {
         const uint8_t c = b[i];
-        if (c == 2) {
+        if (const size_t length = silentAt(i)) {
+            i += length;
+        } else if (c == 2) {
             const MessageCode::Insert* insert = insertAt(i);
             if (insert) {
                 Add(m, InsertLength(insert->kind), InsertLength(insert->kind));
@@ -95,6 +103,9 @@ bool Conversions(const MessageCode& code, std::string& letters) {
         bool inInsert = false;
         for (const MessageCode::Insert& insert : code.inserts) {
             if (i >= insert.at && i < insert.at + insert.length) inInsert = true;
+        }
+        for (const auto& [start, length] : code.silent) {
+            if (i >= start && i < start + length) inInsert = true;
         }
         if (inInsert) continue;
         if (IsLead(b[i])) {

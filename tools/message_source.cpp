@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/host.h"
+#include "tools/message_script_source.h"
 
 namespace {
 
@@ -26,15 +27,18 @@ bool SlotOf(const std::string& name, const std::string& prefix, long max, long& 
     return name.compare(0, prefix.size(), prefix) == 0 && ReadNumber(name.substr(prefix.size()), max, slot);
 }
 
-void Digits(Bytes& out, long value) {
-    for (char c : std::to_string(value)) out.push_back(static_cast<uint8_t>(c));
-}
-
 class Encoder {
 public:
     explicit Encoder(MessageCode& code) : code_(code) {}
 
     bool Escape(const std::string& inner, std::string& error) {
+        bool handled = false;
+        const size_t start = code_.bytes.size();
+        if (script_.Escape(inner, code_.bytes, handled, error)) {
+            code_.silent.emplace_back(start, code_.bytes.size() - start);
+            return true;
+        }
+        if (handled) return false;
         const size_t space = inner.find(' ');
         const std::string head = inner.substr(0, space);
         const std::string arg = space == std::string::npos ? "" : inner.substr(space + 1);
@@ -59,10 +63,11 @@ public:
         static const struct { const char* name; Bytes bytes; } Codes[] = {
             {"br", {10}},          {"wait", {0x1A, 'W'}}, {"katakana", {0x1A, 'K'}}, {"hiragana", {0x1A, 'H'}},
             {"rawkana", {0x1A, 'k'}}, {"if", {5, 5, 4}},  {"end", {5, 5, 5}},        {"open", {5, 5, 6}},
-            {"close", {5, 5, 7}},  {"else", {5, 5, 8}},   {"elseif", {5, 5, 9}},
+            {"close", {5, 5, 7}},  {"elseif", {5, 5, 9}},
         };
         for (const auto& c : Codes) {
             if (name == c.name && arg.empty()) {
+                if (c.bytes[0] == 5) script_.NoteRawToken(code_.bytes.size());
                 Append(c.bytes);
                 return true;
             }
@@ -75,11 +80,7 @@ public:
             Append({1, static_cast<uint8_t>(name == "call" ? 'C' : 'J'), static_cast<uint8_t>(value & 0xFF),
                     static_cast<uint8_t>(value >> 8)});
             code_.calls.push_back(static_cast<int>(value));
-            return true;
-        }
-        if ((name == "result" || name == "skip") && ReadNumber(arg, 99999, value)) {
-            Append({1, static_cast<uint8_t>(name == "result" ? 'R' : 'S')});
-            Digits(code_.bytes, value);
+            if (name == "jump") script_.NoteJump();
             return true;
         }
         if ((name == "command" || name == "byte") && ReadNumber(arg, 255, value)) {
@@ -136,7 +137,12 @@ private:
         return Fail(error, "ruler." + field);
     }
 
+public:
+    bool Finish(std::string& error) { return script_.Finish(code_.bytes, error); }
+
+private:
     MessageCode& code_;
+    MessageScriptEncoder script_;
 };
 
 }  // namespace
@@ -166,7 +172,7 @@ bool EncodeMessageText(const std::string& utf8, MessageCode& code, std::string& 
         i = close + 1;
     }
     code.bytes.insert(code.bytes.end(), {5, 5, 5});
-    return true;
+    return encoder.Finish(error);
 }
 
 bool ParseMessageLine(const std::string& line, int& number, std::string& text, std::string& error) {

@@ -13,13 +13,16 @@
 // {rulerN.fame}, {rulerN.cities}; {numberN}, {stringN}, {callbackN} (N 0..4),
 // {resultN} (N 0..9); {scenario}, {year}, {season}, {month}; {br} a line
 // break, {wait} a wait of one unit, {colour H} the text colour (hex digit),
-// {katakana}, {hiragana}, {rawkana}; the block tokens {if}, {end}, {open},
-// {close}, {else}, {elseif}; {call N}, {jump N}, {result N}, {skip N},
-// {command K}; {byte N} any single byte. Every text ends with the end token.
+// {katakana}, {hiragana}, {rawkana}; the bare block tokens {if}, {end},
+// {open}, {close}, {elseif}; {call N}, {jump N}, {command K}; {byte N} any
+// single byte; and the script escapes of tools/message_script_source.h
+// ({if CONDITION} ... {else} ... {endif}, {result VALUE}, {let ...}, the
+// commands by name). Every text ends with the end token.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What an insert may write at most, for the limits.
@@ -36,6 +39,8 @@ struct MessageCode {
     };
     std::vector<Insert> inserts;
     std::vector<int> calls;  // messages called or jumped to
+    // Script codes, which write no text: their offsets and lengths.
+    std::vector<std::pair<size_t, size_t>> silent;
 };
 
 // Encodes the UTF-8 text; false with the reason when an escape is unknown

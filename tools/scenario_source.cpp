@@ -287,15 +287,14 @@ bool AssembleScenario(const std::vector<ScenarioSource>& sources, int s, const C
         st.inciter = 255;
     }
     // Lists: the leader heads his city's serving list, then the others in order.
-    const auto append = [&](uint16_t& head, int k) {
-        if (head == kNoOfficer) {
-            head = static_cast<uint16_t>(k);
-            return;
-        }
+    // The heads are packed fields: taken and given back by value.
+    const auto append = [&](uint16_t head, int k) -> uint16_t {
+        if (head == kNoOfficer) return static_cast<uint16_t>(k);
         int last = head;
         while (w.officerStates[last - 1].next != kNoOfficer) last = w.officerStates[last - 1].next;
         w.officerStates[last - 1].next = static_cast<uint16_t>(k);
         w.officerStates[k - 1].prev = static_cast<uint16_t>(last);
+        return head;
     };
     for (int pass = 0; pass < 2; ++pass) {
         for (int k = 1; k <= n; ++k) {
@@ -304,11 +303,11 @@ bool AssembleScenario(const std::vector<ScenarioSource>& sources, int s, const C
             CityState& st = w.cityStates[o.city - 1];
             if (o.status <= 2) {
                 if (st.ruler != o.ruler) return fail("person " + std::to_string(o.person) + " serves in a city of another realm");
-                append(st.servingHead, k);
+                st.servingHead = append(st.servingHead, k);
             } else if (o.status == 4) {
-                append(st.freeHead, k);
+                st.freeHead = append(st.freeHead, k);
             } else {
-                append(st.hiddenHead, k);
+                st.hiddenHead = append(st.hiddenHead, k);
             }
         }
     }

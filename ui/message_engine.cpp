@@ -8,6 +8,7 @@
 #include "ui/message_kana.h"
 #include "ui/message_reader.h"
 #include "ui/message_script.h"
+#include "ui/scene_commands.h"
 
 CompressedArchive MessageArchive;
 MessageEngine MessageState;
@@ -111,22 +112,6 @@ void RunInsert() {
     WriteInsertedText(text.text);
 }
 
-void RunBlock() {
-    StepBackMessage(1);
-    if (ReadMessageByte() != 5 || ReadMessageByte() != 5) {
-        E.ended = true;
-        return;
-    }
-    const uint8_t n = ReadMessageByte();
-    if (n == 5) {
-        ReturnFromMessage();
-    } else if (n >= 4 && n <= 9) {
-        RunBlockToken(n);
-    } else {
-        E.ended = true;
-    }
-}
-
 // 0x1A or ESC and a letter.
 void RunModeLetter(uint8_t escape) {
     const uint8_t letter = ReadMessageByte();
@@ -154,7 +139,10 @@ void RunControlCode(uint8_t b) {
     switch (b) {
     case 1: RunCommandLetter(); break;
     case 2: RunInsert(); break;
-    case 5: RunBlock(); break;
+    case 5:
+        StepBackMessage(1);
+        RunBlockControl();
+        break;
     case 8:
     case 9:
     case 10: WriteMessageByte(b); break;
@@ -197,6 +185,8 @@ uint8_t ReadMessageByte() {
     const uint8_t* p = Memory(position);
     return p ? *p : 5;
 }
+
+bool IsReaderPastText() { return E.readBudget == 0 || E.readPosition >= RegionEnd(E.readPosition); }
 
 void StepBackMessage(uint32_t n) { E.readPosition -= std::min(n, E.readPosition); }
 
@@ -298,7 +288,8 @@ void RenderMessage() {
     E.rawKana = false;
     E.ended = false;
     E.blockDepth = 0;
-    E.readBudget = RenderReadBudget;
+    // A sub-message reads from the budget of the message it is part of.
+    if (E.subMessageDepth == 0) E.readBudget = RenderReadBudget;
     PushMessageWord(0xFFFF);
     while (!E.ended) {
         const uint8_t b = ReadMessageByte();

@@ -80,6 +80,8 @@ struct MessageEngine {
     int blockDepth = 0;
     bool lookAhead = false;
     uint32_t readBudget = 0;   // bytes the rendering may still read
+    int subMessageDepth = 0;   // sub-messages being rendered inside a message
+    uint16_t rememberedMusic = 0xFFFF;  // the music scene a script will restore
     bool doublePercent = false;  // see MessagePatternScope
 };
 extern MessageEngine MessageState;

@@ -5,7 +5,7 @@
 //   InsertText, ReadMessageByte, StepBackMessage, ReadMessageWord,
 //   PushMessageWord, PopMessageWord, WriteMessageByte, WriteInsertedText,
 //   ReturnFromMessage, ClassifyOperand, OperandKind, ReadOperand,
-//   ReadOfficerArg, ReadCityArg, ReadRulerArg
+//   ReadOfficerArg, ReadCityArg, ReadRulerArg, IsReaderPastText
 //
 // The reader never leaves the group it reads in: a byte past a group's
 // decoded bytes reads as 5, so a damaged text ends at an end token.
@@ -24,6 +24,9 @@ struct InsertText {
 };
 
 uint8_t ReadMessageByte();
+// Whether the reader has passed the bytes of its group (it reads only end
+// tokens there) or the rendering has run out of its budget.
+bool IsReaderPastText();
 void StepBackMessage(uint32_t n);
 // A little-endian word.
 uint16_t ReadMessageWord();

@@ -54,7 +54,11 @@ uint32_t WindowImageSize(int w, int h) {
     return RowBytes(w) * static_cast<uint32_t>(h);
 }
 
-uint32_t WindowImageCapacity() { return WindowMem.IsAllocated() ? static_cast<uint32_t>(WindowMem.size) : 0; }
+uint32_t WindowImageCapacity() {
+    if (!WindowMem.IsAllocated()) return 0;
+    const uint32_t size = static_cast<uint32_t>(WindowMem.size);
+    return WindowImageStore.limit != 0 ? std::min(size, WindowImageStore.limit) : size;
+}
 
 void TransferWindowImage(GameWindow& window, int w, int h, int mode, uint32_t offset) {
     TransferCanvasImage(window.canvas, w, h, mode, offset);

@@ -18,6 +18,9 @@ class GameWindow;
 struct WindowImageStoreState {
     uint32_t fill = 0;     // bytes in use from offset 0
     uint32_t swapTop = 0;  // the next free byte of the swap region
+    // While not 0, the store keeps below this offset of WindowMem: the
+    // command animation keeps its sprites above it.
+    uint32_t limit = 0;
 };
 extern WindowImageStoreState WindowImageStore;
 
@@ -26,7 +29,8 @@ enum WindowImageMode : int { WindowImageSave = 0, WindowImageRestore = 1, Window
 // Bytes for a saved w x h area: 4 x ceil(w / 8) x h on the 400-line display
 // (four plane bytes an 8-pixel group), else one byte a pixel.
 uint32_t WindowImageSize(int w, int h);
-// The size of WindowMem, 0 while it is not allocated.
+// The size of WindowMem (or the limit, when one is set), 0 while it is not
+// allocated.
 uint32_t WindowImageCapacity();
 // Moves the w x h area at the window canvas's origin between the screen and
 // the store at offset: save (fill grows), restore (fill shrinks) or

@@ -55,31 +55,31 @@ TEST_F(SaveConversionTest, TheOldSlotsBecomeSlotsOfThisEditionCompletedOnTheirFi
     SaveSlotHeader header{};
     WorldImage converted;
     DecodeSaveSlot(slot, header, converted);
-    EXPECT_EQ(header.used, 1);
-    EXPECT_EQ(header.year, source.calendar.year);
-    EXPECT_EQ(converted.state.version, 150);
+    EXPECT_EQ(+header.used, 1);
+    EXPECT_EQ(+header.year, +source.calendar.year);
+    EXPECT_EQ(+converted.state.version, 150);
     EXPECT_EQ(slot[kSlotStateOffset], 150);  // the state block at 14, the calendar at 591
     EXPECT_EQ(slot[kSlotCalendarOffset], source.calendar.year & 0xFF);
     for (int b = 527; b <= 530; ++b) EXPECT_EQ(slot[kSlotStateOffset + b], 0) << b;
     for (int i = 0; i < kOfficerCount; ++i) {
         const OfficerCareer& was = source.officerCareers[i];
         const OfficerCareer& now = converted.officerCareers[i];
-        ASSERT_EQ(now.boundRuler, was.boundRuler);
-        ASSERT_EQ(now.vigour, was.vigour);
-        ASSERT_EQ(now.formation, was.formation);
-        ASSERT_EQ(now.flags, was.flags);
+        ASSERT_EQ(+now.boundRuler, +was.boundRuler);
+        ASSERT_EQ(+now.vigour, +was.vigour);
+        ASSERT_EQ(+now.formation, +was.formation);
+        ASSERT_EQ(+now.flags, +was.flags);
         ASSERT_EQ(now.record[0] | now.record[8], 0);
-        ASSERT_EQ(now.firstItem, kNoItem);
+        ASSERT_EQ(+now.firstItem, kNoItem);
     }
     for (int item = 0; item < kItemCount; ++item) {
-        EXPECT_EQ(converted.items[item].owner, item < kBuiltinItemCount ? source.items[item].owner : kNoOfficer);
-        EXPECT_EQ(converted.items[item].next, kNoItem);
+        EXPECT_EQ(+converted.items[item].owner, item < kBuiltinItemCount ? source.items[item].owner : kNoOfficer);
+        EXPECT_EQ(+converted.items[item].next, kNoItem);
     }
-    EXPECT_EQ(converted.rulerTargets[3].officers[0], 0xFFFF);
-    EXPECT_EQ(converted.rulerTargets[3].hintFlags, 0);
+    EXPECT_EQ(+converted.rulerTargets[3].officers[0], 0xFFFF);
+    EXPECT_EQ(+converted.rulerTargets[3].hintFlags, 0);
     SaveSlotHeader empty{};
     DecodeSaveSlotHeader(file.data() + SaveSlotOffset(0), empty);
-    EXPECT_EQ(empty.used, 0);
+    EXPECT_EQ(+empty.used, 0);
 
     // The first load rebuilds the item chains from the owners.
     ChosenSlot = 8;
@@ -87,10 +87,10 @@ TEST_F(SaveConversionTest, TheOldSlotsBecomeSlotsOfThisEditionCompletedOnTheirFi
     EXPECT_EQ(GetStateVersion(), 200);
     EXPECT_TRUE(WorldIsConsistent());
     for (int item = 0; item < kBuiltinItemCount; item += 3) {
-        EXPECT_EQ(GetItemOwner(item), source.items[item].owner);
+        EXPECT_EQ(GetItemOwner(item), +source.items[item].owner);
         EXPECT_TRUE(IsItemOwnedBy(item, source.items[item].owner));
     }
-    EXPECT_EQ(GetOfficerFame(30), source.officerStates[29].fame);
+    EXPECT_EQ(GetOfficerFame(30), +source.officerStates[29].fame);
 }
 
 TEST_F(SaveConversionTest, RefusalsLeaveBothFilesAsTheyWere) {

@@ -65,19 +65,19 @@ TEST_F(ScenarioFilesTest, AScenarioFillsTheTablesAndKeepsThePlayersOptions) {
     EXPECT_EQ(GetEndConditions(), 0);
     EXPECT_EQ(CurrentRuler, 255);
     EXPECT_EQ(CurrentRulerOfficer, 0xFFFF);
-    EXPECT_EQ(GetYear(), s.calendar.year);
+    EXPECT_EQ(GetYear(), +s.calendar.year);
     EXPECT_EQ(GetScenarioOfficerCount(), 148);
     EXPECT_EQ(std::memcmp(GameState.relations, s.state.relations, sizeof GameState.relations), 0);
     EXPECT_EQ(std::memcmp(CityStateTable, s.cityStates, sizeof CityStateTable), 0);
     EXPECT_EQ(std::memcmp(CityProfileTable, s.cityProfiles, sizeof CityProfileTable), 0);
     EXPECT_EQ(GetRulerGold(4), static_cast<int>(s.rulers[3].gold));
-    EXPECT_EQ(RulerTargetTable[3].hintFlags, 0);
-    EXPECT_EQ(RulerTargetTable[3].officers[0], 0xFFFF);
+    EXPECT_EQ(+RulerTargetTable[3].hintFlags, 0);
+    EXPECT_EQ(+RulerTargetTable[3].officers[0], 0xFFFF);
     EXPECT_EQ(GetRulerBattlesWon(1), 0);
     EXPECT_EQ(std::memcmp(OfficerStateTable, s.officerStates, 148 * sizeof(OfficerState)), 0);
     EXPECT_EQ(std::memcmp(OfficerProfileTable, s.officerProfiles, 148 * sizeof(OfficerProfile)), 0);
     EXPECT_EQ(std::memcmp(&OfficerStateTable[148], &before->officerStates[148], 252 * sizeof(OfficerState)), 0);
-    for (int item = 0; item < kItemCount; ++item) EXPECT_EQ(GetItemOwner(item), s.items[item].owner);
+    for (int item = 0; item < kItemCount; ++item) EXPECT_EQ(GetItemOwner(item), +s.items[item].owner);
     for (int item = 0; item < kBuiltinItemCount; ++item) EXPECT_EQ(GetItemPicture(item), item);
     EXPECT_EQ(ShownMessages, std::vector<std::string>{"msg13078"});  // no user-made items here
     EXPECT_TRUE(WorldIsConsistent());

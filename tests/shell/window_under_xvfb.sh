@@ -4,8 +4,9 @@
 # the window is asked to quit (the window manager's close, the menu's access
 # key Alt+X or its kana key Alt+ﾔ, or a click on the menu item "終了"), and
 # the quit question, a real message box, is answered by a click on its
-# button. The game must end with exit code 1. The window must bear the
-# game's icon.
+# button, and the company logo then shown is clicked away. The game must end
+# with exit code 1. The window must bear the game's icon. The game starts
+# with the data folder DATA_DIR (an empty folder when unset).
 #   window_under_xvfb.sh PROGRAM PROBE QUIT_BY WIDTHxHEIGHT SCALE LEFT TOP [game options]
 # QUIT_BY: close, alt-x, alt-kana, click, or cancel-then-close (Cancel first:
 # the game goes on; then the close again, answered with OK).
@@ -17,7 +18,7 @@
 if [ "$1" != "--inside" ]; then
   command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
-  exec timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
+  exec timeout $((90 + ${QUIT_AFTER_SECONDS:-0})) xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
 fi
 shift
 program="$1" probe="$2" quit_by="$3" expected="$4" scale="$5" ox="$6" oy="$7"
@@ -39,7 +40,7 @@ window_named() { xdotool search --onlyvisible --name "$1" | head -n 1 | grep .; 
 box_shown() { "$probe" others "$window" | grep -q .; }
 pixel_is() { [ "$("$probe" pixel "$1" "$2" "$3")" = "$4" ]; }
 
-SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software "$program" --data-dir "$folder" "$@" >"$folder/log" 2>&1 &
+SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software "$program" --data-dir "${DATA_DIR:-$folder}" "$@" >"$folder/log" 2>&1 &
 pid=$!
 within window_named 'Windows95$' || fail "the window was not shown"
 window=$(window_named 'Windows95$')
@@ -97,6 +98,14 @@ answer() {
 }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
+# With QUIT_AFTER_SECONDS the game plays on that long first, and the top-left
+# pixel of its picture must then be GAME_COLOUR.
+if [ -n "$QUIT_AFTER_SECONDS" ]; then
+  sleep "$QUIT_AFTER_SECONDS"
+  within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) "$GAME_COLOUR" ||
+    fail "the game picture is not #$GAME_COLOUR after $QUIT_AFTER_SECONDS s"
+fi
+
 case "$quit_by" in
   cancel-then-close)
     ask_to_quit close
@@ -107,7 +116,14 @@ case "$quit_by" in
   *) ask_to_quit "$quit_by" ;;
 esac
 answer 1
-within ended || fail "the game did not end after OK"
+# The logo waits for a click on the window; it ends the game.
+clicks=0
+until ended; do
+  clicks=$((clicks + 1))
+  [ "$clicks" -gt 40 ] && fail "the game did not end at a click on the logo"
+  xdotool mousemove --window "$window" --sync 320 240 click 1 2>/dev/null
+  sleep 0.5
+done
 wait "$pid"
 code=$?
 [ "$code" -eq 1 ] || fail "the game ended with $code, not 1"

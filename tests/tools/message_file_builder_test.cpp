@@ -45,9 +45,9 @@ TEST(MessageSource, EscapesBecomeTheEnginesCodes) {
         {"{number4}{string0}{callback2}{result9}{year}", {2, 44, 2, 45, 2, 52, 2, 69, 2, 201}},
         {"a{br}b{wait}{colour c}", {'a', 10, 'b', 0x1A, 'W', 0x1B, 'C', 'C'}},
         {"{katakana}{rawkana}{hiragana}", {0x1A, 'K', 0x1A, 'k', 0x1A, 'H'}},
-        {"{if}{open}{close}{else}{elseif}{end}", {5, 5, 4, 5, 5, 6, 5, 5, 7, 5, 5, 8, 5, 5, 9, 5, 5, 5}},
+        {"{if}{open}{close}{elseif}{end}", {5, 5, 4, 5, 5, 6, 5, 5, 7, 5, 5, 9, 5, 5, 5}},
         {"{call 2001}{jump 13}{result 10}{skip 2}{command 29}{byte 7}",
-         {1, 'C', 0xD1, 0x07, 1, 'J', 13, 0, 1, 'R', '1', '0', 1, 'S', '2', 1, 'F', 29, 7}},
+         {1, 'C', 0xD1, 0x07, 1, 'J', 13, 0, 1, 'R', '%', '1', '0', 1, 'S', '%', '2', 1, 'F', 29, 7}},
     };
     for (const EscapeCase& c : cases) {
         Bytes expected = c.bytes;

@@ -60,15 +60,15 @@ TEST_F(ScenarioBuildersTest, TheShippedScenariosKeepTheirShape) {
         const ScenarioBuild& b = set_->scenarios[static_cast<size_t>(s - 1)];
         SCOPED_TRACE("scenario " + std::to_string(s));
         EXPECT_TRUE(CheckScenarioBuild(b, s, set_->cast).empty());
-        EXPECT_NE(b.world->state.monthSeed, 0u);
+        EXPECT_NE(+b.world->state.monthSeed, 0u);
         EXPECT_EQ(b.taiki.size(), b.world->calendar.waitingOfficerTotal * 69u);
         EXPECT_TRUE(std::is_sorted(b.taikiYears.begin(), b.taikiYears.end()));
     }
-    EXPECT_EQ(set_->scenarios[11].world->calendar.scenarioOfficerCount, 292);
+    EXPECT_EQ(+set_->scenarios[11].world->calendar.scenarioOfficerCount, 292);
     EXPECT_TRUE(set_->scenarios[11].taiki.empty());
     // The roster's first team is the five great generals of Liu Bei's house.
-    EXPECT_EQ(set_->scenarios[11].persons[147], 1);
-    EXPECT_EQ(set_->scenarios[11].persons[192], 0);
+    EXPECT_EQ(+set_->scenarios[11].persons[147], 1);
+    EXPECT_EQ(+set_->scenarios[11].persons[192], 0);
 }
 
 TEST_F(ScenarioBuildersTest, LaterOfficersComeOfAgeWithTheirParentAndSide) {
@@ -78,17 +78,17 @@ TEST_F(ScenarioBuildersTest, LaterOfficersComeOfAgeWithTheirParentAndSide) {
     const auto at = std::find(b.taikiPersons.begin(), b.taikiPersons.end(), 62);
     ASSERT_NE(at, b.taikiPersons.end());
     const size_t k = static_cast<size_t>(at - b.taikiPersons.begin());
-    EXPECT_EQ(b.taikiYears[k], 191);
+    EXPECT_EQ(+b.taikiYears[k], 191);
     OfficerState st;
     OfficerProfile pr;
     DecodeOfficerState(b.taiki.data() + k * 69, st);
     DecodeOfficerProfile(b.taiki.data() + k * 69 + kOfficerStateSize, pr);
-    EXPECT_EQ(pr.person, 62);
-    EXPECT_EQ(pr.parent, 61);
-    EXPECT_EQ(pr.birth, 75);
+    EXPECT_EQ(+pr.person, 62);
+    EXPECT_EQ(+pr.parent, 61);
+    EXPECT_EQ(+pr.birth, 75);
     EXPECT_EQ((st.status & StatusAllegianceMask) >> 14, 3);
-    EXPECT_EQ(st.ruler, 255);
-    EXPECT_EQ(st.tactics, 0u);
+    EXPECT_EQ(+st.ruler, 255);
+    EXPECT_EQ(+st.tactics, 0u);
     // Persons placed in the scenario never come again, nor those who die young.
     EXPECT_EQ(std::count(b.taikiPersons.begin(), b.taikiPersons.end(), 35), 0);
     EXPECT_EQ(std::count(b.taikiPersons.begin(), b.taikiPersons.end(), 373), 0);

@@ -17,6 +17,7 @@
 #include "data/world_hooks.h"
 #include "host/host.h"
 #include "tests/media/media_test_support.h"
+#include "tests/ui/message_fixture.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/message_file_builder.h"
 #include "ui/message_box.h"
@@ -44,17 +45,10 @@ Bytes Cat(Bytes a, const Bytes& b) {
 
 std::string Out(const char* text) { return host::SjisToUtf8(text); }
 
-class MessageEngineTest : public DataFolderTest {
+class MessageEngineTest : public MessageFileTest {
 protected:
     void SetUp() override {
-        DataFolderTest::SetUp();
-        if (!MessageMem.IsAllocated()) {
-            ASSERT_EQ(MessageMem.Allocate(MessageMemSize, 1), 1);
-        }
-        std::memset(MessageMem.pointer, 0, MessageMemSize);
-        GetMessageArgs() = MessageArgs{};
-        SetMessageOutput(nullptr, 0);
-
+        MessageFileTest::SetUp();
         std::memset(&GetOfficerProfileRecord(5), 0, sizeof(OfficerProfile));
         std::memcpy(GetOfficerProfileRecord(5).name, Sjis("曹操").data(), 4);
         std::memset(&GetOfficerProfileRecord(6), 0, sizeof(OfficerProfile));
@@ -68,24 +62,6 @@ protected:
         SetRulerOfficer(2, 5);
         SetRulerGold(2, 12345);
         SetYear(190);
-    }
-    void TearDown() override {
-        MessageArchive.Destroy();
-        DataFolderTest::TearDown();
-    }
-
-    // Writes the archive of the groups (the others empty) and resets the
-    // engine on it.
-    void Load(const std::map<int, Bytes>& entries) {
-        CompressedArchiveWriter writer;
-        for (int g = 0; g < MessageGroupCount; ++g) {
-            const auto it = entries.find(g);
-            writer.AddEntry(it == entries.end() ? MessageGroupEntry({}) : it->second);
-        }
-        Put("MESSAGE.Q7", writer.Build());
-        MessageArchive.Destroy();
-        ASSERT_EQ(MessageArchive.Open("A:MESSAGE.Q7", CachedReadImage), 1);
-        ResetMessageEngine();
     }
     void LoadGroups(const std::map<int, Group>& groups) {
         std::map<int, Bytes> entries;

@@ -1,0 +1,7 @@
+#include "data/battle_context.h"
+
+namespace {
+BattleContext Context;
+}
+
+BattleContext& GetBattleContext() { return Context; }

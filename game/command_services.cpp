@@ -1,0 +1,15 @@
+#include "game/command_services.h"
+
+int RunMainCommand(int code) {
+    const int group = code / 16;
+    if (group < 0 || group > GroupDomestic) return 0;
+    return group == GroupRest ? RunRestCommand(code % 16) : 0;
+}
+
+// The rest question comes with the commands; until then the ruler rests.
+int RunRestCommand(int) { return 1; }
+
+void AssessRulers() {}
+void RunAiRulerRound() {}
+void RunAiCityTurns() {}
+void FreeRulerAiScratch() {}

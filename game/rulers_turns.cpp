@@ -1,0 +1,280 @@
+#include "game/rulers_turns.h"
+
+#include "baselib/panel_manager.h"
+#include "baselib/platform.h"
+#include "baselib/platform_help.h"
+#include "baselib/random.h"
+#include "data/city_rules.h"
+#include "data/city_table.h"
+#include "data/current_ruler.h"
+#include "data/game_state.h"
+#include "data/ruler_table.h"
+#include "game/battle_services.h"
+#include "game/command_services.h"
+#include "game/game_loop.h"
+#include "game/game_texts.h"
+#include "game/month_steps.h"
+#include "game/startup.h"
+#include "media/frame_pacing.h"
+#include "media/input_waits.h"
+#include "media/music.h"
+#include "media/sound_effect.h"
+#include "screens/corner_panel.h"
+#include "screens/info_panel.h"
+#include "screens/map_panels.h"
+#include "screens/strategic_map.h"
+#include "ui/list_menu.h"
+#include "ui/message_box.h"
+#include "ui/message_engine.h"
+
+namespace {
+
+constexpr int kShownBattleHelpContext = 1800;
+constexpr int kTurnOpeningSound = 9;
+constexpr int kNewYearGreeting = 26050;
+constexpr int kRumourNotice = 16009;
+constexpr int kRumourRemark = 16010;
+constexpr int kFirstCommoner = 403;
+constexpr int kCommonerCount = 4;
+constexpr int kMaxTakeOver = 8;
+
+void ShowInfoPanelPart(int part) {
+    if (GetMonthSteps().showInfoPanel != nullptr) GetMonthSteps().showInfoPanel(part);
+}
+
+// The command panel comes with its own screen; until then the map lies bare.
+void OpenCommandPanel() {
+    if (MapPanel* panel = CommandMapPanel(); panel != nullptr && !GamePanelManager.IsOpen(panel)) panel->Open();
+}
+
+void CloseCommandPanel() {
+    if (MapPanel* panel = CommandMapPanel(); panel != nullptr && GamePanelManager.IsOpen(panel)) panel->Close();
+}
+
+// The speech windows come with the faces; until then a speech is not shown.
+void ShowOfficerSpeech(int, const char*) {}
+void ShowOfficerRemark(int, const char*) {}
+// The ruler picker comes with the pick lists; until then none is marked.
+int PickRulers(const char*, int) { return 0xFFFF; }
+// The official pictures come with the command panel.
+void DrawCommandPanelOfficials(int) {}
+void ShowCityWindow(int) {}
+
+// A city of the ruler's chain at random.
+int RandomRulerCity(int ruler) {
+    const int count = CountRulerCities(ruler);
+    if (count == 0) return 255;
+    int city = GetRulerFirstCity(ruler);
+    for (int i = RandomBelow(count); i > 0 && city != 255; --i) city = GetNextCity(city);
+    return city;
+}
+
+bool AnyLivingPlayerRuler() {
+    for (int r = 1; r <= kRulerCount; ++r) {
+        if (GetRulerOfficer(r) != 0xFFFF && IsPlayerRuler(r)) return true;
+    }
+    return false;
+}
+
+void FightPendingBattle(bool shown) {
+    if (shown) RunShownBattle();
+    else RunComputedBattle();
+    PlaySeasonMusic();
+    ClearProgressFlag(ProgressBattlePending);
+}
+
+}  // namespace
+
+void RunMonthTurns() {
+    RunRulerTurns();
+    if (!TestSystemFlag(SystemResumedGame) && !TestProgressFlag(ProgressBackToTitle))
+        RunMonthStep(GetMonthSteps().checkEndConditions);
+}
+
+void RunRulerTurns() {
+    bool resumed = false;
+    if (TestSystemFlag(SystemResumedGame)) {
+        ClearSystemFlag(SystemResumedGame);
+        resumed = true;
+    } else {
+        SetTurnIndex(0);
+    }
+    PlaySeasonMusic();
+    for (;;) {
+        CurrentRuler = GetTurnRuler();
+        if (CurrentRuler == 255) break;
+        CurrentRulerOfficer = GetRulerOfficer(CurrentRuler);
+        if (CurrentRulerOfficer != 0xFFFF && CountRulerCities(CurrentRuler) > 0) {
+            ShowInfoPanelPart(2);
+            const bool person = IsPlayerRuler(CurrentRuler);
+            if (person) {
+                OpenPlayerTurn(GetRulerFirstCity(CurrentRuler), resumed);
+                PushHelpContext(kMainLoopHelpContext);
+                RunPlayerCommandLoop();
+                PopHelpContext();
+            } else {
+                RunComputerTurn();
+            }
+            resumed = false;
+            if (!person) OfferDemoPlayMenu();
+            if (TestSystemFlag(SystemResumedGame) || TestProgressFlag(ProgressBackToTitle)) break;
+            if (IsRealmUnified()) {
+                SetProgressFlag(ProgressUnified);
+                break;
+            }
+        }
+        NextTurnIndex();
+    }
+    CurrentRuler = 255;
+    CurrentRulerOfficer = 0xFFFF;
+}
+
+void OpenPlayerTurn(int seatCity, bool resumed) {
+    if (resumed) {
+        InfoPanelShown = false;
+        ResetMapView();
+        CenterMapOnCity(seatCity, 1);
+        OpenCommandPanel();
+        return;
+    }
+    DrawMapView();
+    InfoPanelShown = false;
+    CenterMapOnCity(seatCity, 1);
+    OpenCommandPanel();
+    PlayEffect(kTurnOpeningSound);
+    const int ruler = GetCityRuler(seatCity);
+    const int lord = GetCityLord(seatCity);
+    if (GetMonth() == 1) {
+        ShowOfficerSpeech(lord, FormatMessageWithOfficer(kNewYearGreeting, lord));
+    } else if (PercentChance(8)) {
+        const int speaker = kFirstCommoner + RandomBelow(kCommonerCount);
+        const uint32_t officers[2] = {static_cast<uint32_t>(lord), 0xFFFF};
+        const uint32_t cities[2] = {static_cast<uint32_t>(RandomRulerCity(ruler)), 255};
+        ShowTimedMessage(FormatMessageWithLists(kRumourNotice, officers, cities), 0xFFFF, 2, 0xFFFF);
+        ShowOfficerRemark(speaker, FormatMessageWithOfficer(kRumourRemark, lord));
+    }
+    if (GetMonthSteps().giveEndConditionHint != nullptr) GetMonthSteps().giveEndConditionHint(ruler);
+}
+
+int WaitPlayerCommand() {
+    // The command panel, which hands on the player's commands, comes with its
+    // own screen; until then the ruler rests.
+    return kCommandCodeBase + GroupRest * 16;
+}
+
+void RunPlayerCommandLoop() {
+    bool minimised = false;
+    for (;;) {
+        ShowInfoPanelPart(3);
+        EdgeScrollEnabled = true;
+        UpdateEdgeScrollCursor();
+        const int result = WaitPlayerCommand();
+        EdgeScrollEnabled = false;
+        UpdateEdgeScrollCursor();
+        if (result == kNoCommandResult) {
+            if (minimised) {
+                if (GamePanelManager.IsOpen(&ResidentCornerPanel)) ResidentCornerPanel.Close();
+                OpenCommandPanel();
+            } else {
+                MinimizeCommandPanel();
+            }
+            minimised = !minimised;
+            continue;
+        }
+        if (result >= 1 && result <= kCityCount) {
+            EdgeScrollEnabled = true;
+            ShowCityWindow(result);
+            EdgeScrollEnabled = false;
+        } else if (result >= kCommandCodeBase && result < 2 * kCommandCodeBase) {
+            const int code = result - kCommandCodeBase;
+            if (RunMainCommand(code) != 0) {
+                if (code / 16 == GroupRest) {
+                    DrawCommandPanelOfficials(8);
+                    WaitDisplayTime(1);
+                    DrawCommandPanelOfficials(6);
+                    WaitDisplayTime(1);
+                    CloseCommandPanel();
+                    return;
+                }
+                if (code / 16 == GroupSystem) {
+                    CloseCommandPanel();
+                    return;
+                }
+            }
+        }
+        if (TestProgressFlag(ProgressBattlePending)) {
+            FightPendingBattle(true);
+            DrawMapView();
+            InfoPanelShown = false;
+            OpenCommandPanel();
+        }
+        if (GetRulerOfficer(CurrentRuler) == 0xFFFF) {
+            CloseCommandPanel();
+            return;
+        }
+    }
+}
+
+void RunComputerTurn() {
+    AssessRulers();
+    RunAiRulerRound();
+    if (TestProgressFlag(ProgressBattlePending)) {
+        FightPendingBattle(IsBattleShown());
+        if (GetRulerOfficer(CurrentRuler) != 0xFFFF) AssessRulers();
+    }
+    if (GetRulerOfficer(CurrentRuler) != 0xFFFF) {
+        RunAiCityTurns();
+        ShowInfoPanelPart(3);
+    }
+    FreeRulerAiScratch();
+}
+
+bool IsBattleShown() {
+    if (TestSystemFlag(SystemWatchBattles)) return true;
+    for (int side = 1; side <= 4; ++side) {
+        const int ruler = GetSideRuler(side);
+        if (ruler != 255 && IsPlayerRuler(ruler)) return true;
+    }
+    return false;
+}
+
+void RunShownBattle() {
+    PushHelpContext(kShownBattleHelpContext);
+    SetBattleUnseen(0);
+    if (GetBattleWinner() == kNoBattleWinner) RunFieldBattle();
+    BattleAftermath();
+    PopHelpContext();
+}
+
+void RunComputedBattle() {
+    SetBattleUnseen(1);
+    if (GetBattleWinner() == kNoBattleWinner) AutoBattle();
+    BattleAftermath();
+}
+
+void OfferDemoPlayMenu() {
+    if (AnyLivingPlayerRuler() || !AreBothButtonsDown()) return;
+    static const char* const entries[3] = {DemoPlayAnyRulerText, DemoPlayContinueText, DemoPlayQuitText};
+    int x = 0, y = 0, buttons = 0;
+    ReadMouse(x, y, buttons);
+    for (;;) {
+        const int choice = ChooseFromList(x + 8, y, 3, entries, nullptr, false, 10, 0);
+        if (choice == 0) {
+            int living = 0;
+            for (int r = 1; r <= kRulerCount; ++r) living += GetRulerOfficer(r) != 0xFFFF ? 1 : 0;
+            if (living == 0) return;
+            const int marked = PickRulers(DemoPlayPickTitleText, std::min(living, kMaxTakeOver));
+            if (marked == 0xFFFF || marked == 0) continue;
+            return;
+        }
+        // A menu that could not be shown leaves the demonstration going on.
+        if (choice == 1 || choice == 0xFFFF) return;
+        if (choice == 2) {
+            if (!AskYesNo(QuitConfirmText)) continue;
+            ShowMessage(ThanksText, 0xFFFF, 0xFFFF);
+            StopMusic();
+            QuitGame(1);
+            return;
+        }
+    }
+}

@@ -1,0 +1,95 @@
+// The rulers' turns: every living ruler with a city in the month's order, a
+// person's opening on the strategic screen and resting, a computer ruler's
+// ending at once; a ruler without cities or ruler officer skipped; a loaded
+// game resuming at its turn; the turns stopping when the realm is one.
+#include <gtest/gtest.h>
+
+#include "data/city_rules.h"
+#include "data/ruler_table.h"
+#include "game/game_loop.h"
+#include "game/rulers_turns.h"
+#include "game_fixture.h"
+
+namespace {
+
+class RulersTurns : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // Whose turn runs is seen by the ruler part of the info panel.
+        GetMonthSteps().showInfoPanel = [](int part) {
+            if (part == 2) Note("turn" + std::to_string(CurrentRuler));
+        };
+    }
+};
+
+TEST_F(RulersTurns, EveryLivingRulerTakesOneTurnInTheMonthsOrder) {
+    MakeThreeRulers();
+    // Ruler 4 has a ruler officer but no city; ruler 5 neither.
+    SetRulerOfficer(4, 4);
+    SetTurnOrder({3, 4, 1, 5, 2});
+    SetMonth(5);
+    RunMonthTurns();
+    const std::vector<std::string> expected = {"turn3", "turn1", "hint1", "turn2", "month-end"};
+    EXPECT_EQ(Log(), expected);
+    EXPECT_EQ(CurrentRuler, 255);
+    EXPECT_EQ(CurrentRulerOfficer, 0xFFFF);
+}
+
+TEST_F(RulersTurns, ALoadedGameResumesAtItsTurnAndEndsTheMonth) {
+    MakeThreeRulers();
+    SetTurnOrder({2, 3, 1});
+    SetTurnIndex(2);
+    SetSystemFlag(SystemResumedGame);
+    RunMonthTurns();
+    // The resumed person's turn opens without its greeting, rumour and hint.
+    const std::vector<std::string> expected = {"turn1", "month-end"};
+    EXPECT_EQ(Log(), expected);
+    EXPECT_FALSE(TestSystemFlag(SystemResumedGame));
+    Log().clear();
+    RunMonthTurns();
+    const std::vector<std::string> next = {"turn2", "turn3", "turn1", "hint1", "month-end"};
+    EXPECT_EQ(Log(), next);
+}
+
+TEST_F(RulersTurns, TheTurnsStopWhenOneRulerHoldsEveryCity) {
+    MakeThreeRulers();
+    for (int c = 1; c <= kCityCount; ++c) {
+        if (GetCityRuler(c) != 1) ChangeCityRuler(c, 1);
+    }
+    SetTurnOrder({2, 1, 3});
+    RunMonthTurns();
+    // Rulers 2 and 3 lost their cities: only ruler 1 plays, and the
+    // unification is marked after its turn.
+    const std::vector<std::string> expected = {"turn1", "hint1", "month-end"};
+    EXPECT_EQ(Log(), expected);
+    EXPECT_TRUE(TestProgressFlag(ProgressUnified));
+}
+
+TEST_F(RulersTurns, ALoadOrBackToTitleDuringATurnEndsTheTurnsAndSkipsTheMonthEnd) {
+    MakeThreeRulers();
+    for (int flag : {0, 1}) {
+        ClearSystemFlag(SystemResumedGame);
+        ClearProgressFlag(ProgressBackToTitle);
+        Log().clear();
+        SetTurnOrder({2, 1, 3});
+        static int which;
+        which = flag;
+        GetMonthSteps().giveEndConditionHint = [](int) {
+            if (which == 0) SetSystemFlag(SystemResumedGame);
+            else SetProgressFlag(ProgressBackToTitle);
+        };
+        RunMonthTurns();
+        const std::vector<std::string> expected = {"turn2", "turn1"};
+        EXPECT_EQ(Log(), expected) << (flag == 0 ? "load" : "back to title");
+    }
+}
+
+TEST_F(RulersTurns, BattlesWithAPersonsRulerOrWatchedAreShown) {
+    MakeThreeRulers();
+    EXPECT_FALSE(IsBattleShown());
+    SetSystemFlag(SystemWatchBattles);
+    EXPECT_TRUE(IsBattleShown());
+}
+
+}  // namespace

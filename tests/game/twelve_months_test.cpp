@@ -1,0 +1,59 @@
+// A year of play: a scenario written by the scenario file's own writer is
+// loaded as a new game would load it, and the main loop runs twelve passes
+// with the person's ruler resting every month. The calendar comes round,
+// the title runs only at the fresh start, and the strategic screen of the
+// person's turn in the middle month of each season is compared with the
+// committed PNGs.
+#include <gtest/gtest.h>
+
+#include "data/city_table.h"
+#include "data/scenario_file.h"
+#include "game/game_loop.h"
+#include "game/startup.h"
+#include "game_fixture.h"
+#include "year_world.h"
+
+namespace {
+
+class TwelveMonths : public GameTest {
+protected:
+    // The year's world written as scenario 1 and loaded from the file.
+    void WriteAndLoadScenario() {
+        std::string error;
+        ASSERT_TRUE(MakeYearWorld(OSK_ASSETS, error)) << error;
+        ASSERT_TRUE(WriteYearScenario("SNDATA.Q7", error)) << error;
+        ResetWorld();
+        ASSERT_EQ(LoadScenario(1), 1);
+        SetPlayerControl(1);
+        ReloadMainMapGraphics();
+    }
+};
+
+TEST_F(TwelveMonths, APersonRestingEveryMonthPlaysAYear) {
+    WriteAndLoadScenario();
+    ASSERT_EQ(GetCityRuler(5), 1);
+    GetMonthSteps().runTitleScreen = [] { Note("title"); };
+    static std::vector<std::string> shots;
+    shots.clear();
+    GetMonthSteps().giveEndConditionHint = [](int ruler) {
+        Note("hint" + std::to_string(ruler));
+        static const char* const seasons[4] = {"spring", "summer", "autumn", "winter"};
+        if (GetMonth() % 3 == 2) shots.push_back(seasons[GetSeason()]);
+        if (GetMonth() % 3 == 2) ExpectFrame(std::string("turn-") + seasons[GetSeason()]);
+    };
+    SetSystemFlag(SystemFreshStart);
+    for (int pass = 0; pass < 12; ++pass) RunGameLoopPass();
+    EXPECT_EQ(GetYear(), 190);
+    EXPECT_EQ(GetMonth(), 12);
+    EXPECT_EQ(GetSeason(), 3);
+    EXPECT_EQ(GetMonthCount(), 12);
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "title"), 1);
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "hint1"), 12) << "one person's turn a month";
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "month-end"), 12);
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "new-year"), 1);
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "season-events"), 4);
+    EXPECT_EQ(shots, (std::vector<std::string>{"spring", "summer", "autumn", "winter"}));
+    EXPECT_FALSE(TestProgressFlag(ProgressUnified));
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/offscreen_layer.h"
+#include "ui/speech_window.h"
 
 CommandPanel ResidentCommandPanel;
 
@@ -230,8 +231,7 @@ void CommandPanel::ShowOfficialList(int index) {
     } else if (index == kAdviser) {
         const int adviser = GetRulerAdviser(CurrentRuler);
         const char* words = FormatMessageWithTwoOfficers(kAdviserMessage, adviser, CurrentRulerOfficer);
-        if (Services.showOfficerRemark != nullptr)
-            Services.showOfficerRemark(adviser, words);
+        ShowOfficerRemark(adviser, words);
     } else if (index >= 0 && index < 6) {
         std::vector<uint32_t> list(402, 0xFFFF);
         const int count = ListRulerOfficers(0x101F | kDutyPosts[index], CurrentRuler, list.data());

@@ -57,14 +57,12 @@ void ShowOfficerList(int ruler);
 void ShowCityOfficerList(int city);
 
 // What the panel hands to the windows built beside it: the officer table
-// pick, the officer detail window, the yearly-goal window and an officer's
-// remark. Unset ones do nothing (a pick is cancelled).
+// pick, the officer detail window and the yearly-goal window. Unset ones
+// do nothing (a pick is cancelled).
 struct CommandPanelServices {
     // The chosen officer, or 0xFFFF when cancelled.
     int (*chooseOfficer)(const uint32_t* list, uint32_t columns, uint32_t flags, const char* title) = nullptr;
     void (*showOfficerDetail)(int officer) = nullptr;
     void (*showGoalWindow)(int ruler) = nullptr;
-    // The officer speaks the text (Shift-JIS).
-    void (*showOfficerRemark)(int officer, const char* text) = nullptr;
 };
 void SetCommandPanelServices(const CommandPanelServices& services);

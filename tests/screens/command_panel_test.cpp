@@ -183,15 +183,7 @@ TEST_F(CommandScreens, AnAdviserAwayFromTheSeatIsNotShownAndItsPlaceDrags) {
     OpenPanel();
     EXPECT_EQ(ResidentCommandPanel.HitOfficialPicture(Point(160, 160)), 0);
     SetOfficerCity(2, kSeat);
-    int spoke = 0;
-    static int* counter = nullptr;
-    counter = &spoke;
-    CommandPanelServices services;
-    services.showOfficerRemark = [](int officer, const char*) { *counter += officer == 2 ? 1 : 100; };
-    SetCommandPanelServices(services);
     EXPECT_EQ(ResidentCommandPanel.HitOfficialPicture(Point(160, 160)), 1);
-    EXPECT_EQ(spoke, 1);
-    SetCommandPanelServices(CommandPanelServices{});
 }
 
 struct DutyPick {

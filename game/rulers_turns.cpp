@@ -1,5 +1,8 @@
 #include "game/rulers_turns.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "baselib/panel_manager.h"
 #include "baselib/platform.h"
 #include "baselib/platform_help.h"
@@ -148,8 +151,13 @@ void OpenPlayerTurn(int seatCity, bool resumed) {
         ShowOfficerSpeech(lord, FormatMessageWithOfficer(kNewYearGreeting, lord));
     } else if (PercentChance(8)) {
         const int speaker = kFirstCommoner + RandomBelow(kCommonerCount);
-        const uint32_t officers[2] = {static_cast<uint32_t>(lord), 0xFFFF};
-        const uint32_t cities[2] = {static_cast<uint32_t>(RandomRulerCity(ruler)), 255};
+        // The engine takes whole slot arrays: 20 officers and 10 cities.
+        uint32_t officers[20];
+        uint32_t cities[10];
+        std::fill(std::begin(officers), std::end(officers), 0xFFFFu);
+        std::fill(std::begin(cities), std::end(cities), 255u);
+        officers[0] = static_cast<uint32_t>(lord);
+        cities[0] = static_cast<uint32_t>(RandomRulerCity(ruler));
         ShowTimedMessage(FormatMessageWithLists(kRumourNotice, officers, cities), 0xFFFF, 2, 0xFFFF);
         ShowOfficerRemark(speaker, FormatMessageWithOfficer(kRumourRemark, lord));
     }

@@ -11,7 +11,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
 
-# The Debian packages the build, the game and the tests need.
+# The Debian packages the build, the game and the tests need (clang and its
+# runtime for the sanitized build and the fuzz targets that CI runs).
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev zlib1g-dev
@@ -19,7 +20,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev libsndfile1-dev timgm6mb-soundfont
   fonts-ipafont-mincho
-  xvfb xauth ffmpeg
+  xvfb xauth xdotool xfonts-base libx11-dev ffmpeg
+  clang libclang-rt-14-dev
 )
 
 as_root() {

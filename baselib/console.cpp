@@ -131,10 +131,16 @@ void TextDevice::PutText(const char* text, int maxColumns) {
     int columns = 0;
     for (const char* p = text; *p != '\0'; ++p) {
         const uint8_t byte = static_cast<uint8_t>(*p);
-        const int next = byte == kTab ? (columns + 8) & ~7 : columns + 1;
+        // A double-byte character goes whole or not at all: a lead byte
+        // left behind would take the next text's first byte as its trail.
+        // A lone lead byte at the very end still waits for the next text.
+        const bool pair = TextConsoleState.escape == EscapeNone && IsSjisLeadByte(byte);
+        const int next = byte == kTab ? (columns + 8) & ~7 : columns + (pair ? 2 : 1);
         if (next > maxColumns)
             break;
         PutChar(byte);
+        if (pair && p[1] != '\0')
+            PutChar(static_cast<uint8_t>(*++p));
         columns = next;
     }
     DeferBlits(1);

@@ -28,23 +28,30 @@ int FlagOf(char c) {
     }
 }
 
-// Reads decimal digits; the value wraps rather than overflows on a silly
-// number of them.
+// Reads decimal digits; a silly number of them holds the value at INT_MAX.
 int ReadDigits(const char*& p) {
-    uint32_t value = 0;
-    while (*p >= '0' && *p <= '9') value = value * 10 + static_cast<uint32_t>(*p++ - '0');
+    int64_t value = 0;
+    while (*p >= '0' && *p <= '9') value = std::min<int64_t>(value * 10 + (*p++ - '0'), INT32_MAX);
     return static_cast<int>(value);
 }
+
+// Widths and precisions are 0..INT_MAX; one taken from a negative argument
+// counts as none.
+int HeldSize(int value) { return value < 0 ? 0 : value; }
 
 }  // namespace
 
 void Formatter::Put(char c) {
-    putChar_(c);
+    if (count_ < limit_) putChar_(c);
     ++count_;
 }
 
-void Formatter::PutRepeated(char c, int n) {
-    for (int i = 0; i < n; ++i) Put(c);
+// Beyond the sink's limit the characters are only counted, all at once.
+void Formatter::PutRepeated(char c, int64_t n) {
+    if (n <= 0) return;
+    const int64_t produced = std::clamp<int64_t>(limit_ - count_, 0, n);
+    for (int64_t i = 0; i < produced; ++i) putChar_(c);
+    count_ += n;
 }
 
 int Formatter::NextInt() {
@@ -80,7 +87,7 @@ int Formatter::Run(const char* format) {
         if (flags_ & (kLeft | kCentre)) flags_ &= ~kZero;
         if (flags_ & kPlus) flags_ &= ~kSpace;
         if (*p == '*') {
-            width_ = NextInt();
+            width_ = HeldSize(NextInt());
             ++p;
         } else {
             width_ = ReadDigits(p);
@@ -89,7 +96,7 @@ int Formatter::Run(const char* format) {
         if (*p == '.') {
             ++p;
             if (*p == '*') {
-                precision_ = NextInt();
+                precision_ = HeldSize(NextInt());
                 ++p;
             } else {
                 precision_ = ReadDigits(p);
@@ -133,7 +140,7 @@ int Formatter::Run(const char* format) {
                 break;
         }
     }
-    return count_;
+    return static_cast<int>(std::min<int64_t>(count_, INT32_MAX));
 }
 
 void Formatter::Number(uint32_t magnitude, uint32_t base, bool upper, char sign, char prefix) {
@@ -143,9 +150,9 @@ void Formatter::Number(uint32_t magnitude, uint32_t base, bool upper, char sign,
         for (char* d = digits; *d; ++d) *d = static_cast<char>(std::toupper(static_cast<unsigned char>(*d)));
     }
     const int length = TextLength(digits);
-    const int zeros = precision_ > length ? precision_ - length : 0;
-    const int pad = static_cast<int>(std::clamp<int64_t>(
-        int64_t{width_} - (sign ? 1 : 0) - (prefix ? 1 : 0) - std::max(precision_, length), 0, INT32_MAX));
+    const int64_t zeros = precision_ > length ? int64_t{precision_} - length : 0;
+    const int64_t pad = std::max<int64_t>(
+        int64_t{width_} - (sign ? 1 : 0) - (prefix ? 1 : 0) - std::max(precision_, length), 0);
     auto signAndPrefix = [&] {
         if (sign) Put(sign);
         if (prefix) Put(prefix);
@@ -163,7 +170,7 @@ void Formatter::Number(uint32_t magnitude, uint32_t base, bool upper, char sign,
         PutRepeated('0', pad);
         zerosAndDigits();
     } else {
-        const int left = (flags_ & kCentre) ? pad / 2 : pad;
+        const int64_t left = (flags_ & kCentre) ? pad / 2 : pad;
         PutRepeated(' ', left);
         signAndPrefix();
         zerosAndDigits();
@@ -176,13 +183,13 @@ void Formatter::Text(const char* text) {
     // The cut counts bytes but stops before a double-byte character it would
     // otherwise split.
     if (precision_ > 0 && precision_ <= length) length = FitTextLength(text, precision_);
-    const int pad = std::max(0, width_ - length);  // length >= 0: no overflow
+    const int64_t pad = std::max<int64_t>(0, int64_t{width_} - length);
     if (flags_ & kLeft) {
         for (int i = 0; i < length; ++i) Put(text[i]);
         PutRepeated(' ', pad);
         return;
     }
-    const int left = (flags_ & kCentre) ? pad / 2 : pad;
+    const int64_t left = (flags_ & kCentre) ? pad / 2 : pad;
     PutRepeated((flags_ & kZero) ? '0' : ' ', left);
     for (int i = 0; i < length; ++i) Put(text[i]);
     if (flags_ & kCentre) PutRepeated(' ', pad - left);
@@ -196,20 +203,17 @@ int FormatWithCallback(const FormatSink& putChar, const char* format, std::span<
 int FormatTextFromArgs(char* buffer, size_t capacity, const char* format, std::span<const FormatArg> arguments) {
     if (capacity == 0) return 0;
     size_t stored = 0;
-    bool full = false;
     bool pendingTrail = false;  // the last stored byte began a double-byte character
     const FormatSink sink = [&](char c) {
-        if (full) return;
-        if (stored + 1 >= capacity) {
-            // Out of room: a lead byte whose trail is lost goes too.
-            if (pendingTrail) --stored;
-            full = true;
-            return;
-        }
         buffer[stored++] = c;
         pendingTrail = !pendingTrail && IsSjisLeadByte(static_cast<uint8_t>(c));
     };
-    FormatWithCallback(sink, format, arguments);
+    // The formatter stops handing over bytes once the buffer is full.
+    const int64_t room = static_cast<int64_t>(std::min<size_t>(capacity - 1, INT32_MAX));
+    Formatter formatter(sink, arguments, room);
+    const int64_t made = formatter.Run(format);
+    // Out of room: a lead byte whose trail is lost goes too.
+    if (made > static_cast<int64_t>(stored) && pendingTrail) --stored;
     buffer[stored] = '\0';
     return static_cast<int>(stored);
 }

@@ -46,17 +46,23 @@ std::array<FormatArg, sizeof...(Args)> MakeFormatArgs(const Args&... args) {
 // Takes one produced character.
 using FormatSink = std::function<void(char)>;
 
+// The most characters one formatting hands to a sink; what lies beyond is
+// counted, not produced (no text the game shows comes near it).
+constexpr int64_t kFormatSinkLimit = 1 << 16;
+
 class Formatter {
 public:
-    Formatter(const FormatSink& putChar, std::span<const FormatArg> arguments)
-        : putChar_(putChar), arguments_(arguments) {}
+    // The sink takes at most 'limit' characters; the rest is only counted.
+    Formatter(const FormatSink& putChar, std::span<const FormatArg> arguments, int64_t limit = kFormatSinkLimit)
+        : putChar_(putChar), arguments_(arguments), limit_(limit) {}
 
-    // Formats and returns the number of characters handed to the sink.
+    // Formats and returns the number of characters the format makes (held
+    // at INT_MAX), whether or not the sink took them all.
     int Run(const char* format);
 
 private:
     void Put(char c);
-    void PutRepeated(char c, int n);
+    void PutRepeated(char c, int64_t n);
     int NextInt();
     const char* NextText();
     void Number(uint32_t magnitude, uint32_t base, bool upper, char sign, char prefix);
@@ -64,15 +70,16 @@ private:
 
     const FormatSink& putChar_;
     std::span<const FormatArg> arguments_;
+    int64_t limit_;
     size_t next_ = 0;
-    int count_ = 0;
+    int64_t count_ = 0;
     int flags_ = 0;
     int width_ = 0;
     int precision_ = 0;
 };
 
-// Formats into the sink; the number of characters produced (0 for an empty
-// format).
+// Formats into the sink; the number of characters the format makes (0 for
+// an empty format). The sink takes at most kFormatSinkLimit of them.
 int FormatWithCallback(const FormatSink& putChar, const char* format, std::span<const FormatArg> arguments);
 
 // Formats into a buffer of 'capacity' bytes and ends it with a NUL; what does

@@ -85,6 +85,10 @@ int ParseInt(const char* text) {
 }
 
 char* IntToText(int value, char* buffer, int radix) {
+    if (radix < 2 || radix > 36) {
+        buffer[0] = '\0';
+        return buffer;
+    }
     if (value < 0 && radix == 10) {
         // The magnitude taken unsigned, so INT_MIN has one too.
         buffer[0] = '-';
@@ -95,6 +99,10 @@ char* IntToText(int value, char* buffer, int radix) {
 }
 
 char* UnsignedToText(uint32_t value, char* buffer, int radix) {
+    if (radix < 2 || radix > 36) {
+        buffer[0] = '\0';
+        return buffer;
+    }
     const uint32_t base = static_cast<uint32_t>(radix);
     char digits[kIntTextSize];
     size_t count = 0;

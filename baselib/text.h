@@ -51,7 +51,8 @@ int ParseInt(const char* text);
 constexpr size_t kIntTextSize = 34;
 // Writes the value in the radix (2..36) with the digits 0-9 then a-z into a
 // buffer of kIntTextSize bytes. A negative value gets '-' and its magnitude
-// in radix 10 only; other radixes write it as unsigned. Returns the buffer.
+// in radix 10 only; other radixes write it as unsigned. A radix outside
+// 2..36 writes the empty text. Returns the buffer.
 char* IntToText(int value, char* buffer, int radix);
 // The same for an unsigned value, in any radix.
 char* UnsignedToText(uint32_t value, char* buffer, int radix);

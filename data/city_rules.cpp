@@ -35,13 +35,13 @@ int GetCityLord(int city) {
 bool IsPlayerCity(int city) { return IsPlayerRuler(GetCityRuler(city)); }
 
 void AppendCityToChain(uint8_t* head, int city) {
-    if (*head == 255) {
+    if (!IsCityInTable(*head)) {
         *head = static_cast<uint8_t>(city);
     } else {
         int last = *head;
         for (int steps = 0; steps < kMaxCityWalk; ++steps) {
             int next = GetNextCity(last);
-            if (next == 255) break;
+            if (!IsCityInTable(next)) break;
             last = next;
         }
         SetNextCity(last, city);
@@ -50,7 +50,7 @@ void AppendCityToChain(uint8_t* head, int city) {
 }
 
 void RemoveCityFromChain(uint8_t* head, int city) {
-    if (*head == 255) return;
+    if (!IsCityInTable(*head)) return;
     if (*head == city) {
         *head = static_cast<uint8_t>(GetNextCity(city));
         EndCityChain(city);
@@ -59,7 +59,7 @@ void RemoveCityFromChain(uint8_t* head, int city) {
     int at = *head;
     for (int steps = 0; steps < kMaxCityWalk; ++steps) {
         int next = GetNextCity(at);
-        if (next == 255) return;
+        if (!IsCityInTable(next)) return;
         if (next == city) {
             SetNextCity(at, GetNextCity(city));
             EndCityChain(city);
@@ -78,7 +78,7 @@ void UnlinkRulerCity(int ruler, int city) {
 int CountRulerCities(int ruler) {
     if (ruler == 255) return 0;
     int count = 0;
-    for (int city = GetRulerFirstCity(ruler); city != 255 && count < kMaxCityWalk;
+    for (int city = GetRulerFirstCity(ruler); IsCityInTable(city) && count < kMaxCityWalk;
          city = GetNextCity(city)) {
         ++count;
     }
@@ -87,7 +87,7 @@ int CountRulerCities(int ruler) {
 
 void VacateCity(int city) {
     uint16_t* head = CityServingHeadPtr(city);
-    for (int steps = 0; *head != 0xFFFF && steps < kMaxOfficerWalk; ++steps) {
+    for (int steps = 0; IsOfficerInTable(*head) && steps < kMaxOfficerWalk; ++steps) {
         int officer = *head;
         RemoveCityOfficer(city, officer);
         AddFreeOfficer(city, officer);

@@ -12,7 +12,8 @@
 //
 // A ruler's chain starts at the first-city byte of its record and runs
 // through the cities' next links in the order they were gained. Walks of a
-// chain take at most kMaxCityWalk steps, so a damaged chain cannot hang.
+// chain take at most kMaxCityWalk steps and end at a link outside the
+// table, so a damaged chain cannot hang.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,9 @@
 // The city records, their coding and accessors.
 #include "data/city_table.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/record_io.h"
+#include "data/route_tables.h"
 
 // The list heads are handed out as word pointers; the records sit at even
 // offsets of a word-aligned table, so those words are aligned.
@@ -88,6 +91,7 @@ void DecodeCityProfile(const uint8_t* in, CityProfile& r) {
 }
 
 bool IsNoCity(int city) { return city == kNoCity; }
+bool IsCityInTable(int city) { return city >= 1 && city <= kCityCount; }
 
 namespace {
 
@@ -122,7 +126,11 @@ int GetCityFreeHead(int city) { return S(city).freeHead; }
 int GetCityHiddenHead(int city) { return S(city).hiddenHead; }
 int GetCityTraineeHead(int city) { return S(city).traineeHead; }
 
-int GetCityReserve(int c) { return static_cast<int>(S(c).reserve); }
+// A stored reserve above the largest int (a damaged record) reads as that.
+int GetCityReserve(int c) {
+    const uint32_t reserve = S(c).reserve;  // a copy: the packed field may be unaligned
+    return static_cast<int>(std::min<uint32_t>(reserve, INT32_MAX));
+}
 void SetCityReserve(int c, int v) { S(c).reserve = static_cast<uint32_t>(v); }
 int AddCityReserve(int c, int n) { return static_cast<int>(S(c).reserve = static_cast<uint32_t>(Added(GetCityReserve(c), n, kReserveCap))); }
 int SubCityReserve(int c, int n) { return static_cast<int>(S(c).reserve = static_cast<uint32_t>(Subtracted(GetCityReserve(c), n))); }
@@ -377,4 +385,6 @@ void CopyCityRecords(const uint8_t* memory, int first, int count) {
     if (count > kCityCount - first + 1) count = kCityCount - first + 1;
     memory += CopyRecordRun(memory, &CityStateTable[first - 1], count, kCityStateSize, DecodeCityState);
     CopyRecordRun(memory, &CityProfileTable[first - 1], count, kCityProfileSize, DecodeCityProfile);
+    // The records bring their own roads: the next rebuild takes them.
+    InvalidateAnyRouteTable();
 }

@@ -98,6 +98,8 @@ extern CityState CityStateTable[kCityCount];
 extern CityProfile CityProfileTable[kCityCount];
 
 bool IsNoCity(int city);
+// 1..47; a chain link outside the table ends the walk of a damaged chain.
+bool IsCityInTable(int city);
 CityState& CityStateOf(int city);
 CityProfile& CityProfileOf(int city);
 uint16_t* CityServingHeadPtr(int city);

@@ -1,5 +1,8 @@
 #include "data/city_yields.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "baselib/integer.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
@@ -25,15 +28,17 @@ int RulerCityCount(int city) {
 
 // The soldiers divisor and the cost of a titled officer (strategists and
 // rank holders, the adviser counted four times over) and of a plain one.
+// Counted in 64 bits and held to an int, so a huge reserve cannot wrap.
 int Upkeep(int city, int divisor, int titledCost, int plainCost) {
     if (IsCityVacant(city)) return 0;
-    int troops = GetCityTroops(city) + static_cast<int>(GetCityReserve(city));
+    int64_t troops = int64_t{GetCityTroops(city)} + GetCityReserve(city);
     int titled = ListCityOfficers(0x1006, city, nullptr);
     int adviser = GetRulerAdviser(GetCityRuler(city));
     if (adviser != 0xFFFF && GetOfficerCity(adviser) == city) titled += 4;
     int plain = ListCityOfficers(0x01, city, nullptr);
     if (IsPlayerCity(city)) divisor -= 35 * GetDifficulty();
-    return troops / divisor + titledCost * titled + plainCost * plain;
+    int64_t upkeep = troops / divisor + int64_t{titledCost} * titled + int64_t{plainCost} * plain;
+    return static_cast<int>(std::clamp<int64_t>(upkeep, 0, INT32_MAX));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/entity_queries.h"
 
+#include <bitset>
+
 #include "baselib/random.h"
 #include "data/city_table.h"
 #include "data/officer_lists.h"
@@ -40,14 +42,18 @@ private:
     bool wantLowest_, wantHighest_;
 };
 
-// Gathers the entries of one query into the output and the picks.
+// Gathers the entries of one query into the output and the picks. Each
+// candidate is taken once per query and the output never holds more than
+// its room, however a damaged world loops or crosses its lists.
 class QueryResult {
 public:
-    QueryResult(uint32_t* output, uint32_t endMark, PickKeeper picks)
-        : output_(output), endMark_(endMark), picks_(picks) {}
+    QueryResult(uint32_t* output, uint32_t endMark, int room, PickKeeper picks)
+        : output_(output), endMark_(endMark), room_(room), picks_(picks) {}
 
     // Scores the candidate (0 drops it when there is a score function).
     void Take(int id, IdScoreFn score) {
+        if (count_ >= room_ || id < 0 || id > kOfficerCount || taken_[id]) return;
+        taken_[id] = true;
         uint32_t value = 0;
         if (score) {
             value = score(id);
@@ -67,23 +73,26 @@ public:
 private:
     uint32_t* output_;
     uint32_t endMark_;
+    int room_;
     PickKeeper picks_;
     int count_ = 0;
+    std::bitset<kOfficerCount + 1> taken_;
 };
 
 bool InPlay(int officer) { return !IsOfficerDead(officer) && !IsOfficerWaiting(officer); }
 
 QueryResult OfficerResult(uint32_t mask, uint32_t* output) {
-    return QueryResult(output, 0xFFFF, PickKeeper(0xFFFF, mask & 0x100, mask & 0x200));
+    return QueryResult(output, 0xFFFF, kOfficerCount, PickKeeper(0xFFFF, mask & 0x100, mask & 0x200));
 }
 
+// Cities and rulers: the room of the larger of their lists (47 cities).
 QueryResult PlaceResult(uint32_t mask, uint32_t* output) {
-    return QueryResult(output, 255, PickKeeper(255, mask & 0x40, mask & 0x80));
+    return QueryResult(output, 255, kCityCount, PickKeeper(255, mask & 0x40, mask & 0x80));
 }
 
 void WalkOfficerList(int head, uint32_t mask, OfficerScoreFn score, QueryResult& result) {
     int officer = head;
-    for (int steps = 0; officer != 0xFFFF && steps < kMaxOfficerWalk; ++steps) {
+    for (int steps = 0; IsOfficerInTable(officer) && steps < kMaxOfficerWalk; ++steps) {
         // Read first: the score function may move him to another list.
         int next = GetOfficerNext(officer);
         if (InPlay(officer) && OfficerMatchesFilter(officer, mask)) result.Take(officer, score);

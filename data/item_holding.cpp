@@ -11,11 +11,12 @@
 namespace {
 
 // An item chain never holds more than the 100 items; a walk stops there
-// even when a damaged saved game makes the chain loop.
+// even when a damaged saved game makes the chain loop, and at a link that
+// names no item.
 template <typename Visit>
 void WalkChain(int officer, Visit visit) {
     int item = GetOfficerFirstItem(officer);
-    for (int steps = 0; item != kNoItem && steps < kItemCount; ++steps) {
+    for (int steps = 0; IsItemInTable(item) && steps < kItemCount; ++steps) {
         int next = GetNextItemOfOwner(item);
         if (!visit(item)) return;
         item = next;

@@ -1,6 +1,8 @@
 // The item records, the built-in definitions and the field accessors.
 #include "data/item_table.h"
 
+#include <algorithm>
+
 #include "data/record_io.h"
 
 ItemRec ItemTable[kItemCount];
@@ -147,6 +149,7 @@ const std::array<uint8_t, kItemCount * kItemDefRecSize>& ItemDefTemplate() {
 }
 
 bool IsNoItem(int item) { return item == kNoItem; }
+bool IsItemInTable(int item) { return item >= 0 && item < kItemCount; }
 
 namespace {
 int ItemIndex(int item) { return item < 0 || item >= kItemCount ? kItemCount - 1 : item; }
@@ -191,7 +194,8 @@ const char* GetItemName(int item) {
 
 int GetItemPowerGrade(int item) {
     int power = GetItemPower(item);
-    if (IsWeaponItem(item)) return (power > 15 ? 0 : 15 - power) / 3;
+    // Grades run 0..4: the weakest weapons (power 0..2) share the lowest.
+    if (IsWeaponItem(item)) return std::min((power > 15 ? 0 : 15 - power) / 3, 4);
     if (IsHorseItem(item)) {
         if (power == 0) return 255;
         if (power <= 2) return 4;
@@ -204,7 +208,8 @@ int GetItemPowerGrade(int item) {
 namespace {
 int DivisorGrade(int item, int divisor) {
     if (IsWeaponItem(item) || IsHorseItem(item) || divisor == 0) return 255;
-    return divisor < 2 ? 0 : divisor - 2;
+    // The editor stores divisors 2..6; a larger one still grades 4.
+    return std::clamp(divisor - 2, 0, 4);
 }
 }  // namespace
 

@@ -64,6 +64,8 @@ extern ItemRec ItemTable[kItemCount];
 extern ItemDefRec ItemDefTable[kItemCount];
 
 bool IsNoItem(int item);
+// 0..99; a chain link outside the table ends the walk of a damaged chain.
+bool IsItemInTable(int item);
 ItemRec& GetItemRec(int item);
 ItemDefRec& GetItemDef(int item);
 int GetItemOwner(int item);

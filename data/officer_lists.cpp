@@ -14,7 +14,7 @@ constexpr int kEnd = 0xFFFF;
 // The member whose next link is the officer, or 0xFFFF.
 int FindPredecessor(const uint16_t* head, int officer) {
     int at = *head;
-    for (int steps = 0; at != kEnd && steps < kMaxOfficerWalk; ++steps) {
+    for (int steps = 0; IsOfficerInTable(at) && steps < kMaxOfficerWalk; ++steps) {
         int next = GetOfficerNext(at);
         if (next == officer) return at;
         at = next;
@@ -44,7 +44,7 @@ void AppendOfficer(uint16_t* head, int officer) {
         PushOfficerFront(head, officer);
         return;
     }
-    if (*head == kEnd) {
+    if (!IsOfficerInTable(*head)) {
         *head = static_cast<uint16_t>(officer);
         ClearOfficerPrev(officer);
         EndOfficerChain(officer);
@@ -53,7 +53,7 @@ void AppendOfficer(uint16_t* head, int officer) {
     int last = *head;
     for (int steps = 0; steps < kMaxOfficerWalk; ++steps) {
         int next = GetOfficerNext(last);
-        if (next == kEnd) break;
+        if (!IsOfficerInTable(next)) break;
         last = next;
     }
     LinkOfficers(last, officer);
@@ -150,7 +150,8 @@ void RemoveTrainee(int city, int officer) { UnlinkOfficer(CityTraineeHeadPtr(cit
 
 int GetCityGovernor(int city) {
     int head = GetCityServingHead(city);
-    if (head != kEnd && !IsOfficerGovernor(head) && !IsOfficerRuler(head)) SetOfficerGovernor(head);
+    if (!IsOfficerInTable(head)) return kEnd;
+    if (!IsOfficerGovernor(head) && !IsOfficerRuler(head)) SetOfficerGovernor(head);
     return head;
 }
 
@@ -166,11 +167,11 @@ void SetCityGovernor(int city, int officer) {
 
 int FindCityStrategist(int city) {
     int head = GetCityServingHead(city);
-    if (head == kEnd) return kEnd;
+    if (!IsOfficerInTable(head)) return kEnd;
     int best = kEnd;
     int bestScore = -1;
     int at = GetOfficerNext(head);
-    for (int steps = 0; at != kEnd && steps < kMaxOfficerWalk; ++steps) {
+    for (int steps = 0; IsOfficerInTable(at) && steps < kMaxOfficerWalk; ++steps) {
         if (GetOfficerStatus(at) == OfficerStrategist) {
             int score = GetOfficerIntelligence(at) * 10 + RandomBelow(10);
             if (score > bestScore) {

@@ -12,7 +12,8 @@
 // serving list's head is the city's governor; the ruler officer, when he is
 // in one of his own cities, heads it. A list is a head word in the city's
 // record and the officers' next links; every walk starts at the head and
-// takes at most kMaxOfficerWalk steps, so a damaged chain cannot hang it.
+// takes at most kMaxOfficerWalk steps and ends at a link outside the table,
+// so a damaged chain can neither hang it nor lead it to a record by accident.
 #pragma once
 
 #include <cstdint>

@@ -114,6 +114,7 @@ int OfficerIndex(int officer) {
 }
 
 bool IsNoOfficer(int officer) { return officer == kNoOfficer; }
+bool IsOfficerInTable(int officer) { return officer >= 1 && officer <= kOfficerCount; }
 
 OfficerState& GetOfficerStateRecord(int officer) { return OfficerStateTable[OfficerIndex(officer)]; }
 OfficerProfile& GetOfficerProfileRecord(int officer) { return OfficerProfileTable[OfficerIndex(officer)]; }
@@ -313,9 +314,11 @@ void SetOfficerPlannedTactic(int o, int step, int skill) {
 
 int GetOfficerPerson(int o) {
     static const uint16_t kSpecialPersons[10] = {500, 501, 502, 503, 504, 505, 506, 507, 0, 0};
-    if (o >= 1 && o <= kOfficerCount) return P(o).person;
     if (o >= kFirstSpecialFigure && o <= 410) return kSpecialPersons[o - kFirstSpecialFigure];
-    return 0;
+    // No officer is nobody; 0 and the numbers past the special figures
+    // address record 400, as every record accessor does.
+    if (IsNoOfficer(o) || (o > 410 && o <= kLastSpecialFigure)) return 0;
+    return P(o).person;
 }
 int GetOfficerParent(int o) { return P(o).parent; }
 void SetOfficerParent(int o, int v) { P(o).parent = static_cast<uint16_t>(v); }

@@ -159,6 +159,9 @@ extern OfficerCareer OfficerCareerTable[kOfficerCount];
 
 int OfficerIndex(int officer);  // the table element of an officer number
 bool IsNoOfficer(int officer);
+// 1..400: a number that names a record of its own. A list link outside
+// the table (other than the end mark) ends the walk of a damaged list.
+bool IsOfficerInTable(int officer);
 OfficerState& GetOfficerStateRecord(int officer);
 OfficerProfile& GetOfficerProfileRecord(int officer);
 OfficerCareer& GetOfficerCareerRecord(int officer);

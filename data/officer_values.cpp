@@ -84,9 +84,10 @@ bool IsOfficerOfPlayer(int o) {
     return ruler != 255 && TestPlayerControl(ruler);
 }
 
-// Compatibility is a point on a cycle of 150: the distance goes the short way.
+// Compatibility is a point on a cycle of 150: the distance goes the short
+// way. A stored value beyond the cycle (a damaged record) goes round it.
 int CompatibilityDistance(int a, int b) {
-    int d = GetOfficerCompatibility(a) - GetOfficerCompatibility(b);
+    int d = GetOfficerCompatibility(a) % 150 - GetOfficerCompatibility(b) % 150;
     if (d < 0) d = -d;
     return d < 76 ? d : 150 - d;
 }

@@ -13,8 +13,6 @@ constexpr int kNeighbours = 6;
 CityDistanceTable DistanceTables[3];
 bool AnyRouteDirty = true;
 
-bool IsTableCity(int city) { return city >= 1 && city <= kCityCount; }
-
 // Whether the walk of row start may go on through city c.
 bool ExpandsFrom(int kind, int start, int c) {
     if (kind == AnyRoute || c == start) return true;
@@ -92,7 +90,7 @@ void BuildDistanceTable(int kind) {
                     if (next == 255) break;
                     // A damaged record may name no city at all; such a road
                     // leads nowhere.
-                    if (!IsTableCity(next) || visited[next]) continue;
+                    if (!IsCityInTable(next) || visited[next]) continue;
                     visited[next] = true;
                     queue[queued++] = next;
                     row[next - 1] = static_cast<uint8_t>(level);

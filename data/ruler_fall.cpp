@@ -33,7 +33,7 @@ void FadeToBlackAndQuit() {
 void AbandonRulerCities(int ruler) {
     for (int steps = 0; steps < kMaxCityWalk; ++steps) {
         int city = GetRulerFirstCity(ruler);
-        if (city == 255) break;
+        if (!IsCityInTable(city)) break;
         ChangeCityRuler(city, 255);
         if (GetWorldHooks().updateCityFlag) GetWorldHooks().updateCityFlag(city);
     }

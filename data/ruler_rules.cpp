@@ -1,5 +1,7 @@
 #include "data/ruler_rules.h"
 
+#include <algorithm>
+
 #include "baselib/integer.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
@@ -64,7 +66,8 @@ bool AreAllied(int a, int b) { return GetAllianceMonths(a, b) != 0; }
 
 void SetAllianceMonths(int a, int b, int months) {
     bool wasAllied = AreAllied(a, b);
-    SetRelationBits(a, b, months, RelationAllianceMask);
+    // The field holds 0..63 months; more would spill into the next bits.
+    SetRelationBits(a, b, std::clamp(months, 0, RelationAllianceMask), RelationAllianceMask);
     if (wasAllied != AreAllied(a, b)) RebuildDistanceTables();
 }
 
@@ -118,7 +121,7 @@ template <typename Visit>
 bool AnyRulerCity(int ruler, Visit visit) {
     if (ruler == 255) return false;
     int city = GetRulerFirstCity(ruler);
-    for (int steps = 0; city != 255 && steps < kMaxCityWalk; ++steps) {
+    for (int steps = 0; IsCityInTable(city) && steps < kMaxCityWalk; ++steps) {
         if (visit(city)) return true;
         city = GetNextCity(city);
     }

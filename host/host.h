@@ -153,8 +153,11 @@ void BlitFrame(const uint8_t* pixels, ptrdiff_t pitch, int x, int y, int width, 
 // at once, with no redraw by the game.
 void SetPaletteEntries(int first, int count, const Rgb* colours);
 void GetPaletteEntries(int first, int count, Rgb* colours);
-// Presents the picture now if it changed since it was last shown. PeekMessage
-// presents on its own at most about sixty times a second of real time.
+// Presents the picture now if it changed since it was last shown. The real
+// window also presents on its own, at most about sixty times a second: a
+// change at once when the last present is a frame time old, else at the
+// next call into the host (a blit, the clock, the pointer, a message) once
+// that frame time has passed.
 void PresentFrame();
 
 // ---------------------------------------------------------------------------
@@ -312,8 +315,10 @@ bool WriteSetting(std::string_view key, std::string_view name, uint32_t value);
 // edited faces, tournament records) are replaced whole: the new contents go
 // to a fresh temporary file in the same folder, every write is checked, the
 // file and then its folder are flushed to disk, and only then is the file
-// renamed over the old one. On any failure the temporary file is removed, the
-// old file is untouched and the call returns false.
+// renamed over the old one. On any failure before the rename the temporary
+// file is removed, the old file is untouched and the call returns false; when
+// only the folder cannot be flushed after the rename, the new file is in
+// place and whole, and the call still returns false.
 bool ReplaceFileSafely(std::string_view path, const void* data, size_t size);
 
 // The steps of a replacement, in order, for tests that cut one short: a

@@ -11,14 +11,14 @@ namespace {
 // 終了(X ﾔ), ヘルプ(H ﾍ), 解説(K ｶ); in the pop-up トピックの検索(H ｷ),
 // バージョン情報...(A ﾊ).
 const std::vector<MenuEntry> topEntries = {
-    {"\x8FI\x97\xB9(X \xD4)", 1, 'X'},
-    {"\x83w\x83\x8B\x83v(H \xCD)", 0, 'H'},
-    {"\x89\xF0\x90\xE0(K \xB6)", 107, 'K'},
+    {"\x8FI\x97\xB9(X \xD4)", 1, 'X', '\xD4'},
+    {"\x83w\x83\x8B\x83v(H \xCD)", 0, 'H', '\xCD'},
+    {"\x89\xF0\x90\xE0(K \xB6)", 107, 'K', '\xB6'},
 };
 const std::vector<MenuEntry> popupEntries = {
-    {"\x83g\x83s\x83" "b\x83N\x82\xCC\x8C\x9F\x8D\xF5(H \xB7)", 102, 'H'},
-    {"", 0, 0},
-    {"\x83o\x81[\x83W\x83\x87\x83\x93\x8F\xEE\x95\xF1...(A \xCA)", 2, 'A'},
+    {"\x83g\x83s\x83" "b\x83N\x82\xCC\x8C\x9F\x8D\xF5(H \xB7)", 102, 'H', '\xB7'},
+    {"", 0, 0, 0},
+    {"\x83o\x81[\x83W\x83\x87\x83\x93\x8F\xEE\x95\xF1...(A \xCA)", 2, 'A', '\xCA'},
 };
 
 constexpr int Padding = 8;
@@ -160,7 +160,7 @@ int MenuStrip::AccessKey(char key, bool alt) {
     }
     if (popupOpen_ && !alt) {
         for (const MenuEntry& e : popupEntries) {
-            if (e.command && e.accessKey == key) {
+            if (e.command && e.HasKey(key)) {
                 ClosePopup();
                 return e.command;
             }
@@ -169,7 +169,7 @@ int MenuStrip::AccessKey(char key, bool alt) {
     }
     if (!alt) return 0;
     for (const MenuEntry& e : topEntries) {
-        if (e.accessKey != key) continue;
+        if (!e.HasKey(key)) continue;
         if (e.command) {
             ClosePopup();
             return e.command;

@@ -14,6 +14,8 @@ struct MenuEntry {
     const char* label;  // Shift-JIS
     int command;        // 0: the pop-up (top level) or a separator (in the pop-up)
     char accessKey;     // upper-case Latin letter; 0 for a separator
+    char kanaKey;       // the half-width katakana key beside it (a Shift-JIS byte)
+    bool HasKey(char key) const { return key != 0 && (key == accessKey || key == kanaKey); }
 };
 
 class MenuStrip {
@@ -25,8 +27,8 @@ public:
     // command chosen, or 0.
     int Press(int x, int y);
     void Hover(int x, int y);
-    // Alt with a letter, or a letter while the pop-up is open; Escape (27)
-    // closes the pop-up.
+    // Alt with a letter or its half-width kana (a Shift-JIS byte), or either
+    // while the pop-up is open; Escape (27) closes the pop-up.
     int AccessKey(char key, bool alt);
     bool PopupOpen() const { return popupOpen_; }
     void ClosePopup();

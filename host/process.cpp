@@ -180,7 +180,7 @@ int Main(int argc, char** argv, int (*gameMain)()) {
     if (!ChooseDataFolder(options.dataDir)) return 64;
     if (!options.headless) {
         auto sdl = detail::MakeSdlBackend(options.scale, options.fullscreen);
-        if (!sdl) return 1;
+        if (!sdl) return 0;  // a start that cannot be made, as the refused ones end
         detail::SetBackend(std::move(sdl));
     }
     return gameMain();

@@ -57,7 +57,7 @@ bool ReplaceFileSafely(std::string_view pathView, const void* data, size_t size)
     // A unique name beside the file, so the rename stays within one folder.
     std::string temporary = path + ".XXXXXX";
     if (Fails(ReplaceStep::Create)) return false;
-    int fd = ::mkstemp(temporary.data());
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
 
     // Keep the old file's permissions; a new file gets the usual ones.

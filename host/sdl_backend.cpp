@@ -14,8 +14,11 @@
 #include "host/backend.h"
 #include "host/cursor_shapes.h"
 #include "host/frame.h"
+#include "host/frame_pacer.h"
 #include "host/menu_strip.h"
+#include "host/sdl_input.h"
 #include "host/viewport.h"
+#include "host/window_icon.h"
 
 namespace host::detail {
 namespace {
@@ -26,66 +29,29 @@ constexpr uint64_t PresentInterval = 16;
 // frame, so that a game waiting for input does not keep a processor busy.
 constexpr int IdlePollsBeforeRest = 200;
 
-// With Num Lock on, the keypad's digit and point keys type their characters
-// (which arrive as text input) and are not cursor or editing keys.
-bool IsKeypadDigitOrPoint(SDL_Keycode code) {
-    switch (code) {
-    case SDLK_KP_0: case SDLK_KP_1: case SDLK_KP_2: case SDLK_KP_3: case SDLK_KP_4:
-    case SDLK_KP_5: case SDLK_KP_6: case SDLK_KP_7: case SDLK_KP_8: case SDLK_KP_9:
-    case SDLK_KP_PERIOD: return true;
-    default: return false;
-    }
-}
-
-bool KeyFromSdl(SDL_Keycode code, Uint16 modifiers, Key& key) {
-    if ((modifiers & KMOD_NUM) != 0 && IsKeypadDigitOrPoint(code)) {
-        key = Key::Other;
-        return true;
-    }
-    switch (code) {
-    case SDLK_F1: key = Key::F1; return true;
-    case SDLK_F2: key = Key::F2; return true;
-    case SDLK_F3: key = Key::F3; return true;
-    case SDLK_F4: key = Key::F4; return true;
-    case SDLK_F5: key = Key::F5; return true;
-    case SDLK_F6: key = Key::F6; return true;
-    case SDLK_F7: key = Key::F7; return true;
-    case SDLK_F8: key = Key::F8; return true;
-    case SDLK_F9: key = Key::F9; return true;
-    case SDLK_F10: key = Key::F10; return true;
-    case SDLK_HOME: case SDLK_KP_7: key = Key::Home; return true;
-    case SDLK_UP: case SDLK_KP_8: key = Key::Up; return true;
-    case SDLK_PAGEUP: case SDLK_KP_9: key = Key::PageUp; return true;
-    case SDLK_LEFT: case SDLK_KP_4: key = Key::Left; return true;
-    case SDLK_RIGHT: case SDLK_KP_6: key = Key::Right; return true;
-    case SDLK_END: case SDLK_KP_1: key = Key::End; return true;
-    case SDLK_DOWN: case SDLK_KP_2: key = Key::Down; return true;
-    case SDLK_PAGEDOWN: case SDLK_KP_3: key = Key::PageDown; return true;
-    case SDLK_INSERT: case SDLK_KP_0: key = Key::Insert; return true;
-    case SDLK_DELETE: case SDLK_KP_PERIOD: key = Key::Delete; return true;
-    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Enter; return true;
-    case SDLK_ESCAPE: key = Key::Escape; return true;
-    case SDLK_BACKSPACE: key = Key::Backspace; return true;
-    case SDLK_TAB: key = Key::Tab; return true;
-    default: key = Key::Other; return true;
-    }
-}
-
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(int scale, bool fullscreen) : forcedScale_(scale), fullscreen_(fullscreen) {
-        if (const char* answer = std::getenv("OSK_TEST_BOX_ANSWER")) testAnswer_ = answer;
-        if (const char* after = std::getenv("OSK_TEST_QUIT_AFTER_MS")) testCloseAfter_ = std::strtoull(after, nullptr, 10);
-        if (const char* by = std::getenv("OSK_TEST_QUIT_BY")) testQuitBy_ = by;
-    }
+    SdlBackend(int scale, bool fullscreen) : forcedScale_(scale), fullscreen_(fullscreen) {}
     ~SdlBackend() override { Shutdown(); }
 
     bool Start() {
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // A signal to end ends the process; it does not ask the quit question.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr, "oskavel: no display can be opened (%s); --headless runs without one\n",
                          SDL_GetError());
+            return false;
+        }
+        // With no display at all SDL falls back on drivers that show nothing;
+        // one of them named in SDL's own driver variable was asked for.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        bool showsNothing = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (showsNothing && !(asked && std::strcmp(asked, driver) == 0)) {
+            std::fprintf(stderr, "oskavel: no display can be opened; --headless runs without one\n");
+            SDL_Quit();
             return false;
         }
         started_ = true;
@@ -110,13 +76,8 @@ public:
             Handle(event);
         }
         uint64_t now = SDL_GetTicks64();
-        if (testCloseAfter_ && window_ && shownAt_ && now >= shownAt_ + testCloseAfter_) {
-            testCloseAfter_ = 0;
-            ReportPicture();
-            PushTestQuit();
-            any = true;
-        }
         if (NeedsPresent() && now - lastPresent_ >= PresentInterval) Present();
+        PresentIfDue();
         idlePolls_ = any || MessagesWaiting() ? 0 : idlePolls_ + 1;
         if (idlePolls_ >= IdlePollsBeforeRest) {
             // The game is waiting: sleep until the next event or the next
@@ -127,7 +88,10 @@ public:
         }
     }
 
-    uint64_t Milliseconds() override { return SDL_GetTicks64(); }
+    uint64_t Milliseconds() override {
+        PresentIfDue();
+        return SDL_GetTicks64();
+    }
     AudioOutput& Audio() override { return *audio_; }
 
     DisplayInfo GetDisplayInfo() override {
@@ -171,6 +135,7 @@ public:
             std::fprintf(stderr, "oskavel: the window cannot be made (%s)\n", SDL_GetError());
             return false;
         }
+        SetIcon();
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) {
             std::fprintf(stderr, "oskavel: the window cannot be drawn (%s)\n", SDL_GetError());
@@ -198,10 +163,6 @@ public:
         SDL_ShowWindow(window_);
         if (fullscreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_StartTextInput();
-        if (!shownAt_) {
-            shownAt_ = SDL_GetTicks64();
-            if (testCloseAfter_) std::fprintf(stderr, "sdl: window shown\n");
-        }
         Present();
     }
 
@@ -231,13 +192,17 @@ public:
     }
 
     void GetCursorPosition(int& x, int& y) override {
+        PresentIfDue();
         int gx = 0, gy = 0, wx = 0, wy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
         if (window_) SDL_GetWindowPosition(window_, &wx, &wy);
         ToGame(gx - wx, gy - wy, x, y);
     }
 
-    void FrameChanged() override {}
+    // What the game draws is shown without waiting for a message pump.
+    void FrameChanged() override {
+        if (window_ && pacer_.Changed(SDL_GetTicks64())) Present();
+    }
 
     void PresentNow() override {
         if (NeedsPresent()) Present();
@@ -252,14 +217,6 @@ public:
 
     BoxResult ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                              BoxIcon icon) override {
-        if (!testAnswer_.empty()) {
-            BoxResult answer = testAnswer_ == "ok" ? BoxResult::Ok
-                               : testAnswer_ == "retry" ? BoxResult::Retry : BoxResult::Cancel;
-            if (buttons == BoxButtons::Ok) answer = BoxResult::Ok;
-            std::fprintf(stderr, "sdl: box \"%s\": \"%s\" answered %d\n", caption.c_str(), text.c_str(),
-                         static_cast<int>(answer));
-            return answer;
-        }
         std::vector<SDL_MessageBoxButtonData> list;
         switch (buttons) {
         case BoxButtons::Ok:
@@ -291,7 +248,6 @@ public:
 
     int ShowAboutBox(const AboutBox& box) override {
         std::string text = box.lines[0] + "\n" + box.lines[1] + "\n" + box.lines[2];
-        if (!testAnswer_.empty()) return 1;
         std::vector<SDL_MessageBoxButtonData> list = {
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"}};
         int chosen = 1;
@@ -307,10 +263,6 @@ public:
         text += command == HelpCommand::Finder ? std::string("\xE7\x9B\xAE\xE6\xAC\xA1")  // 目次
                                                : "\xE3\x83\x88\xE3\x83\x94\xE3\x83\x83\xE3\x82\xAF "  // トピック
                                                      + std::to_string(context);
-        if (!testAnswer_.empty()) {
-            std::fprintf(stderr, "sdl: help %s\n", text.c_str());
-            return;
-        }
         std::vector<SDL_MessageBoxButtonData> list = {
             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"}};
         int chosen = 0;
@@ -372,12 +324,16 @@ private:
     void ToContent(int wx, int wy, int& cx, int& cy) {
         int winW = ContentWidth(), winH = ContentHeight();
         if (window_) SDL_GetWindowSize(window_, &winW, &winH);
-        WindowToContent(FitViewport(winW, winH, ContentWidth(), ContentHeight()), wx, wy, cx, cy);
+        WindowToContentPixel(winW, winH, TheFrame().width, TheFrame().height, wx, wy, cx, cy);
     }
 
     void ToGame(int wx, int wy, int& gx, int& gy) {
         ToContent(wx, wy, gx, gy);
         gy -= MenuStripHeight;
+    }
+
+    void PresentIfDue() {
+        if (window_ && pacer_.Due(SDL_GetTicks64())) Present();
     }
 
     bool NeedsPresent() const {
@@ -457,64 +413,16 @@ private:
         presentedMenu_ = menu_.Version();
         forcePresent_ = false;
         lastPresent_ = SDL_GetTicks64();
+        pacer_.Presented(lastPresent_);
     }
 
-    // For the test under a virtual display: the size of the window's picture
-    // and the colours at the top left of the menu strip and of the game.
-    void ReportPicture() {
-        Present();
-        int scale, ox, oy;
-        Viewport(scale, ox, oy);
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        uint32_t strip = 0, game = 0;
-        SDL_Rect stripPixel{ox + scale, oy + scale, 1, 1};
-        SDL_Rect gamePixel{ox + scale, oy + (MenuStripHeight + 1) * scale, 1, 1};
-        // The picture was just presented; draw it once more to read it back.
-        SDL_RenderClear(renderer_);
-        SDL_Rect target{ox, oy, ContentWidth() * scale, ContentHeight() * scale};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderReadPixels(renderer_, &stripPixel, SDL_PIXELFORMAT_ARGB8888, &strip, 4);
-        SDL_RenderReadPixels(renderer_, &gamePixel, SDL_PIXELFORMAT_ARGB8888, &game, 4);
-        std::fprintf(stderr, "sdl: window %dx%d, picture at scale %d, strip #%06X, game #%06X\n", outW, outH, scale,
-                     strip & 0xFFFFFFu, game & 0xFFFFFFu);
-    }
-
-    // For the test under a virtual display: asks to quit the way a player
-    // would, through the platform's own events: the close box ("close"),
-    // the menu's access key ("alt-x") or a click on the menu item ("click").
-    void PushTestQuit() {
-        std::fprintf(stderr, "sdl: quitting by %s for the test\n", testQuitBy_.c_str());
-        SDL_Event event{};
-        if (testQuitBy_ == "alt-x") {
-            event.type = SDL_KEYDOWN;
-            event.key.windowID = SDL_GetWindowID(window_);
-            event.key.state = SDL_PRESSED;
-            event.key.keysym.sym = SDLK_x;
-            event.key.keysym.scancode = SDL_SCANCODE_X;
-            event.key.keysym.mod = KMOD_LALT;
-            SDL_PushEvent(&event);
-        } else if (testQuitBy_ == "click") {
-            int scale, ox, oy;
-            Viewport(scale, ox, oy);
-            MenuStrip::Box item = menu_.TopItemBox(0);
-            for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
-                event = SDL_Event{};
-                event.type = type;
-                event.button.windowID = SDL_GetWindowID(window_);
-                event.button.button = SDL_BUTTON_LEFT;
-                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-                event.button.clicks = 1;
-                event.button.x = ox + (item.x + item.w / 2) * scale;
-                event.button.y = oy + (item.y + item.h / 2) * scale;
-                SDL_PushEvent(&event);
-            }
-        } else {
-            event.type = SDL_WINDOWEVENT;
-            event.window.windowID = SDL_GetWindowID(window_);
-            event.window.event = SDL_WINDOWEVENT_CLOSE;
-            SDL_PushEvent(&event);
-        }
+    void SetIcon() {
+        auto icon = MakeWindowIcon();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), WindowIconSize, WindowIconSize, 32,
+                                                                  WindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
     }
 
     SDL_Cursor* MakeCursor(int resourceId) {
@@ -555,14 +463,13 @@ private:
         case SDL_QUIT: EnqueueInput(Message{MessageId::Close, 0, 0}); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         case SDL_KEYDOWN: HandleKey(event.key); break;
-        case SDL_TEXTINPUT:
-            if (SDL_GetModState() & KMOD_LALT) break;  // a menu access key (AltGr still types)
-            if (menu_.PopupOpen()) {
-                MenuCommand(menu_.AccessKey(event.text.text[0], false));
-                break;
-            }
-            for (unsigned char c : Utf8ToSjis(event.text.text)) EnqueueInput(Message{MessageId::Char, c, 0});
+        case SDL_TEXTINPUT: {
+            TextInput input = InterpretTextInput(event.text.text, (SDL_GetModState() & KMOD_LALT) != 0,
+                                                 menu_.PopupOpen());
+            if (input.kind == TextInput::Kind::MenuKey) MenuCommand(menu_.AccessKey(input.menuKey, input.alt));
+            for (unsigned char c : input.bytes) EnqueueInput(Message{MessageId::Char, c, 0});
             break;
+        }
         case SDL_MOUSEMOTION: {
             int cx, cy;
             ToContent(event.motion.x, event.motion.y, cx, cy);
@@ -624,24 +531,17 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& k) {
-        SDL_Keycode code = k.keysym.sym;
-        bool alt = (k.keysym.mod & KMOD_LALT) != 0;  // the right Alt may be AltGr, which types
-        if (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
-            if (!k.repeat) ToggleFullscreen();
-            return;  // the game never sees Alt+Enter
+        KeyPress press = InterpretKeyDown(k.keysym.sym, (k.keysym.mod & KMOD_LALT) != 0,
+                                          (k.keysym.mod & KMOD_NUM) != 0, k.repeat != 0, menu_.PopupOpen());
+        switch (press.kind) {
+        case KeyPress::Kind::ToggleFullScreen: ToggleFullscreen(); break;
+        case KeyPress::Kind::MenuKey: MenuCommand(menu_.AccessKey(press.menuKey, true)); break;
+        case KeyPress::Kind::CloseMenu: menu_.ClosePopup(); break;
+        case KeyPress::Kind::Game:
+            EnqueueInput(Message{MessageId::KeyDown, static_cast<uintptr_t>(press.key), 0});
+            break;
+        case KeyPress::Kind::None: break;
         }
-        if (alt && code >= SDLK_a && code <= SDLK_z) {
-            MenuCommand(menu_.AccessKey(static_cast<char>(code - SDLK_a + 'A'), true));
-            return;
-        }
-        if (menu_.PopupOpen()) {
-            if (code == SDLK_ESCAPE) menu_.ClosePopup();
-            return;  // letters arrive as text input
-        }
-        if (code == SDLK_LALT || code == SDLK_RALT) return;
-        Key key;
-        KeyFromSdl(code, k.keysym.mod, key);
-        EnqueueInput(Message{MessageId::KeyDown, static_cast<uintptr_t>(key), 0});
     }
 
     int forcedScale_ = 0;
@@ -659,15 +559,12 @@ private:
     int windowX_ = 0, windowY_ = 0;
     uint64_t presentedFrame_ = ~uint64_t{0}, presentedMenu_ = 0, lastPresent_ = 0;
     bool forcePresent_ = true;
+    FramePacer pacer_{PresentInterval};
     int idlePolls_ = 0;
     int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
     MenuStrip menu_;
     std::map<int, SDL_Cursor*> cursors_;
     std::unique_ptr<AudioOutput> audio_ = MakeSdlAudioOutput();
-    std::string testAnswer_;
-    uint64_t testCloseAfter_ = 0;
-    std::string testQuitBy_ = "close";
-    uint64_t shownAt_ = 0;
 };
 
 }  // namespace

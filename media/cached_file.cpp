@@ -13,6 +13,10 @@ constexpr int ImageChunkSize = 32768;
 
 CachedFile::~CachedFile() {
     ReleaseImage();
+    CloseKeptHandle();
+}
+
+void CachedFile::CloseKeptHandle() {
     if (keepOpen != 0 && file.handle != -1) {
         CloseFile(file.handle);
         file.handle = -1;
@@ -23,6 +27,7 @@ int CachedFile::Open(const char* fileName, int modeWord) {
     if (inMemory != 0) {
         return 1;
     }
+    CloseKeptHandle();  // a handle still open from an earlier Open
     position = 0;
     inMemory = 0;
     name = fileName;
@@ -82,10 +87,7 @@ int CachedFile::LoadImage(int read) {
 }
 
 void CachedFile::Close() {
-    if (inMemory == 0 && keepOpen != 0 && file.handle != -1) {
-        CloseFile(file.handle);
-        file.handle = -1;
-    }
+    if (inMemory == 0) CloseKeptHandle();
 }
 
 void CachedFile::ReleaseImage() {

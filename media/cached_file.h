@@ -60,5 +60,6 @@ private:
     // be closed again after the access.
     bool OpenForAccess(bool& opened);
     void CloseAfterAccess(bool opened);
+    void CloseKeptHandle();
     int TransferAt(uint32_t offset, void* buffer, int n, bool write);
 };

@@ -3,11 +3,17 @@
 #include <iterator>
 
 #include "tools/compressed_archive_writer.h"
+#include "tools/face_file_builder.h"
 #include "tools/indexed_archive_writer.h"
+#include "tools/interface_picture_builder.h"
+#include "tools/item_file_builder.h"
+#include "tools/logo_builder.h"
 #include "tools/map_builders.h"
 #include "tools/message_file_builder.h"
+#include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
+#include "tools/user_glyph_builder.h"
 
 namespace {
 
@@ -56,6 +62,12 @@ const DataKind Kinds[] = {
     {"indexed", BuildIndexed},
     {"compressed", BuildCompressed},
     {"swap", BuildSwap},
+    {"interface", BuildInterfacePictures},
+    {"glyphs", BuildUserGlyphFile},
+    {"faces", BuildFaceFile},
+    {"stills", BuildStillFile},
+    {"items", BuildItemPictureFile},
+    {"logo", BuildLogoFile},
     {"sound", BuildSoundEffect},
     {"map256", BuildMap256},
     {"mainmap", BuildMainMap},

@@ -134,6 +134,20 @@ TEST_F(Console, PutTextCountsColumns) {
     EXPECT_EQ(TextConsoleState.cursorX, 80);
 }
 
+TEST_F(Console, PutTextStopsBeforeACharacterThatDoesNotFitWhole) {
+    // Two columns are left for the double-byte character after "abc".
+    device.PutText("abc\x82\xa0z", 4);
+    EXPECT_EQ(device.drawn.size(), 3u);
+    EXPECT_EQ(TextConsoleState.escape, 0) << "a lead byte was left waiting for its trail";
+    device.PutText("d", 10);
+    ASSERT_EQ(device.drawn.size(), 4u);
+    EXPECT_EQ(device.drawn[3].code, unsigned('d'));
+    // With room for it the character is drawn whole.
+    device.PutText("\x82\xa0", 2);
+    ASSERT_EQ(device.drawn.size(), 5u);
+    EXPECT_EQ(device.drawn[4].code, 0x82a0u);
+}
+
 TEST_F(Console, PrintfFeedsTheConsole) {
     device.Printf("%d-%s", 42, "ok");
     std::string text;

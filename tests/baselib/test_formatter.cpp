@@ -122,4 +122,35 @@ TEST(Formatter, FormatTextStaysInItsBuffer) {
     EXPECT_STREQ(small, "-12-xyz");
 }
 
+// Widths and precisions up to the largest int: a full buffer stops the
+// output at once, nothing overflows and the count goes past INT_MAX
+// without wrapping (it is held there).
+TEST(Formatter, HugeWidthsAndPrecisionsStopAtTheFullOutput) {
+    const struct {
+        const char* format;
+        std::vector<FormatArg> args;
+        const char* expected;
+    } cases[] = {
+        {"%2147483647d", {7}, "       "},
+        {"%.2147483647d", {7}, "0000000"},
+        {"%-2147483647s|", {"ab"}, "ab     "},
+        {"%=2147483647s", {"ab"}, "       "},
+        {"%*d", {INT_MIN, 5}, "5"},
+        {"%*s", {INT_MIN, "ab"}, "ab"},
+        {"%.*s", {INT_MIN, "abc"}, "abc"},
+        {"%*.*d", {INT_MAX, INT_MAX, 1}, "0000000"},
+        {"%99999999999999999999d", {3}, "       "},
+    };
+    for (const auto& c : cases) {
+        char buffer[8];
+        EXPECT_EQ(FormatTextFromArgs(buffer, sizeof buffer, c.format, c.args), static_cast<int>(std::strlen(c.expected)))
+            << c.format;
+        EXPECT_STREQ(buffer, c.expected) << c.format;
+    }
+    int produced = 0;
+    const std::vector<FormatArg> args = {INT_MAX, 1, INT_MAX, 1};
+    EXPECT_EQ(FormatWithCallback([&](char) { ++produced; }, "%*d%*d", args), INT_MAX);
+    EXPECT_LE(produced, 1 << 20) << "the callback was fed far beyond any text the game shows";
+}
+
 }  // namespace

@@ -96,6 +96,12 @@ TEST(Text, IntToText) {
         char buffer[kIntTextSize];
         EXPECT_STREQ(IntToText(c.value, buffer, c.radix), c.text) << c.value << " radix " << c.radix;
     }
+    // A radix outside 2..36 gives the empty text, not a loop or a division by 0.
+    for (int radix : {-10, 0, 1, 37, 1000}) {
+        char buffer[kIntTextSize] = "x";
+        EXPECT_STREQ(IntToText(12345, buffer, radix), "") << radix;
+        EXPECT_STREQ(UnsignedToText(12345, buffer, radix), "") << radix;
+    }
 }
 
 TEST(Text, ByteMovers) {

@@ -46,6 +46,15 @@ TEST(MenuStrip, AccessKeys) {
         {{{'H', true}, {27, false}}, 0, false},
         {{{'x', false}}, 0, false},  // without Alt a letter belongs to the game
         {{{'Q', true}}, 0, false},
+        // The half-width kana keys beside the letters: ﾔ, ﾍ then ｷ or ﾊ, ｶ.
+        {{{'\xD4', true}}, 1, false},
+        {{{'\xCD', true}}, 0, true},
+        {{{'\xCD', true}, {'\xB7', false}}, 102, false},
+        {{{'\xCD', true}, {'\xCA', false}}, 2, false},
+        {{{'H', true}, {'\xCA', false}}, 2, false},
+        {{{'\xB6', true}}, 107, false},
+        {{{'\xD4', false}}, 0, false},
+        {{{'\xCD', true}, {'\xD4', false}}, 0, true},  // ﾔ is not in the pop-up
     };
     for (const Case& c : cases) {
         MenuStrip menu;

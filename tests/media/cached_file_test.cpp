@@ -57,6 +57,27 @@ TEST_F(CachedFileTest, EmptyImageHasTheFileLengthAndKeepsWritesInMemory) {
     EXPECT_EQ(Get("SWAP.Q7"), Counting(64));
 }
 
+size_t OpenDescriptors() {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+TEST_F(CachedFileTest, OpeningAgainWithoutClosingKeepsOneHandle) {
+    Put("DATA.Q7", Counting(10));
+    Put("MORE.Q7", Counting(20));
+    const size_t before = OpenDescriptors();
+    {
+        CachedFile f;
+        ASSERT_EQ(f.Open("A:DATA.Q7", FileOpenIgnoredBit), 1);
+        ASSERT_EQ(f.Open("A:MORE.Q7", FileOpenIgnoredBit), 1);
+        EXPECT_EQ(f.GetSize(), 20);
+        f.Close();
+        EXPECT_EQ(OpenDescriptors(), before) << "the first file's handle was left open";
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
 TEST_F(CachedFileTest, PerAccessFileOpensAndClosesAroundEachTransfer) {
     Put("DISK.Q7", Counting(50));
     CachedFile f;

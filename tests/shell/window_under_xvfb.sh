@@ -1,32 +1,97 @@
 #!/bin/sh
-# Starts the game in a real window on a virtual X display (1280 x 1024) with
-# the software renderer; the window is closed after it has been shown and the
-# quit question answered with OK, so the game must end with exit code 1.
-#   window_under_xvfb.sh PROGRAM QUIT_BY "EXPECTED PICTURE" [game options]
-# QUIT_BY is how the window is asked to quit: close (the close box), alt-x
-# (the menu's access key) or click (a click on the menu item).
-# EXPECTED PICTURE is what the window showed, e.g. "window 1280x1000, picture at scale 2".
-program="$1"
-quit_by="$2"
-expected="$3"
-shift 3
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
-log=$(mktemp)
-SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software OSK_TEST_BOX_ANSWER=ok OSK_TEST_QUIT_AFTER_MS=500 OSK_TEST_QUIT_BY="$quit_by" \
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  sh -c '"$@"; echo "game exit code $?"' game "$program" --data-dir "$(dirname "$log")" "$@" >"$log" 2>&1
-run=$?
-cat "$log"
-# The game's own exit code, which xvfb-run's trouble tidying its temporary
-# files must not hide.
-code=$(sed -n 's/^game exit code \([0-9]*\)$/\1/p' "$log" | tail -n 1)
-[ -n "$code" ] || { echo "the game did not end by itself (xvfb-run ended with $run)"; rm -f "$log"; exit 1; }
-shown=$(grep -c "sdl: window shown" "$log")
-picture=$(grep -c "sdl: $expected, strip #D4D0C8, game #000000" "$log")
-asked=$(grep -c "answered 1" "$log")
-rm -f "$log"
-[ "$code" -eq 1 ] || { echo "the game ended with $code, not 1"; exit 1; }
-[ "$shown" -eq 1 ] || { echo "the window was not shown"; exit 1; }
-[ "$picture" -eq 1 ] || { echo "the window did not show the menu strip and the game as expected: $expected"; exit 1; }
-[ "$asked" -eq 1 ] || { echo "the quit question was not asked"; exit 1; }
-echo "window shown and quit through the quit question"
+# Starts the game in a real window on a virtual X display (1280 x 1024, the
+# software renderer) and plays it as a player would, with real input events:
+# the window is asked to quit (the window manager's close, the menu's access
+# key Alt+X or its kana key Alt+ﾔ, or a click on the menu item "終了"), and
+# the quit question, a real message box, is answered by a click on its
+# button. The game must end with exit code 1. The window must bear the
+# game's icon.
+#   window_under_xvfb.sh PROGRAM PROBE QUIT_BY WIDTHxHEIGHT SCALE LEFT TOP [game options]
+# QUIT_BY: close, alt-x, alt-kana, click, or cancel-then-close (Cancel first:
+# the game goes on; then the close again, answered with OK).
+# PROBE is tests/shell's x_window_probe; WIDTHxHEIGHT the window expected;
+# SCALE the whole scale of the picture in it and LEFT, TOP where it starts;
+# a SCALE of - leaves the picture unchecked (a virtual display has no window
+# manager to make a window full screen: the window keeps its size and shows
+# nothing of a picture laid out for the whole screen).
+if [ "$1" != "--inside" ]; then
+  command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
+  command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
+  exec timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
+fi
+shift
+program="$1" probe="$2" quit_by="$3" expected="$4" scale="$5" ox="$6" oy="$7"
+shift 7
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+fail() { echo "$*"; cat "$folder/log"; kill "$pid" 2>/dev/null; exit 1; }
+
+# Waits up to 20 s for a command to succeed.
+within() {
+  tries=0
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 200 ] && return 1
+    sleep 0.1
+  done
+}
+window_named() { xdotool search --onlyvisible --name "$1" | head -n 1 | grep .; }
+box_shown() { "$probe" others "$window" | grep -q .; }
+pixel_is() { [ "$("$probe" pixel "$1" "$2" "$3")" = "$4" ]; }
+
+SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software "$program" --data-dir "$folder" "$@" >"$folder/log" 2>&1 &
+pid=$!
+within window_named 'Windows95$' || fail "the window was not shown"
+window=$(window_named 'Windows95$')
+# Full screen takes its size a moment after the window is shown.
+sized() { eval "$(xdotool getwindowgeometry --shell "$window")"; [ "${WIDTH}x${HEIGHT}" = "$expected" ]; }
+within sized || fail "the window is ${WIDTH}x${HEIGHT}, not $expected"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y
+[ "$("$probe" icon "$window")" = 32x32 ] || fail "the window has not the game's icon"
+# The menu strip above the game picture.
+if [ "$scale" != "-" ]; then
+  within pixel_is "$window" $((ox + scale)) $((oy + scale)) D4D0C8 || fail "the menu strip is not shown"
+  within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) 000000 || fail "the game picture is not shown"
+fi
+
+ask_to_quit() {
+  case "$1" in
+    close) "$probe" close "$window" ;;
+    alt-x) xdotool windowfocus --sync "$window" key alt+x ;;
+    alt-kana) xdotool windowfocus --sync "$window" key alt+kana_YA ;;
+    click) xdotool mousemove --sync $((left + ox + 24 * scale)) $((top + oy + 10 * scale)) click 1 ;;
+  esac
+}
+# Answers the quit question with its first (OK) or second (Cancel) button.
+answer() {
+  within box_shown || fail "the quit question was not asked"
+  box=$("$probe" others "$window" | head -n 1)
+  within sh -c "[ \$('$probe' buttons $box | wc -l) -eq 2 ]" || fail "the quit question has no two buttons"
+  set -- $("$probe" buttons "$box" | sed -n "${1}p")
+  # A click that comes before the box listens is lost: click until it goes.
+  clicks=0
+  while "$probe" others "$window" | grep -qx "$box"; do
+    clicks=$((clicks + 1))
+    [ "$clicks" -gt 40 ] && fail "the quit question did not take the click"
+    xdotool mousemove --window "$box" --sync "$1" "$2" click 1
+    sleep 0.5
+  done
+}
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+case "$quit_by" in
+  cancel-then-close)
+    ask_to_quit close
+    answer 2
+    ended && fail "the game ended on Cancel"
+    ask_to_quit close
+    ;;
+  *) ask_to_quit "$quit_by" ;;
+esac
+answer 1
+within ended || fail "the game did not end after OK"
+wait "$pid"
+code=$?
+[ "$code" -eq 1 ] || fail "the game ended with $code, not 1"
+echo "window ${WIDTH}x${HEIGHT} shown, quit by $quit_by through the quit question"

@@ -1,0 +1,11 @@
+// The city tables of a saved game, then the rules on them.
+#include "fuzz/world_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return FuzzTableReader({data, size}, [](FileObject& f) { ReadCityTables(f); });
+}
+
+void WriteFuzzSeeds(std::vector<FuzzBytes>& seeds) {
+    MakeFuzzSeedWorld();
+    seeds.push_back(WrittenBytes([](FileObject& f) { WriteCityTables(f); }));
+}

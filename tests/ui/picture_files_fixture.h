@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "baselib/named_blocks.h"
-#include "baselib/pixels.h"
 #include "canvas_fixture.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/data_file_output.h"
-#include "tools/planar_picture.h"
+#include "tools/planar_writer.h"
 #include "ui/canvas.h"
 #include "ui/event_still.h"
 #include "ui/face_cache.h"
@@ -31,10 +30,14 @@ inline std::vector<uint8_t> MarkedPixels(int w, int h, int ground, uint32_t mark
     return pixels;
 }
 
+// The pixels in the stored form of the game's pictures of 3 or 4 planes.
+inline std::vector<uint8_t> Planes(int w, int h, const std::vector<uint8_t>& pixels, int planes) {
+    Picture picture(w, h);
+    picture.pixels = pixels;
+    return ToPlanar(picture, planes);
+}
 inline std::vector<uint8_t> ThreePlanes(int w, int h, const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> planes(PlanarRowBytes(w, 3) * static_cast<size_t>(h));
-    PixelsToPlanes(w, h, pixels.data(), planes.data(), 3);
-    return planes;
+    return Planes(w, h, pixels, 3);
 }
 
 // Face n of a face file: ground colour n % 6 + 1, the mark n plus 0x4000 in
@@ -95,7 +98,7 @@ protected:
         std::vector<uint8_t> file;
         for (int n = 0; n < count; ++n) {
             const std::vector<uint8_t> picture =
-                EncodePlanar(ItemPictureSize, ItemPictureSize, MarkedPixels(ItemPictureSize, ItemPictureSize, n % 15 + 1, n));
+                Planes(ItemPictureSize, ItemPictureSize, MarkedPixels(ItemPictureSize, ItemPictureSize, n % 15 + 1, n), 4);
             file.insert(file.end(), picture.begin(), picture.end());
         }
         ASSERT_TRUE(WriteDataFile("ITEM.Q7", file));

@@ -69,6 +69,15 @@ TEST_F(MessageBoxTest, InformationBoxesCloseOnEnterEscOrARightClick) {
     }
 }
 
+TEST_F(MessageBoxTest, ABoxIsDraggedByItsBackgroundOnEightPixelColumns) {
+    // The box of 18 bytes and one line stands at (232, 204).
+    Script("wait 20\ndown 240 210\nwait 20\nmove 253 230\nwait 20\nup 253 230\nwait 20\nkey Enter\n");
+    ShowMessage(Sjis("兵糧が足りませぬ。").c_str(), 0xFFFF, 0xFFFF);
+    EXPECT_EQ(ResidentMessageBox().position.x, 248);
+    EXPECT_EQ(ResidentMessageBox().position.y, 224);
+    EXPECT_EQ(WindowImageStore.fill, 0u);
+}
+
 TEST_F(MessageBoxTest, AClickCutsTheTimedBoxShort) {
     Script("wait 300\nclick 300 300\n");
     const uint64_t start = GetTick();

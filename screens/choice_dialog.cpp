@@ -7,6 +7,7 @@
 #include "data/officer_table.h"
 #include "screens/officer_face.h"
 #include "ui/dialog_result.h"
+#include "ui/speech_balloon.h"
 #include "ui/speech_window.h"
 
 Point ChoicePosition{0xFFFF, 0};

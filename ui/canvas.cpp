@@ -74,6 +74,14 @@ void Canvas::SetTextMode(int m) {
     ApplyTextState();
 }
 
+void Canvas::SetDialogText() {
+    textColour = 15;
+    textBackground = 0;
+    textMode = kCanvasTextTransparent;
+    lineHeight = 20;
+    ApplyTextState();
+}
+
 void Canvas::Select() const {
     SetDrawOrigin(originX, originY);
     SetDrawClipBounds(originX, originY, width, height);

@@ -44,6 +44,8 @@ struct Canvas {
     void SetColors(int c, int background);
     void SetLineHeight(int n);
     void SetTextMode(int m);
+    // The dialogs' text: colour 15 on 0, transparent, 20 pixels a line.
+    void SetDialogText();
     // Drawing origin := canvas origin; clip := canvas area.
     void Select() const;
     void ApplyTextState() const;

@@ -1,39 +1,22 @@
 #include "ui/popup_window.h"
 
-#include "baselib/draw.h"
-
-PopupWindow::PopupWindow() { canvas.Init(); }
-
-PopupWindow::~PopupWindow() {
-    if (open_) Close();
-}
+#include "ui/canvas.h"
 
 void PopupWindow::Open(int x, int y, int w, int h, bool isFramed, int style) {
     framed = isFramed;
     frameStyle = style;
-    faceLeft = true;
+    faceOnLeft = true;
+    CreateModal(0, x, y, w, h);
     canvas.SetArea(x, y, w, h);
-    open_ = true;
+    canvas.SetDialogText();
+    MoveResize(x, y, w, h);
 }
 
-void PopupWindow::Close() { open_ = false; }
-
-void PopupWindow::OpenOfficerSpeechAt(int x, int y, int, const char*, bool left) {
-    if (x == 0xFFFF) {
-        const Rect screen = FullScreenRect();
-        x = (screen.w - 368) / 2 / 8 * 8;
-        y = (screen.h - 16) / 2 / 8 * 8;
-    }
-    Open(x, y, 368, 128, true, 4);
-    faceLeft = left;
+void PopupWindow::PaintContents() {
+    if (framed) canvas.FillFramed(0, 0, rect.w, rect.h, 9, 5, frameStyle, 0);
 }
 
-void PopupWindow::OpenOfficerSpeech(int officer, const char* text, bool left) {
-    OpenOfficerSpeechAt(0xFFFF, 0xFFFF, officer, text, left);
-}
-
-Point PopupWindow::ShowEventPicture(PopupWindow& window, int n) {
-    const int w = n < 27 ? 240 : 248;
-    window.Open(0, 0, w, w - 80, false, 0);
-    return Point(0, 0);
+void PopupWindow::DestroyAndFree(int flags) {
+    GameWindow::Destroy();
+    if ((flags & 1) != 0) delete this;
 }

@@ -8,6 +8,8 @@
 #include "ui/message_script.h"
 #include "ui/play_area.h"
 #include "ui/popup_window.h"
+#include "ui/event_still.h"
+#include "ui/speech_balloon.h"
 #include "ui/speech_window.h"
 
 PopupWindow* SceneWindows[kSceneWindowSlots] = {};

@@ -1,21 +1,16 @@
-// The officers' speech: the timed remark in a speech window, the balloon,
-// and the item picture a scene shows.
+// The timed remarks of officers and the event stills with their message:
+// the windows of ui/popup_window.h shown for a time or until confirmed.
 //
 // Declared here:
-//   ShowOfficerRemarkAt, ShowOfficerRemark, DrawSpeechBalloon,
-//   DrawItemPicture
-//
-// The least form, until the speech windows are in place: a remark returns
-// at once and the balloon and the picture draw nothing.
+//   ShowOfficerRemarkAt, ShowOfficerRemark, ShowEventStill
 #pragma once
 
-#include "ui/canvas.h"
-
-// A speech window with the officer's face, name and text, shown for three
-// display-time units; x 0xFFFF is the standard place.
+// The officer's speech window with the text in its balloon, shown for three
+// display-time units or until a click or key; x kStandardPlace places it at
+// its standard place.
 void ShowOfficerRemarkAt(int x, int y, int officer, const char* text);
 void ShowOfficerRemark(int officer, const char* text);
-// A balloon sized to the text, its tail at (x, y) pointing left.
-void DrawSpeechBalloon(Canvas& canvas, int x, int y, const char* text);
-// Item picture n at (8, 8) of the canvas.
-void DrawItemPicture(Canvas& canvas, int n);
+
+// Still n with a message box under it (its top 176 pixels below the
+// still's): confirmed by the player, or shown for two display-time units.
+void ShowEventStill(int n, const char* text, int sound, bool confirm);

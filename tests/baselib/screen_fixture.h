@@ -48,8 +48,9 @@ public:
     }
     // Compares what the window shows (palette indices and palette) with a
     // committed PNG; with OSK_REGENERATE=1 writes the PNG anew instead.
-    static void ExpectFrameMatchesPng(const std::string& path) {
-        const host::headless::FrameShot shot = host::headless::CurrentFrame();
+    static void ExpectFrameMatchesPng(const std::string& path) { ExpectShotMatchesPng(host::headless::CurrentFrame(), path); }
+    // The same for a frame taken earlier (a script's shot, read back).
+    static void ExpectShotMatchesPng(const host::headless::FrameShot& shot, const std::string& path) {
         const char* regenerate = std::getenv("OSK_REGENERATE");
         if (regenerate != nullptr && std::string(regenerate) == "1") {
             ASSERT_TRUE(host::headless::WritePng(path, shot));

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/baselib/expect_rect.h"
 
-void ExpectRect(const Rect& r, int x, int y, int w, int h) {
-    EXPECT_EQ(r.x, x);
-    EXPECT_EQ(r.y, y);
-    EXPECT_EQ(r.w, w);
-    EXPECT_EQ(r.h, h);
-}
+namespace {
 
 void ExpectBox(const Box& b, int left, int top, int right, int bottom) {
     EXPECT_EQ(b.left, left);

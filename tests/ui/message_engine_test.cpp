@@ -277,6 +277,12 @@ TEST_F(MessageEngineTest, DamagedGroupsRenderSafely) {
     for (int round = 0; round < 200; ++round) {
         Bytes entry(2 + random() % 600);
         for (uint8_t& b : entry) b = static_cast<uint8_t>(random() % 4 == 0 ? random() % 12 : random());
+        // No script commands and no questions: those open boxes that wait
+        // for the player (the script tests cover them).
+        for (size_t i = 0; i < entry.size(); ++i) {
+            if (entry[i] == 1) entry[i] = 0;
+            if (entry[i] == 2 && i + 1 < entry.size() && entry[i + 1] == 113) entry[i + 1] = 112;
+        }
         entry[0] = static_cast<uint8_t>(random() % 8);
         entry[1] = 0;
         for (int k = 0; k < entry[0] && 3 + 2 * k < static_cast<int>(entry.size()); ++k) {

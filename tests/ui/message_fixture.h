@@ -1,5 +1,6 @@
-// What the message tests share: a fresh data folder, a clean MessageMem and
-// parameter set, and a message file of given group entries written by our
+// What the message tests share: the window test's screen, modal loop and
+// fresh data folder (the scripts open windows and boxes), a clean
+// MessageMem and parameter set, and a message file of given group entries written by our
 // own builder, with the engine reset on it.
 #pragma once
 
@@ -7,17 +8,19 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "baselib/named_blocks.h"
 #include "tests/media/media_test_support.h"
+#include "window_fixture.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/message_file_builder.h"
 #include "ui/message_engine.h"
 
-class MessageFileTest : public DataFolderTest {
+class MessageFileTest : public WindowTest {
 protected:
     void SetUp() override {
-        DataFolderTest::SetUp();
+        WindowTest::SetUp();
         if (!MessageMem.IsAllocated()) {
             ASSERT_EQ(MessageMem.Allocate(MessageMemSize, 1), 1);
         }
@@ -27,8 +30,15 @@ protected:
     }
     void TearDown() override {
         MessageArchive.Destroy();
-        DataFolderTest::TearDown();
+        WindowTest::TearDown();
     }
+
+    // A UTF-8 text's Shift-JIS bytes.
+    static Bytes Sjis(const std::string& utf8) {
+        const std::string s = host::Utf8ToSjis(utf8);
+        return Bytes(s.begin(), s.end());
+    }
+    static void Put(const char* name, const Bytes& bytes) { ASSERT_TRUE(WriteDataFile(name, bytes)); }
 
     // Writes the archive of the group entries (the others empty) and resets
     // the engine on it.

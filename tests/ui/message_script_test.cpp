@@ -147,6 +147,7 @@ TEST_F(MessageScriptTest, ComparisonsAndConditions) {
     // true '|' is still asked (its message sets result slot 1).
     Load({{0, S({If, Lit(1), Op(6, '|', S({{2, 113}, Word(1001)})), Open, Result(Lit(4)), Close})},
           {1, S({{1, 'M', 2, 61}, Lit(9), Ascii("?")})}});
+    RunScript("wait 20\nkey Escape\n");  // the player answers no
     EXPECT_EQ(RunMessageScript(1000), 4u);
     EXPECT_EQ(GetMessageResult(1), 9u);
 }
@@ -203,11 +204,16 @@ TEST_F(MessageScriptTest, ASubMessageIsRenderedInsideItsCaller) {
     // script goes on after it, in its own blocks.
     Load({{0, S({If, Lit(1), Open, Command(6, Word(1001)), ElseOpen, Result(Lit(2)), Close, Result(Lit(5))})},
           {1, S({If, Lit(0), Open, Ascii("x"), Close, Ascii("shown")})}});
+    RunScript("wait 20\nkey Enter\n");  // the player confirms the box
     EXPECT_EQ(RunMessageScript(1000), 5u);
+    EXPECT_TRUE(host::headless::ScriptFinished());
     EXPECT_EQ(std::string(FormatMessage(1000)), "shown");
-    // A question is asked (the least message box answers no).
+    // A question is asked; the player answers no, then yes.
     Load({{0, Result(S({{2, 113}, Word(1001), Op(3, '+', Lit(10))}))}, {1, Ascii("question")}});
+    RunScript("wait 20\nkey Escape\n");
     EXPECT_EQ(RunMessageScript(1000), 10u);
+    RunScript("wait 20\nkey Enter\n");
+    EXPECT_EQ(RunMessageScript(1000), 11u);
     // A sub-message that fills the buffer leaves its caller running.
     Load({{0, S({Command(5, Word(1001)), Result(Lit(6))})}, {1, Bytes(300, 'a')}});
     EXPECT_EQ(RunMessageScript(1000), 6u);

@@ -16,6 +16,7 @@
 #include "tools/saved_games_writer.h"
 #include "ui/save_commands.h"
 #include "ui/save_slot_chooser.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -46,27 +47,18 @@ void EmptyTables() {
     }
 }
 
-class SaveCommandsTest : public testing::Test {
+// The window test's screen, modal loop and fresh current folder.
+class SaveCommandsTest : public WindowTest {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        folder_ = testing::TempDir() + "osk_ui_" +
-              testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        std::filesystem::current_path(folder_);
+        WindowTest::SetUp();
         GetWorldHooks() = WorldHooks{};
         EmptyTables();
     }
     void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
         GetWorldHooks() = WorldHooks{};
+        WindowTest::TearDown();
     }
-
-    std::filesystem::path previous_;
-    std::string folder_;
 };
 
 TEST_F(SaveCommandsTest, EmptySlotsAndSlotsTheFileDoesNotHoldAreLabelledWithDashes) {
@@ -74,7 +66,8 @@ TEST_F(SaveCommandsTest, EmptySlotsAndSlotsTheFileDoesNotHoldAreLabelledWithDash
     file[SaveSlotOffset(2) + 3] = 1;  // slot 2 used
     file[SaveSlotOffset(9) + 3] = 1;  // slot 9 used but cut off below
     file.resize(SaveSlotOffset(9) + 100);
-    // With no list menu to show, the choice is cancelled.
+    // The player cancels the list with a right click.
+    RunScript("wait 20\nclick 5 5 right\n");
     EXPECT_EQ(ChooseSaveSlot(file.data(), static_cast<int>(file.size()), false), 0xFFFF);
     for (int row : {0, 1, 3, 8, 9}) EXPECT_STREQ(FormatSaveSlotLabel(row), "---") << row;
     EXPECT_STRNE(FormatSaveSlotLabel(2), "---");

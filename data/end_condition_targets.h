@@ -61,7 +61,8 @@ void SortTargetOfficerPool(uint32_t* list, int ruler);
 void ChooseAllRulerTargets();
 void ChooseRulerTargets(int ruler);
 // A list of item numbers ended by 255: sorted, highest key first, equal
-// keys keeping their order; shuffled by count random exchanges.
+// keys keeping their order; the first count entries shuffled by 100
+// random exchanges of two of them.
 void SortItemsByScore(uint32_t* list, uint32_t (*key)(int item));
 void ShuffleItemList(uint32_t* list, int count);
 

@@ -1,5 +1,6 @@
 #include "game/game_settings.h"
 
+#include "baselib/panel_manager.h"
 #include "baselib/platform_help.h"
 #include "data/game_state.h"
 #include "game/title_texts.h"

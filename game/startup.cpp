@@ -16,7 +16,7 @@
 #include "game/resident_files.h"
 #include "game/resident_panels.h"
 #include "game/screen_geometry.h"
-#include "game/title_stand_in.h"
+#include "game/title_screen.h"
 #include "media/frame_pacing.h"
 #include "media/movie.h"
 #include "media/music.h"
@@ -54,7 +54,7 @@ void RegisterGameHooks() {
     GetWorldHooks().quitGame = QuitGame;
     GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;
     SetEndingSequenceHandler(EndAfterUnification);
-    if (GetMonthSteps().runTitleScreen == nullptr) GetMonthSteps().runTitleScreen = RunTitleStandIn;
+    InstallTitleScreen();
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
 }
 

@@ -4,7 +4,10 @@
 #include "baselib/text.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
+#include "game/game_settings.h"
+#include "game/month_steps.h"
 #include "game/new_game.h"
+#include "game/system_menu.h"
 #include "game/startup.h"
 #include "game/title_texts.h"
 #include "media/music.h"
@@ -62,6 +65,13 @@ void RunToolEntry(int entry) {
 }  // namespace
 
 void SetStartMenuTools(const StartMenuTools& tools) { Tools = tools; }
+
+void InstallTitleScreen() {
+    if (GetMonthSteps().runTitleScreen == nullptr) GetMonthSteps().runTitleScreen = RunTitleScreen;
+    SystemMenuServices services;
+    services.runGameSettings = RunInGameSettings;
+    SetSystemMenuServices(services);
+}
 
 const char* StartMenuLabel(int entry) {
     return entry >= 0 && entry < kStartMenuEntries ? Labels[entry] : "";

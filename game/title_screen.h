@@ -5,7 +5,7 @@
 //
 // Declared here:
 //   RunTitleScreen, RunStartMenu, ChooseStartMenuEntry, StartMenuTools,
-//   SetStartMenuTools, StartMenuLabel, kTitleHelpContext, kStartMenuEntries,
+//   SetStartMenuTools, StartMenuLabel, InstallTitleScreen, kTitleHelpContext, kStartMenuEntries,
 //   kStartMenuLabelBytes
 #pragma once
 
@@ -28,6 +28,10 @@ struct StartMenuTools {
     void (*runItemEditor)() = nullptr;
 };
 void SetStartMenuTools(const StartMenuTools& tools);
+
+// The title into the main loop's steps (unless one is there already) and
+// the in-game settings into the system menu.
+void InstallTitleScreen();
 
 // Returns when a new game is set up or a saved game is loaded.
 void RunTitleScreen();

@@ -1,5 +1,6 @@
 #include "game/virtual_mode_window.h"
 
+#include "baselib/panel_manager.h"
 #include "baselib/screen.h"
 #include "data/game_state.h"
 #include "game/title_texts.h"

@@ -34,6 +34,10 @@ constexpr int kRulerPosts = 0x3B;
 
 RulerSelectionView View;
 
+// Through the world's message hook, as the rules on the tables tell the
+// player.
+void Tell(int message) { WorldShowMessage(WorldMessageText(message), 0xFFFF, 0xFFFF); }
+
 void RedrawRuler(int ruler) {
     if (View.redrawRuler != nullptr) View.redrawRuler(ruler);
 }
@@ -77,7 +81,7 @@ int ListNewRulerCandidates(uint32_t* list) {
 
 int MakeNewRuler() {
     if (NewRulerCount >= kNewRulerSlots) {
-        ShowMessage(FormatMessage(kTooManyNewRulers), 0xFFFF, 0xFFFF);
+        Tell(kTooManyNewRulers);
         return 255;
     }
     // The scenario's rulers fill the slots 1..n: a new ruler takes the first
@@ -85,12 +89,12 @@ int MakeNewRuler() {
     int ruler = 1;
     while (ruler <= kRulerCount && !IsRulerGone(ruler)) ++ruler;
     if (ruler > kRulerCount || NewRulerSlotOf(ruler) < 0) {
-        ShowMessage(FormatMessage(kTooManyNewRulers), 0xFFFF, 0xFFFF);
+        Tell(kTooManyNewRulers);
         return 255;
     }
     std::array<uint32_t, kCustomOfficerCount + 1> candidates{};
     if (ListNewRulerCandidates(candidates.data()) == 0) {
-        ShowMessage(FormatMessage(kNoCandidate), 0xFFFF, 0xFFFF);
+        Tell(kNoCandidate);
         return 255;
     }
     SetListStatus(candidates.data(), OfficerGeneral);

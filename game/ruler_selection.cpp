@@ -13,6 +13,7 @@
 #include "data/officer_table.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
+#include "data/world_hooks.h"
 #include "game/new_game.h"
 #include "game/new_rulers.h"
 #include "game/title_texts.h"
@@ -265,16 +266,15 @@ void RulerSelectWindow::OnTick(PanelEvent&) {
 
 void RulerSelectWindow::ChooseFreeSlot() {
     if (ChosenRulerCount >= kMaxChosenRulers) return;
-    const int ruler = MakeNewRuler();
-    if (ruler == 255) return;
     std::array<uint32_t, kCityCount + 1> vacant{};
     if (ListVacantCities(vacant) == 0) {
-        // No city is left for the new ruler: the player is told and the
-        // choice goes on without it.
-        GiveSlotBack(ruler);
-        ShowMessage(FormatMessage(kNoVacantCity), 0xFFFF, 0xFFFF);
+        // No city is left for a new ruler: the player is told before he
+        // picks its officer, and the choice goes on without it.
+        WorldShowMessage(WorldMessageText(kNoVacantCity), 0xFFFF, 0xFFFF);
         return;
     }
+    const int ruler = MakeNewRuler();
+    if (ruler == 255) return;
     char title[64];
     CopyText(title, FormatMessage(kCityChoiceTitle));
     const bool paused = nameBoxesPaused;

@@ -18,7 +18,7 @@
 if [ "$1" != "--inside" ]; then
   command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
-  exec timeout $((90 + ${QUIT_AFTER_SECONDS:-0})) xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
+  exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0})) xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
 fi
 shift
 program="$1" probe="$2" quit_by="$3" expected="$4" scale="$5" ox="$6" oy="$7"
@@ -97,6 +97,82 @@ answer() {
   done
 }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# With TITLE_RULERS (game points of ruler buttons, "x,y x,y") the player
+# first goes from the opening film through the display size, the title's
+# start menu, scenario 1, those rulers, the settings and the end conditions
+# into the first month, each click once its screen shows (a pixel of its
+# own), and the top-left pixel of the picture must then be the map's.
+game_point() { echo $((ox + $1 * scale)) $((oy + (20 + $2) * scale)); }
+game_pixel_is() { set -- $(game_point "$1" "$2") "$3"; pixel_is "$window" "$1" "$2" "$3"; }
+# The button is held a moment: the game's buttons follow a press until its
+# release, and a release within the same instant can pass them by.
+game_click() {
+  set -- $(game_point "$1" "$2")
+  xdotool mousemove --window "$window" --sync "$1" "$2" mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
+# Clicks the point until the screen of the pixel shows (at most 20 times).
+click_until() {
+  tries=0
+  until game_pixel_is "$3" "$4" "$5"; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 20 ] && return 1
+    game_click "$1" "$2"
+    waited=0
+    while [ "$waited" -lt 30 ] && ! game_pixel_is "$3" "$4" "$5"; do
+      sleep 0.1
+      waited=$((waited + 1))
+    done
+  done
+}
+# Each step is logged with the time it began.
+step() { echo "$(date +%s) $*"; }
+if [ -n "$TITLE_RULERS" ]; then
+  step "the opening film, cut short by a click"
+  film_clicks=0
+  until game_pixel_is 300 236 104070; do
+    film_clicks=$((film_clicks + 1))
+    [ "$film_clicks" -gt 80 ] && fail "the display size was not offered"
+    # A few clicks while the film plays, then only the wait for its end.
+    if [ "$film_clicks" -le 8 ]; then
+      set -- $(game_point 320 240)
+      xdotool mousemove --window "$window" --sync "$1" "$2" click 1
+    fi
+    sleep 0.5
+  done
+  step "the display size"
+  click_until 300 236 300 236 000000 || fail "the title's start menu was not shown"
+  within game_pixel_is 1 1 104070 || fail "the title's background was not shown"
+  step "the start menu"
+  click_until 320 186 248 145 206010 || fail "the scenarios were not offered"
+  step "the scenarios"
+  click_until 320 140 550 50 908040 || fail "the ruler selection was not shown"
+  step "the rulers"
+  for point in $TITLE_RULERS; do
+    game_click "${point%,*}" "${point#*,}"
+    sleep 0.5
+  done
+  click_until 564 54 380 156 908040 || fail "the game settings were not shown"
+  step "the game settings"
+  click_until 396 160 300 236 B03000 || fail "the end conditions were not shown"
+  step "the end conditions"
+  tries=0
+  while game_pixel_is 300 236 B03000; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 10 ] && fail "the end conditions were not confirmed"
+    game_click 308 147
+    sleep 3
+  done
+  tries=0
+  until game_pixel_is 1 1 C9B883; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 600 ] && fail "the first month's map was not shown"
+    sleep 0.1
+  done
+  step "the first month"
+fi
 
 # With QUIT_AFTER_SECONDS the game plays on that long first, and the top-left
 # pixel of its picture must then be GAME_COLOUR.

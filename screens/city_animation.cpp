@@ -29,7 +29,9 @@ constexpr Kind kKinds[3] = {
 struct ScreenPiece {
     int x, y, w, h;
     bool planes;
-    size_t Bytes() const { return planes ? static_cast<size_t>(PlanarImageRowBytes(w)) * h : static_cast<size_t>(w) * h; }
+    size_t Bytes() const {
+        return static_cast<size_t>(planes ? PlanarImageRowBytes(w) : w) * static_cast<size_t>(h);
+    }
     void Get(uint8_t* buffer) const {
         if (planes) ScreenCanvas.GetImage4Plane(x, y, w, h, buffer);
         else ScreenCanvas.GetImage256(x, y, w, h, buffer);

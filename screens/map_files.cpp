@@ -41,6 +41,19 @@ bool OpenSized(FileObject& file, const char* name, int size, std::string& error)
     return true;
 }
 
+// The name the open map picture was opened under: the display size may be
+// chosen after the files are opened, and the picture then follows it.
+const char* OpenPictureName = nullptr;
+
+bool OpenMapPicture(std::string& error) {
+    if (MapPictureFile.handle != -1) CloseFile(MapPictureFile.handle);
+    MapPictureFile.handle = -1;
+    OpenPictureName = nullptr;
+    if (!OpenSized(MapPictureFile, MapPictureName(), MapPictureBytes(), error)) return false;
+    OpenPictureName = MapPictureName();
+    return true;
+}
+
 }  // namespace
 
 const char* MapPictureName() { return IsLowResDisplay() ? "A:MAINMAP.Q7" : "A:MAP256.Q7"; }
@@ -61,7 +74,7 @@ bool OpenMapFiles(std::string& error) {
         }
     }
     if (!OpenSized(MapAnimFile, "A:MAPANM.Q7", kMapAnimBytes, error)) return false;
-    if (!OpenSized(MapPictureFile, MapPictureName(), MapPictureBytes(), error)) {
+    if (!OpenMapPicture(error)) {
         CloseMapFiles();
         return false;
     }
@@ -73,11 +86,14 @@ void CloseMapFiles() {
         if (f->handle != -1) CloseFile(f->handle);
         f->handle = -1;
     }
+    OpenPictureName = nullptr;
 }
 
 bool ReloadMapPicture(std::string& error) {
     const std::string name = MapPictureName() + 2;
     const int stripBytes = MapStripBytes();
+    const bool otherDisplay = OpenPictureName == nullptr || std::strcmp(OpenPictureName, MapPictureName()) != 0;
+    if (MapPictureFile.handle != -1 && otherDisplay && !OpenMapPicture(error)) return false;
     if (MapPictureFile.handle == -1 || !MGMem.IsAllocated() || MGMem.size < MapPictureBytes()) {
         error = name + " is not open";
         return false;

@@ -30,7 +30,8 @@ const char* MapPictureName();
 bool OpenMapFiles(std::string& error);
 void CloseMapFiles();
 // Reads the open map picture into MGMem in 50 chunks of one strip
-// (MapStripBytes).
+// (MapStripBytes); a picture opened for the other display (the display size
+// was chosen after the files were opened) is opened again for this one.
 bool ReloadMapPicture(std::string& error);
 // Reads the picture again, then for every city keeps the ground under its
 // flag and paints the flag (after start-up and after a game is loaded).

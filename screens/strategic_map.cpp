@@ -84,8 +84,10 @@ void DrawMapRow(int y) {
     // The 16 rows of every visible strip side by side in one band, put in
     // one call.
     std::vector<uint8_t> band(static_cast<size_t>(w) * 16);
-    for (int i = 0; i < strips; ++i)
-        PasteTileRows16(i * 16, 0, rows, MapStrip(MapScroll.stripX + i) + static_cast<size_t>(row) * 16, w, band.data());
+    for (int i = 0; i < strips; ++i) {
+        const uint8_t* rowsOfStrip = MapStrip(MapScroll.stripX + i) + static_cast<size_t>(row) * 16;
+        PasteTileRows16(i * 16, 0, rows, rowsOfStrip, w, band.data());
+    }
     ScreenCanvas.PutImage256(0, y, w, rows, band.data());
 }
 

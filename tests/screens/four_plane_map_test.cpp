@@ -162,3 +162,21 @@ TEST_F(FourPlaneMap, TheEdgeZonesFollowTheShorterView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapTest, TheMapPictureFollowsADisplayChosenAfterItsFilesWereOpened) {
+    // The files were opened on the 480-line screen; the player's display
+    // then comes out 400 lines high.
+    ReleaseScreens();
+    ResizeScreen(640, 400);
+    CreateScreens();
+    SetDrawClip(FullScreenRect());
+    FitScreenCanvasToScreen();
+    std::string error;
+    ASSERT_TRUE(ReloadMapWithFlags(error)) << error;
+    ShowThreeRulersFlags();
+    ExpectFrame("map16-corner-top-left");
+}
+
+}  // namespace

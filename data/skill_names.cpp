@@ -1,0 +1,42 @@
+#include "data/skill_names.h"
+
+namespace {
+
+const char* const kSkillNames[kSkillCount] = {
+    "\x89\xCE\x8C\x76",  // 0 火計
+    "\x8D\xAC\x97\x90",  // 1 混乱
+    "\x93\xAF\x93\xA2",  // 2 同討
+    "\x8E\xFB\x8F\x45",  // 3 収拾
+    "\x90\xE5\x8F\x70",  // 4 仙術
+    "\x8C\xDB\x95\x91",  // 5 鼓舞
+    "\x8E\xA1\x97\xC3",  // 6 治療
+    "\x89\x4A\x8C\xEE",  // 7 雨乞
+    "\x93\x56\x95\xCF",  // 8 天変
+    "\x8F\xC1\x89\xCE",  // 9 消火
+    "\x97\x8E\x90\xCE",  // 10 落石
+    "\x90\xE8\x96\x6D",  // 11 占卜
+    "\x95\x9A\x95\xBA",  // 12 伏兵
+    "\x8C\xB6\x8F\x70",  // 13 幻術
+    "\x97\x64\x8F\x70",  // 14 妖術
+    "\x8C\x83\x97\xE3",  // 15 激励
+    "\x90\x85\x8C\x76",  // 16 水計
+    "\x89\xCE\x96\xEE",  // 17 火矢
+    "\x95\xB1\x90\x76",  // 18 奮迅
+    "\x97\x90\x8E\xCB",  // 19 乱射
+    "\x91\xAC\x8D\x55",  // 20 速攻
+    "\x93\xA1\x8D\x62",  // 21 藤甲
+    "\x96\xB3\x91\x6F",  // 22 無双
+    "\x89\x93\x96\xEE",  // 23 遠矢
+    "\x8B\xAD\x8D\x73",  // 24 強行
+    "\x92\xBE\x92\x85",  // 25 沈着
+    "\x90\x77\x97\xA7",  // 26 陣立
+    "\x90\x85\x90\x5F",  // 27 水神
+    "\x94\xBD\x8C\x76",  // 28 反計
+    "\x93\x79\x8D\xBB",  // 29 土砂
+    "\x89\x9E\x8E\xCB",  // 30 応射
+    "\x8B\x52\x8E\xCB",  // 31 騎射
+};
+
+}  // namespace
+
+const char* SkillName(int n) { return n >= 0 && n < kSkillCount ? kSkillNames[n] : ""; }

@@ -2,6 +2,7 @@
 
 #include "baselib/named_blocks.h"
 #include "baselib/screen.h"
+#include "screens/battle_texts.h"
 #include "screens/info_window_texts.h"
 #include "ui/dialog_result.h"
 
@@ -55,7 +56,7 @@ InfoWindowServices& GetInfoWindowServices() {
 }
 
 const char* InfoFormationName(int formation) {
-    const auto name = GetInfoWindowServices().formationName;
+    const auto name = GetBattleTexts().formationName;
     return name != nullptr ? name(formation) : "";
 }
 

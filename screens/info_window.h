@@ -2,8 +2,8 @@
 // last dragged to (kept for the program run), their placement, the look of
 // their background, and the close rules (a right click, a press beside the
 // window's controls, a drag by the background); and the services they call
-// in the layers above the screens (battle units and formations, the battle
-// record, the end-condition progress, the yearly goal).
+// in the layers above the screens (battle units, the battle record, the
+// end-condition progress, the yearly goal).
 //
 // Declared here:
 //   InfoWindowKind, InfoWindowPositions, ResetInfoWindowPositions,
@@ -62,16 +62,15 @@ struct InfoWindowServices {
     int (*unitWounded)(int officer) = nullptr;
     int (*unitTroops)(int officer) = nullptr;
     bool (*unitActed)(int officer) = nullptr;
-    // The two-character name of formation n.
-    const char* (*formationName)(int formation) = nullptr;
     void (*showOfficerBattleRecord)(int officer) = nullptr;
     void (*showEndConditionProgress)(int ruler, int mode) = nullptr;
     void (*showGoalWindow)(int ruler) = nullptr;
 };
 // Every service is empty until the layer that owns it registers it: a
-// unit value reads 0, a formation has no name, a window is not shown.
+// unit value reads 0, a window is not shown.
 InfoWindowServices& GetInfoWindowServices();
 
+// The formation's name from the battle's table, or "" until it is there.
 const char* InfoFormationName(int formation);
 
 // A w x h four-plane picture of GraphMem at offset, colour 0 left

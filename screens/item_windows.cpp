@@ -4,7 +4,7 @@
 
 #include "baselib/panel_manager.h"
 #include "data/item_table.h"
-#include "data/skill_names.h"
+#include "screens/battle_texts.h"
 #include "screens/info_window_texts.h"
 #include "ui/dialog_result.h"
 #include "ui/event_still.h"
@@ -93,7 +93,7 @@ void ItemInfoWindow::DrawTactics(int x, int y) {
     int shown = 0;
     for (int n = 0; n < kSkillCount; ++n) {
         if (!ItemHasAbility(item, n)) continue;
-        canvas.PutTextAt(x + 40 * (shown % 3), y + 20 * (shown / 3), SkillName(n));
+        canvas.PutTextAt(x + 40 * (shown % 3), y + 20 * (shown / 3), SkillNames[n]);
         ++shown;
     }
 }

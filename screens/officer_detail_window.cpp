@@ -12,9 +12,10 @@
 #include "data/officer_table.h"
 #include "data/rank_title.h"
 #include "data/ruler_table.h"
-#include "data/skill_names.h"
+#include "screens/battle_texts.h"
 #include "screens/biography_window.h"
 #include "screens/info_window_texts.h"
+#include "screens/item_list.h"
 #include "screens/item_windows.h"
 #include "screens/officer_face.h"
 #include "ui/dialog_result.h"
@@ -156,7 +157,11 @@ void OfficerDetailWindow::ShowItems() {
     uint32_t list[kItemCount + 1];
     if (ListHeldItems(officer, list, true) <= 0) return;
     GameMouse.Hide();
-    ShowItemWindow(officer, static_cast<int>(list[0]));
+    for (;;) {
+        const int item = ChooseItem(list, 60, 0x80, nullptr);
+        if (item == 255) break;
+        ShowItemWindow(officer, item);
+    }
     GameMouse.Show();
 }
 
@@ -244,7 +249,7 @@ void OfficerDetailWindow::DrawTactics() {
     for (int n = 0; n < kSkillCount && cell < 6; ++n) {
         if (!HasOfficerTactic(officer, n)) continue;
         c.PutTextAt(180 + 40 * (cell % 2), 234 + 20 * (cell / 2),
-                    mode == OfficerDetailEnemyUnit ? HiddenTacticText : SkillName(n));
+                    mode == OfficerDetailEnemyUnit ? HiddenTacticText : SkillNames[n]);
         ++cell;
     }
     for (; cell < 6; ++cell) c.PutTextAt(180 + 40 * (cell % 2), 234 + 20 * (cell / 2), EmptyTacticText);

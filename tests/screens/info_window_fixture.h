@@ -24,6 +24,7 @@
 #include "data/scenario_file.h"
 #include "map_fixture.h"
 #include "media/swap_memory.h"
+#include "screens/battle_texts.h"
 #include "screens/info_window.h"
 #include "screens/officer_face.h"
 #include "tools/data_file_output.h"
@@ -62,7 +63,7 @@ protected:
         ResetFaceCache();
         SetOfficerFaceDrawer([](Canvas& canvas, int x, int y, int officer) { DrawOfficerFace(canvas, x, y, officer, 1); });
         GetInfoWindowServices() = InfoWindowServices{};
-        GetInfoWindowServices().formationName = FormationName;
+        GetBattleTexts().formationName = FormationName;
         ResetInfoWindowPositions();
         ResetHelpContexts();
         ClearKeyQueue();
@@ -71,6 +72,7 @@ protected:
     void TearDown() override {
         while (GamePanelManager.top != nullptr) GamePanelManager.top->Close();
         GetInfoWindowServices() = InfoWindowServices{};
+        GetBattleTexts() = BattleTexts{};
         SetOfficerFaceDrawer(nullptr);
         CloseFaceFiles();
         MessageArchive.Destroy();
@@ -103,11 +105,19 @@ protected:
         for (int r = 1; r <= kRulerCount; ++r) Calendar.colours[r - 1] = static_cast<uint8_t>(r);
     }
 
-    // The officer whose name (UTF-8) is given, or 0xFFFF.
-    static int FindOfficer(const std::string& name) {
-        const std::string sjis = host::Utf8ToSjis(name);
+    // Scenario s loaded, its flags on the map and the map on the screen.
+    static void LoadOnTheMap(int s) {
+        Load(s);
+        std::string error;
+        ASSERT_TRUE(ReloadMapWithFlags(error)) << error;
+        DrawMapView();
+    }
+
+    // The officer of person p.
+    static int Person(int p) {
         for (int o = 1; o <= kOfficerCount; ++o)
-            if (GetOfficerStatus(o) != OfficerDead && sjis == GetOfficerName(o)) return o;
+            if (GetOfficerStatus(o) != OfficerDead && GetOfficerPerson(o) == p) return o;
+        ADD_FAILURE() << "no officer of person " << p;
         return 0xFFFF;
     }
 
@@ -123,6 +133,13 @@ protected:
     static void Script(const std::string& script) {
         std::string error;
         ASSERT_TRUE(host::headless::LoadScript(script, error)) << error;
+    }
+    // A shot a script took ("shot NAME.png", into the test's folder)
+    // compared with tests/screens/data/NAME.png.
+    static void ExpectShot(const std::string& name) {
+        host::headless::FrameShot shot;
+        ASSERT_TRUE(host::headless::ReadPng(name + ".png", shot)) << "the script took no shot " << name;
+        ExpectShotMatches(shot, name);
     }
     static std::string Click(int x, int y) {
         return "wait 20\nclick " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\n";

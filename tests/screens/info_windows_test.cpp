@@ -24,17 +24,7 @@ class InfoWindows : public InfoWindowTest {
 protected:
     void SetUp() override {
         InfoWindowTest::SetUp();
-        Load(3);
-        std::string error;
-        ASSERT_TRUE(ReloadMapWithFlags(error)) << error;
-        DrawMapView();
-    }
-    // The officer of person p.
-    static int Person(int p) {
-        for (int o = 1; o <= kOfficerCount; ++o)
-            if (GetOfficerStatus(o) != OfficerDead && GetOfficerPerson(o) == p) return o;
-        ADD_FAILURE() << "no officer of person " << p;
-        return 0xFFFF;
+        LoadOnTheMap(3);
     }
     // A person's ruler takes the turn.
     static void TurnOf(int ruler) {

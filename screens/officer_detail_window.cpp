@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "baselib/panel_manager.h"
 #include "baselib/mouse.h"
+#include "baselib/panel_manager.h"
 #include "baselib/screen.h"
 #include "data/city_table.h"
 #include "data/item_table.h"

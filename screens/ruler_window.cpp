@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "baselib/panel_manager.h"
 #include "baselib/mouse.h"
+#include "baselib/panel_manager.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"

@@ -102,3 +102,19 @@ TEST_F(InfoCommandTest, TheOwnCitiesOfARulerWithoutCitiesAreAllCities) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InfoCommandTest, TheDetailWindowsButtonsOpenTheItemListItsItemsAndTheBiography) {
+    const int lubu = Person(2);
+    const Point at = CentredInfoWindowPlace(OfficerDetailWindow::kWidth, OfficerDetailWindow::kHeight);
+    Script(Click(at.x + 136, at.y + 18) + "key Down\nkey Enter\n" + Shot("command-officer-item") + RightClick(4, 470) +
+           "key Escape\n" + Click(at.x + 176, at.y + 18) + Shot("command-officer-biography") + RightClick(4, 470) +
+           RightClick(4, 470));
+    ShowOfficerDetail(lubu);
+    ExpectShot("command-officer-item");
+    ExpectShot("command-officer-biography");
+    EXPECT_EQ(GamePanelManager.top, nullptr);
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 
 class BiographyWindow : public InfoWindow {
 public:
+    // Closed first, so that no child outlives the window in the panel tree.
+    ~BiographyWindow() override { BiographyWindow::Close(); }
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 144;
 

@@ -14,6 +14,8 @@
 
 class CityWindow : public InfoWindow {
 public:
+    // Closed first, so that no child outlives the window in the panel tree.
+    ~CityWindow() override { CityWindow::Close(); }
     static constexpr int kWidth = 272;
     static constexpr int kHeight = 228;
 

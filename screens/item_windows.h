@@ -14,6 +14,8 @@
 // the close button and the close rules.
 class ItemInfoWindow : public InfoWindow {
 public:
+    // Closed first, so that no child outlives the window in the panel tree.
+    ~ItemInfoWindow() override { ItemInfoWindow::Close(); }
     void Create(int officer, int item, int windowKind, int w, int h, int closeX);
     int Close() override;
     void DestroyAndFree(int flags) override;

@@ -202,7 +202,7 @@ void OfficerDetailWindow::PaintContents() {
         c.PrintfAt(160, 52, ForceFormat, GetOfficerNameOrDashes(GetOfficerLord(officer)));
 
     int acted = 2;
-    if (s != 3 && s != OfficerFree && s != OfficerUndiscovered && IsPlayerRuler(GetOfficerRuler(officer))) {
+    if (s != OfficerInTraining && s != OfficerFree && s != OfficerUndiscovered && IsPlayerRuler(GetOfficerRuler(officer))) {
         if (battle)
             acted = services.unitActed != nullptr && services.unitActed(officer) ? 1 : 0;
         else

@@ -29,6 +29,8 @@ enum OfficerDetailMode : int {
 
 class OfficerDetailWindow : public InfoWindow {
 public:
+    // Closed first, so that no child outlives the window in the panel tree.
+    ~OfficerDetailWindow() override { OfficerDetailWindow::Close(); }
     static constexpr int kWidth = 264;
     static constexpr int kHeight = 300;
     static constexpr int kDecisionHeight = 348;

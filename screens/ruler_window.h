@@ -16,6 +16,8 @@
 
 class RulerWindow : public InfoWindow {
 public:
+    // Closed first, so that no child outlives the window in the panel tree.
+    ~RulerWindow() override { RulerWindow::Close(); }
     static constexpr int kForeignWidth = 304;
     static constexpr int kForeignHeight = 116;
     static constexpr int kOwnWidth = 392;

@@ -81,7 +81,7 @@ TEST_F(InfoWindows, ACaptiveWaitsForItsDecisionAndNothingElseClosesIt) {
     const Point p = window.position;
     // A right click and a press beside the window are ignored; the third
     // button executes him.
-    Script(RightClick(p.x + 100, p.y + 100) + Click(p.x + 300 < 640 ? 630 : 5, 5) + Click(p.x + 16 + 160 + 30, p.y + 318));
+    Script(RightClick(p.x + 100, p.y + 100) + Click(5, 5) + Click(p.x + 16 + 160 + 30, p.y + 318));
     EXPECT_EQ(WaitDialogResult(), 2);
     EXPECT_TRUE(window.state & PanelOpen);
     window.Close();
@@ -186,7 +186,25 @@ TEST_F(InfoWindows, SteppingGoesThroughTheOwnersCitiesAndWrapsAround) {
     if (count > 1) {
         EXPECT_EQ(shown.front(), static_cast<int>(cities[1]));
     }
-    // A change of owner meanwhile leaves the window's owner as it was.
+    window.Close();
+}
+
+TEST_F(InfoWindows, AChangeOfOwnerWhileSteppingLeavesTheOwnerPartAsItWas) {
+    const int own = GetOfficerRuler(Person(0)), other = GetOfficerRuler(Person(2));
+    const int city = GetRulerFirstCity(own), taken = GetRulerFirstCity(other);
+    ChangeCityRuler(taken, own);
+    CityWindow window;
+    window.Create(city);
+    const std::vector<uint8_t> before = host::headless::CurrentFrame().pixels;
+    // The city is lost again while the window shows its owner's figures.
+    ChangeCityRuler(taken, other);
+    Run(Click(window.position.x + 200, window.position.y + 16));
+    ASSERT_EQ(window.city, taken) << "the owner's list is the one of the opening";
+    const std::vector<uint8_t> after = host::headless::CurrentFrame().pixels;
+    // The rows above the framed city part are untouched.
+    for (int y = window.position.y + 30; y < window.position.y + 92; ++y)
+        for (int x = window.position.x; x < window.position.x + CityWindow::kWidth; ++x)
+            ASSERT_EQ(before[static_cast<size_t>(y * 640 + x)], after[static_cast<size_t>(y * 640 + x)]) << x << ", " << y;
     window.Close();
 }
 
@@ -273,6 +291,23 @@ TEST_F(InfoWindows, AUserMadeItemShowsItsKindBonusAndTactics) {
     ItemWindow window;
     window.Create(Person(0), item);
     ExpectFrame("info-item");
+    window.Close();
+}
+
+TEST_F(InfoWindows, AUserMadeNameIsPrintedAsItStands) {
+    // A name from a user's file is text, never a format.
+    const int item = 41;
+    ItemRec& rec = GetItemRec(item);
+    rec.flags = 1;
+    rec.kind = ItemWeapon;
+    std::memcpy(GetItemDef(item).name, "%s%s%n%s", 9);
+    ItemWindow window;
+    window.Create(Person(0), item);
+    const std::vector<uint8_t> shown = host::headless::CurrentFrame().pixels;
+    window.Close();
+    std::memcpy(GetItemDef(item).name, "%%%%", 5);
+    window.Create(Person(0), item);
+    EXPECT_NE(host::headless::CurrentFrame().pixels, shown) << "each percent sign is drawn";
     window.Close();
 }
 

@@ -87,6 +87,28 @@ TEST_F(InfoWindows, ACaptiveWaitsForItsDecisionAndNothingElseClosesIt) {
     window.Close();
 }
 
+TEST_F(InfoWindows, EachCaptiveModeHasItsRowOfDecisions) {
+    struct Case {
+        int mode;
+        std::vector<int> ids;
+    };
+    for (const Case& c : {Case{OfficerDetailCaptive, {258, 259, 260}}, Case{OfficerDetailCaptiveNoRecruit, {259, 260}},
+                          Case{OfficerDetailCaptiveExecute, {260}}, Case{OfficerDetailCaptiveNoRelease, {258, 260}},
+                          Case{OfficerDetailInfo, {}}, Case{OfficerDetailOwnUnit, {}}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        OfficerDetailWindow window;
+        window.Create(Person(2), c.mode);
+        ASSERT_EQ(window.decisions.size(), c.ids.size());
+        for (size_t k = 0; k < c.ids.size(); ++k) {
+            EXPECT_EQ(window.decisions[k]->id & 0xFFF, c.ids[k]);
+            EXPECT_EQ(window.decisions[k]->rect.x, 16 + 80 * static_cast<int>(k));
+            EXPECT_EQ(window.decisions[k]->rect.y, 308);
+        }
+        EXPECT_EQ(window.hasCloseButton, c.ids.empty());
+        window.Close();
+    }
+}
+
 TEST_F(InfoWindows, AnEnemyUnitInBattleHidesItsTacticsAndShowsItsUnit) {
     GetInfoWindowServices().unitStamina = UnitStamina;
     GetInfoWindowServices().unitWounded = UnitWounded;
@@ -274,6 +296,18 @@ TEST_F(InfoWindows, ATreasureShowsItsKindBonusPowerTacticsAndDescription) {
     window.Create(lubu, 27);
     ExpectFrame("info-treasure");
     window.Close();
+}
+
+TEST_F(InfoWindows, TheBooksShowTheirBonusAndTheMapsTheirCities) {
+    // 孫子兵法: intelligence and three tactics; 論語: politics; the map of
+    // the west: its cities over two lines from y 52, and no tactics.
+    for (int item : {0, 2, 6}) {
+        SCOPED_TRACE(item);
+        TreasureItemWindow window;
+        window.Create(Person(0), item);
+        ExpectFrame("info-treasure-" + std::to_string(item));
+        window.Close();
+    }
 }
 
 TEST_F(InfoWindows, AUserMadeItemShowsItsKindBonusAndTactics) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "screens/kept_table.h"
 #include "ui/table_list.h"
 
 // Kept between showings; start-up fills it. Besides the table list's bits

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "screens/kept_table.h"
 #include "ui/table_list.h"
 
 // Kept between showings; start-up fills it.

@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "data/city_table.h"
+#include "baselib/screen.h"
 #include "data/city_rules.h"
+#include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "pick_list_fixture.h"
 #include "screens/map_picker.h"
+#include "screens/overview_map.h"
 
 namespace {
 
@@ -122,6 +125,42 @@ TEST_F(MapPicker, KeysWalkTheCitiesAndChoose) {
     EXPECT_EQ(DialogResult.result, kNoDialogResult);
     EXPECT_EQ(DialogResult.done, 1);
     window.Close();
+}
+
+TEST_F(MapPicker, DuringATurnOnlyOwnAndAlliedCitiesOfTheWholeRealmGetASquare) {
+    // Two rows above each city's marker belong to its square alone.
+    auto rowsAbove = [](const MapPickerWindow& window, int city) {
+        const Point p = GetCityOverviewPos(city);
+        std::vector<uint8_t> pixels;
+        for (int y = p.y - 2; y < p.y; ++y)
+            for (int x = p.x - 2; x < p.x + 22; ++x)
+                pixels.push_back(*PixelAddress(window.position.x + x, window.position.y + y));
+        return pixels;
+    };
+    int own = 255, other = 255;
+    for (int c = 1; c <= kCityCount; ++c) {
+        if (GetCityRuler(c) == 1 && own == 255) own = c;
+        if (GetCityRuler(c) != 1 && !IsCityVacant(c) && !AreAllied(1, GetCityRuler(c)) && other == 255) other = c;
+    }
+    ASSERT_NE(own, 255);
+    ASSERT_NE(other, 255);
+    std::vector<uint32_t> cities = AllCities();
+    std::vector<uint8_t> bare[2], turn[2], outside[2];
+    {
+        MapPickerWindow window;
+        window.ShowCities(cities.data(), 1, 0);
+        DrawOverviewMap(window.canvas, 0, 0);
+        bare[0] = rowsAbove(window, own), bare[1] = rowsAbove(window, other);
+        window.PaintContents();
+        turn[0] = rowsAbove(window, own), turn[1] = rowsAbove(window, other);
+        CurrentRuler = 255;
+        window.PaintContents();
+        outside[0] = rowsAbove(window, own), outside[1] = rowsAbove(window, other);
+        window.Close();
+    }
+    EXPECT_NE(turn[0], bare[0]) << "the own city's square";
+    EXPECT_EQ(turn[1], bare[1]) << "no square for another ruler's city";
+    EXPECT_NE(outside[1], bare[1]) << "outside a turn every owner's colours";
 }
 
 }  // namespace

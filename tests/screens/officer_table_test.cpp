@@ -107,6 +107,25 @@ TEST_F(OfficerTable, ARowReportedKeepsTheTableOpenUntilTheCallerIsDone) {
     EXPECT_EQ(GamePanelManager.top, nullptr);
 }
 
+TEST_F(OfficerTable, AKeptSingleChoiceMovesItsMarkAsTheCallerAsks) {
+    Script(Key("Down") + Space());
+    EXPECT_EQ(ChooseOfficer(officers.data(), kBriefMask, ListReportRow, nullptr), static_cast<int>(officers[0]));
+    ASSERT_TRUE(OfficerListState.flags & ListWindowKept);
+    // The caller moves the mark to another officer, as a window that walks
+    // through the list does.
+    MarkOfficerInOpenList(officers.data(), officers[3]);
+    EXPECT_EQ(ListMarks[0], 0u);
+    EXPECT_EQ(ListMarks[3], 1u);
+    EXPECT_EQ(FirstMarkedOfficer(officers.data()), static_cast<int>(officers[3]));
+    // The next call clears that mark and goes on in the same table.
+    Script(Key("Down") + Space());
+    EXPECT_EQ(ChooseOfficer(officers.data(), kBriefMask, ListReportRow, nullptr), static_cast<int>(officers[1]));
+    EXPECT_EQ(ListMarks[3], 0u);
+    Script(Key("Escape"));
+    EXPECT_EQ(ChooseOfficer(officers.data(), kBriefMask, ListReportRow, nullptr), kNoOfficer);
+    EXPECT_EQ(GamePanelManager.top, nullptr);
+}
+
 TEST_F(OfficerTable, TheLoyaltySortPutsRulersFirstAndFreeOfficersLast) {
     std::vector<uint32_t> list(kOfficerCount + 1);
     ASSERT_GT(ListOfficers(0x40, list.data()), 0) << "the scenario has free officers";

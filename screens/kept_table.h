@@ -5,16 +5,16 @@
 // way.
 //
 // Declared here:
-//   ListCompactMarks, ListWindowKept, KeptTable, ReuseKeptTable, WaitKeptTable, CompactMarkedEntries,
-//   FirstMarkedEntry, RowOfEntry
+//   ListCompactMarks, ListWindowKept, KeptTable, ReuseKeptTable,
+//   WaitKeptTable, CompactMarkedEntries, FirstMarkedEntry, RowOfEntry
 #pragma once
 
 #include <cstdint>
 
 #include "ui/table_list.h"
 
-// The caller's bits on top of the table list's flags.
-// The marked entries move to the front of the list.
+// The callers' bits on top of the table list's flags. The marked entries
+// move to the front of the list:
 constexpr uint32_t ListCompactMarks = 0x40;
 // In the ListState: the window of the last call was left open.
 constexpr uint32_t ListWindowKept = 0x4000;

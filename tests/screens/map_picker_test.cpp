@@ -32,12 +32,6 @@ protected:
         s += "wait 20\nup " + std::to_string(points.back().x) + " " + std::to_string(points.back().y) + "\nwait 20\n";
         return s;
     }
-    static std::vector<uint32_t> AllCities() {
-        std::vector<uint32_t> cities;
-        for (int c = 1; c <= kCityCount; ++c) cities.push_back(static_cast<uint32_t>(c));
-        cities.push_back(255);
-        return cities;
-    }
 };
 
 TEST_F(MapPicker, TheRealmsCitiesWithTheirMarks) {

@@ -1,5 +1,5 @@
 // The officer table over a loaded scenario: the ruler's officers in the
-// brief set and in the formation view (data/officer-table-brief.png,
+// brief set (one marked, one refused) and in the formation view (data/officer-table-brief.png,
 // data/officer-table-formations.png), picks by keys with their limits,
 // refused rows, compaction, the kept marks, and the loyalty sort.
 // OSK_REGENERATE=1 writes the expected frames anew.
@@ -36,6 +36,8 @@ TEST_F(OfficerTable, TheRulersOfficersInTheBriefSetAndTheFormationView) {
     EXPECT_EQ(std::vector<uint32_t>(brief, brief + 9), (std::vector<uint32_t>{0, 2, 3, 6, 7, 8, 10, 14, 255}));
     EXPECT_EQ(std::count(detailed, detailed + 34, 23u), 0) << "no march column without its bit";
     ListMarks[1] = 1;
+    // A refused officer is shown dimmed.
+    SetOfficerCareerFlags(static_cast<int>(officers[2]), CareerTired);
     OfficerTableWindow window;
     window.Create(officers.data(), &OfficerListState, 5, ListSetButtons | ListKeepMarks, 6, brief, detailed,
                   OfficerFormationColumns, "\x95\x90\x8F\xAB\x88\xEA\x97\x97");

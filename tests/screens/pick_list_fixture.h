@@ -124,6 +124,13 @@ protected:
         ListRulerOfficers(0x13, r, list.data());
         return list;
     }
+    // Cities 1..47, ended by 255.
+    static std::vector<uint32_t> AllCities() {
+        std::vector<uint32_t> cities;
+        for (int c = 1; c <= kCityCount; ++c) cities.push_back(static_cast<uint32_t>(c));
+        cities.push_back(255);
+        return cities;
+    }
     static int Count(const std::vector<uint32_t>& list, uint32_t end) {
         int n = 0;
         while (list[static_cast<size_t>(n)] != end) ++n;

@@ -27,12 +27,6 @@ protected:
         cities.push_back(255);
         return cities;
     }
-    static std::vector<uint32_t> AllCities() {
-        std::vector<uint32_t> cities;
-        for (int c = 1; c <= kCityCount; ++c) cities.push_back(static_cast<uint32_t>(c));
-        cities.push_back(255);
-        return cities;
-    }
     static Point OnCity(int x, int y, int city) {
         const Point p = GetCityOverviewPos(city);
         return Point(x + p.x + 10, y + p.y + 10);

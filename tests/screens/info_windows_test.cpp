@@ -299,7 +299,7 @@ TEST_F(InfoWindows, ATreasureShowsItsKindBonusPowerTacticsAndDescription) {
 }
 
 TEST_F(InfoWindows, TheBooksShowTheirBonusAndTheMapsTheirCities) {
-    // 孫子兵法: intelligence and three tactics; 論語: politics; the map of
+    // 孫子兵法: intelligence and three tactics; 史記: politics; the map of
     // the west: its cities over two lines from y 52, and no tactics.
     for (int item : {0, 2, 6}) {
         SCOPED_TRACE(item);

@@ -108,9 +108,12 @@ TEST_F(SystemMenu, StartingOverGoesBackToTheTitle) {
     EXPECT_TRUE(TestProgressFlag(ProgressBackToTitle));
     EXPECT_FALSE(TestProgressFlag(ProgressUnified));
     Log().clear();
+    // The title hands over to a game the computer plays, so that the month
+    // after it asks nothing of the test.
     GetMonthSteps().runTitleScreen = [] {
         Note("title");
         ClearProgressFlag(ProgressBackToTitle);
+        ClearAllPlayerControl();
     };
     CurrentRuler = 255;
     RunGameLoopPass();

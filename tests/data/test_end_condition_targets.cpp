@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "baselib/random.h"
 #include "data/city_rules.h"
@@ -130,6 +131,37 @@ TEST_F(EndConditionTargets, TooFewCandidatesOrItemsLeaveTargetsUnset) {
     GiveItem(41, 1);
     EXPECT_EQ(CountHeldTargetItems(1), 2);
     EXPECT_FALSE(HasTargetItems(1));
+}
+
+TEST_F(EndConditionTargets, ThePoolPutsARulersOwnOfficersLastAndAPersonsByDutyAboveEasy) {
+    MakeHidden(40, 6);
+    SetOfficerDuty(10, 3);
+    SetOfficerDuty(11, 9);
+    SetOfficerDuty(40, 1);
+    uint32_t pool[] = {30, 40, 10, 11, 0xFFFF};
+    // The easiest level: the others first, then the undiscovered, then
+    // ruler 2's own, each in the order they came.
+    SortTargetOfficerPool(pool, 2);
+    EXPECT_EQ(std::vector<uint32_t>(pool, pool + 4), (std::vector<uint32_t>{10, 11, 40, 30}));
+    // Harder, for a person's ruler: by duty, highest first.
+    SetDifficulty(1);
+    MakeServing(34, 1, 1);
+    uint32_t persons[] = {34, 40, 10, 11, 0xFFFF};
+    SortTargetOfficerPool(persons, 1);
+    EXPECT_EQ(std::vector<uint32_t>(persons, persons + 4), (std::vector<uint32_t>{11, 10, 40, 34}));
+}
+
+TEST_F(EndConditionTargets, ARulerRisingLaterGetsTargetsOfItsOwn) {
+    SetEndConditions(EndTargetOfficers | EndTargetCities);
+    SetTargetOfficerCount(4);
+    MakeRuler(3, 3, 7);
+    ChooseRulerTargets(3);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_NE(GetTargetOfficer(3, slot), 0xFFFF) << slot;
+    EXPECT_EQ(GetTargetOfficer(3, 4), 0xFFFF);
+    EXPECT_NE(GetTargetCity(3, 2), 255);
+    // The others' records stay untouched.
+    EXPECT_EQ(GetTargetOfficer(1, 0), 0xFFFF);
+    EXPECT_EQ(GetTargetCity(2, 0), 255);
 }
 
 TEST_F(EndConditionTargets, TheFiveTests) {

@@ -23,6 +23,7 @@
 #include "media/input_waits.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
+#include "screens/city_window.h"
 #include "screens/corner_panel.h"
 #include "screens/info_panel.h"
 #include "screens/map_panels.h"
@@ -70,7 +71,6 @@ void ShowCentredSpeech(int officer, const char* text) {
 int PickRulers(const char*, int) { return 0xFFFF; }
 // The official pictures come with the command panel.
 void DrawCommandPanelOfficials(int) {}
-void ShowCityWindow(int) {}
 
 // A city of the ruler's chain at random.
 int RandomRulerCity(int ruler) {

@@ -167,8 +167,10 @@ protected:
 
     // The frame compared with tests/screens/data/<name>.png; OSK_REGENERATE=1
     // writes it instead.
-    static void ExpectFrame(const std::string& name) {
-        const host::headless::FrameShot shot = host::headless::CurrentFrame();
+    static void ExpectFrame(const std::string& name) { ExpectShotMatches(host::headless::CurrentFrame(), name); }
+    // A frame compared with tests/screens/data/<name>.png; OSK_REGENERATE=1
+    // writes it instead.
+    static void ExpectShotMatches(const host::headless::FrameShot& shot, const std::string& name) {
         const std::string path = std::string(OSK_TEST_DATA) + "/" + name + ".png";
         const char* regenerate = std::getenv("OSK_REGENERATE");
         if (regenerate != nullptr && std::string(regenerate) == "1") {

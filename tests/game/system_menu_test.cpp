@@ -14,6 +14,7 @@
 #include "game/game_loop.h"
 #include "game/rulers_turns.h"
 #include "game/system_menu.h"
+#include "screens/command_panel.h"
 #include "screens/strategic_map.h"
 
 namespace {
@@ -142,6 +143,26 @@ TEST_F(SystemMenu, QuittingIsAskedFirstAndACancelDoesNothing) {
         EXPECT_EQ(Quits(), c.quits);
         EXPECT_TRUE(IsPlayerRuler(1));
     }
+}
+
+TEST_F(SystemMenu, DecliningToQuitKeepsTheCommandPanelOpenAndStartingOverClosesIt) {
+    std::vector<uint8_t> mainwin;
+    ASSERT_TRUE(ReadSourceFile(std::filesystem::path(OSK_DATA_DIR) / "MAINWIN.Q7", mainwin));
+    ASSERT_EQ(MainWinMem.Allocate(MainWinMemSize, 1), 1);
+    MainWinMem.Write(0, mainwin.data(), MainWinMemSize);
+    DrawMapView();
+    ResidentCommandPanel.Build();
+    ResidentCommandPanel.Open();
+    ASSERT_TRUE(GamePanelManager.IsOpen(&ResidentCommandPanel));
+    Script("wait 50\nkey Down\nkey Enter\nwait 50\nkey Escape\n");
+    EXPECT_EQ(RunMainCommand(SystemCode(SystemEndGame)), 0);
+    EXPECT_TRUE(GamePanelManager.IsOpen(&ResidentCommandPanel));
+    Script("wait 50\nkey Down\nkey Down\nkey Enter\n");
+    EXPECT_EQ(RunMainCommand(SystemCode(SystemEndGame)), 1);
+    EXPECT_FALSE(GamePanelManager.IsOpen(&ResidentCommandPanel));
+    ResidentCommandPanel.DestroyButtons();
+    SetCommandPanel(nullptr);
+    MainWinMem.Free();
 }
 
 TEST_F(SystemMenu, TheDataEditorIsANoticeAndTheSettingsKeepTheTurn) {

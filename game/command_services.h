@@ -1,8 +1,9 @@
 // What the rulers' turns need of the commands and the computer rulers: the
 // dispatcher of the command panel's codes and the steps of a computer
 // ruler's turn. The commands are not in the game yet, so these do the least
-// the turns need: every command is the rest command, which a person takes,
-// and a computer ruler's steps do nothing.
+// the turns need: the information command looks, every other command is the
+// rest command, which a person takes, and a computer ruler's steps do
+// nothing.
 //
 // Declared here:
 //   CommandGroup, kCommandCodeBase, RunMainCommand, RunRestCommand,

@@ -36,23 +36,11 @@ constexpr int kNoSound = 0xFFFF;
 
 void (*EvaluationScreen)(int ruler, int mode) = nullptr;
 
-int OfficerTargetCount() { return GetTargetOfficerCount(); }
-
-// The living rulers, persons' first in ruler order, then the computer's in
-// a random order.
-int ListRulersInEndOrder(uint32_t* rulers) {
-    const int count = ListRulers(0, rulers);
-    uint32_t keys[kRulerCount + 1];
-    for (int i = 0; i < count; ++i) keys[i] = EndOrderKey(static_cast<int>(rulers[i]));
-    SortIdListByKeys(rulers, count, keys, 0, nullptr);
-    return count;
-}
-
 // The first pool officer that is not already one of the ruler's targets.
 int PickReplacement(int ruler) {
     uint32_t pool[kOfficerCount + 1];
     const int count = ListCandidateOfficers(pool);
-    const int n = OfficerTargetCount();
+    const int n = GetTargetOfficerCount();
     if (count < n || count == 0) return 0xFFFF;
     ShuffleOfficers(pool, count);
     SortTargetOfficerPool(pool, ruler);
@@ -74,7 +62,7 @@ void PlayOnce(int scene) {
 
 void ReplaceTargetOfficer(int officer, int cause) {
     if (!TestEndCondition(EndTargetOfficers) || officer == 0xFFFF) return;
-    const int n = OfficerTargetCount();
+    const int n = GetTargetOfficerCount();
     uint32_t rulers[kRulerCount + 1];
     ListRulers(0, rulers);
     for (const uint32_t* r = rulers; *r != 255; ++r) {
@@ -114,34 +102,50 @@ int GetMetConditionKind(int ruler) {
     return active > 0 && met >= active ? last : 0xFFFF;
 }
 
+int ListEndRulers(uint32_t* rulers) {
+    const int count = ListRulers(0, rulers);
+    uint32_t keys[kRulerCount + 1];
+    for (int i = 0; i < count; ++i) keys[i] = EndOrderKey(static_cast<int>(rulers[i]));
+    SortIdListByKeys(rulers, count, keys, 0, nullptr);
+    return count;
+}
+
+int ListGameEndAnnouncements(const uint32_t* rulers, EndAnnouncement* out) {
+    if (rulers[0] == 255) return 0;
+    const int years = GetTimeLimitYears();
+    if (years > 0 && GetMonthCount() >= years * 12) {
+        out[0] = EndAnnouncement{255, kEndOutcomeTimeOut, false};
+        return 1;
+    }
+    if (TestEndCondition(EndTargetOfficers) && ListCandidateOfficers(nullptr) < GetTargetOfficerCount()) {
+        out[0] = EndAnnouncement{255, kEndOutcomeShortage, false};
+        return 1;
+    }
+    int count = 0;
+    bool personWon = false;
+    for (const uint32_t* r = rulers; *r != 255 && count < kRulerCount; ++r) {
+        const int ruler = static_cast<int>(*r);
+        const int kind = GetMetConditionKind(ruler);
+        if (kind == 0xFFFF) continue;
+        const bool person = IsPlayerRuler(ruler);
+        if (!person && personWon) break;
+        personWon = personWon || person;
+        out[count++] = EndAnnouncement{ruler, kind, person};
+    }
+    return count;
+}
+
 int FindGameEnd() {
     uint32_t rulers[kRulerCount + 1];
-    if (ListRulersInEndOrder(rulers) == 0) return 0;
-    const int years = GetTimeLimitYears();
-    bool ended = false;
-    if (years > 0 && GetMonthCount() >= years * 12) {
-        AnnounceEndOutcome(255, kEndOutcomeTimeOut);
-        ended = true;
-    } else if (TestEndCondition(EndTargetOfficers) && ListCandidateOfficers(nullptr) < OfficerTargetCount()) {
-        AnnounceEndOutcome(255, kEndOutcomeShortage);
-        ended = true;
-    } else {
-        bool personWon = false;
-        for (const uint32_t* r = rulers; *r != 255; ++r) {
-            const int ruler = static_cast<int>(*r);
-            const int kind = GetMetConditionKind(ruler);
-            if (kind == 0xFFFF) continue;
-            if (IsPlayerRuler(ruler)) {
-                AnnouncePlayerVictory(ruler);
-                personWon = true;
-            } else {
-                if (personWon) break;
-                AnnounceEndOutcome(ruler, kind);
-            }
-            ended = true;
-        }
+    ListEndRulers(rulers);
+    EndAnnouncement announcements[kRulerCount];
+    const int count = ListGameEndAnnouncements(rulers, announcements);
+    if (count == 0) return 0;
+    for (int i = 0; i < count; ++i) {
+        const EndAnnouncement& a = announcements[i];
+        if (a.victory) AnnouncePlayerVictory(a.ruler);
+        else AnnounceEndOutcome(a.ruler, a.kind);
     }
-    if (!ended) return 0;
     ShowProgressToHumans(rulers);
     ClearEndConditions(0xFF);
     return 1;

@@ -5,7 +5,8 @@
 // whether to play on without conditions.
 //
 // Declared here:
-//   ReplaceTargetOfficer, EndOrderKey, GetMetConditionKind, FindGameEnd,
+//   ReplaceTargetOfficer, EndOrderKey, GetMetConditionKind, EndAnnouncement,
+//   ListEndRulers, ListGameEndAnnouncements, FindGameEnd,
 //   CheckEndConditions, AnnounceEndOutcome, AnnouncePlayerVictory,
 //   ShowProgressToHumans, SetEvaluationScreen, InstallEndConditionSteps
 #pragma once
@@ -21,6 +22,21 @@ uint32_t EndOrderKey(int ruler);
 // The kind index of the highest active condition when the ruler meets every
 // active one, else 0xFFFF.
 int GetMetConditionKind(int ruler);
+
+// What the game's end shows, in order: a person's victory scene or an
+// outcome (a computer ruler's, or the shortage or the time-out without
+// ruler, 255).
+struct EndAnnouncement {
+    int ruler = 255;
+    int kind = 0;
+    bool victory = false;
+};
+// The living rulers (room for 22, ended by 255) in the order of the game's
+// end; their number.
+int ListEndRulers(uint32_t* rulers);
+// What the game's end announces for the rulers in that order (room for 21);
+// the number of announcements, 0 while the game goes on.
+int ListGameEndAnnouncements(const uint32_t* rulers, EndAnnouncement* out);
 
 // 1 when the game has ended by its conditions (announced, evaluated, the
 // conditions cleared).

@@ -7,6 +7,7 @@
 #include "baselib/platform.h"
 #include "baselib/platform_help.h"
 #include "baselib/random.h"
+#include "baselib/screen.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
@@ -22,6 +23,7 @@
 #include "media/input_waits.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
+#include "screens/city_window.h"
 #include "screens/corner_panel.h"
 #include "screens/info_panel.h"
 #include "screens/map_panels.h"
@@ -29,6 +31,8 @@
 #include "ui/list_menu.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
+#include "ui/popup_window.h"
+#include "ui/speech_window.h"
 
 namespace {
 
@@ -54,14 +58,19 @@ void CloseCommandPanel() {
     if (MapPanel* panel = CommandMapPanel(); panel != nullptr && GamePanelManager.IsOpen(panel)) panel->Close();
 }
 
-// The speech windows come with the faces; until then a speech is not shown.
-void ShowOfficerSpeech(int, const char*) {}
-void ShowOfficerRemark(int, const char*) {}
+// The lord's speech window centred on the screen, until a key or a click.
+void ShowCentredSpeech(int officer, const char* text) {
+    int screenW = 0, screenH = 0;
+    GetScreenSize(screenW, screenH);
+    PopupWindow window;
+    window.OpenOfficerSpeechAt((screenW - kSpeechWindowW) / 2, (screenH - kSpeechWindowH) / 2, officer, text, true);
+    WaitKeyOrClick();
+    window.Close();
+}
 // The ruler picker comes with the pick lists; until then none is marked.
 int PickRulers(const char*, int) { return 0xFFFF; }
 // The official pictures come with the command panel.
 void DrawCommandPanelOfficials(int) {}
-void ShowCityWindow(int) {}
 
 // A city of the ruler's chain at random.
 int RandomRulerCity(int ruler) {
@@ -148,7 +157,7 @@ void OpenPlayerTurn(int seatCity, bool resumed) {
     const int ruler = GetCityRuler(seatCity);
     const int lord = GetCityLord(seatCity);
     if (GetMonth() == 1) {
-        ShowOfficerSpeech(lord, FormatMessageWithOfficer(kNewYearGreeting, lord));
+        ShowCentredSpeech(lord, FormatMessageWithOfficer(kNewYearGreeting, lord));
     } else if (PercentChance(8)) {
         const int speaker = kFirstCommoner + RandomBelow(kCommonerCount);
         // The engine takes whole slot arrays: 20 officers and 10 cities.

@@ -16,7 +16,7 @@
 
 ListState CityListState;
 
-const CityColumn CityColumnTable[kCityColumnCount] = {
+const ListColumn CityColumnTable[kCityColumnCount] = {
     {"\x93\x73\x8E\x73", 6, -1},                  // 都市
     {"\x8C\x4E\x8E\xE5\x96\xBC", 8, -1},          // 君主名
     {"\x91\xBE\x8E\xE7\x96\xBC", 8, -1},          // 太守名
@@ -70,14 +70,7 @@ bool BordersTurningRuler(int city) { return CurrentRuler != 255 && IsCityNextToR
 
 }  // namespace
 
-int CityTableWindow::ColumnWidth(uint32_t position) {
-    const uint32_t column = ColumnId(position);
-    return column < kCityColumnCount ? CityColumnTable[column].width : 4;
-}
-
-const char* CityTableWindow::ColumnTitle(uint32_t column) {
-    return column < kCityColumnCount ? CityColumnTable[column].title : "";
-}
+CityTableWindow::CityTableWindow() : ColumnTableList(CityColumnTable, kCityColumnCount) {}
 
 uint32_t CityTableWindow::CellSortKey(uint32_t row, uint32_t column) {
     const int c = static_cast<int>(list[row]);
@@ -94,8 +87,8 @@ uint32_t CityTableWindow::CellSortKey(uint32_t row, uint32_t column) {
     case kBorderColumn: return BordersTurningRuler(c) ? 1u : 0u;
     default: break;
     }
-    if (column < kCityColumnCount && CityColumnTable[column].attribute >= 0)
-        return static_cast<uint32_t>(GetCityAttribute(c, CityColumnTable[column].attribute));
+    if (column < kCityColumnCount && CityColumnTable[column].code >= 0)
+        return static_cast<uint32_t>(GetCityAttribute(c, CityColumnTable[column].code));
     return 0;
 }
 

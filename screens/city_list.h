@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "screens/column_table_list.h"
+#include "screens/kept_table.h"
 #include "ui/table_list.h"
 
 // Kept between showings; start-up fills it. Besides the table list's bits
@@ -23,19 +25,13 @@
 extern ListState CityListState;
 constexpr uint32_t kListMapView = 0x400;
 
-struct CityColumn {
-    const char* title;  // Shift-JIS
-    int width;          // in characters
-    int attribute;      // the CityAttribute code, -1 for a rule of its own
-};
 constexpr int kCityColumnCount = 22;
-extern const CityColumn CityColumnTable[kCityColumnCount];
+extern const ListColumn CityColumnTable[kCityColumnCount];
 
-class CityTableWindow : public TableList {
+class CityTableWindow : public ColumnTableList {
 public:
+    CityTableWindow();
     void Setup(uint32_t* cities) { list = cities; }
-    int ColumnWidth(uint32_t position) override;
-    const char* ColumnTitle(uint32_t column) override;
     uint32_t CellSortKey(uint32_t row, uint32_t column) override;
     const char* CellText(uint32_t row, uint32_t position) override;
     int SortBy(uint32_t column) override;

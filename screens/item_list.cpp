@@ -12,14 +12,14 @@
 
 ListState ItemListState;
 
-const ItemColumn ItemColumnTable[kItemColumnCount] = {
-    {"\xB1\xB2\xC3\xD1\x96\xBC", 14},          // ｱｲﾃﾑ名
-    {"\x8E\xED\x95\xCA", 6},                   // 種別
-    {"\x8F\x8A\x97\x4C\x8E\xD2", 8},           // 所有者
-    {"\x95\x90\x97\xCD", 4},                   // 武力
-    {"\x92\x6D\x97\xCD", 4},                   // 知力
-    {"\x90\xAD\x8E\xA1", 4},                   // 政治
-    {"\x93\xC1\x8E\xEA\x8B\x5A\x94\x5C", 34},  // 特殊技能
+const ListColumn ItemColumnTable[kItemColumnCount] = {
+    {"\xB1\xB2\xC3\xD1\x96\xBC", 14, -1},          // ｱｲﾃﾑ名
+    {"\x8E\xED\x95\xCA", 6, -1},                   // 種別
+    {"\x8F\x8A\x97\x4C\x8E\xD2", 8, -1},           // 所有者
+    {"\x95\x90\x97\xCD", 4, -1},                   // 武力
+    {"\x92\x6D\x97\xCD", 4, -1},                   // 知力
+    {"\x90\xAD\x8E\xA1", 4, -1},                   // 政治
+    {"\x93\xC1\x8E\xEA\x8B\x5A\x94\x5C", 34, -1},  // 特殊技能
 };
 
 namespace {
@@ -76,14 +76,7 @@ void ItemListWindow::Create(uint32_t* items, ListState* state, uint32_t maximum,
 
 void ItemListWindow::DestroyAndFree(int flags) { TableList::DestroyAndFree(flags); }
 
-int ItemListWindow::ColumnWidth(uint32_t position) {
-    const uint32_t column = ColumnId(position);
-    return column < kItemColumnCount ? ItemColumnTable[column].width : 4;
-}
-
-const char* ItemListWindow::ColumnTitle(uint32_t column) {
-    return column < kItemColumnCount ? ItemColumnTable[column].title : "";
-}
+ItemListWindow::ItemListWindow() : ColumnTableList(ItemColumnTable, kItemColumnCount) {}
 
 uint32_t ItemListWindow::CellSortKey(uint32_t row, uint32_t column) {
     const int item = static_cast<int>(list[row]);

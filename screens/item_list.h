@@ -15,17 +15,15 @@
 
 #include <cstdint>
 
+#include "screens/column_table_list.h"
+#include "screens/kept_table.h"
 #include "ui/table_list.h"
 
 // Kept between showings; start-up fills it.
 extern ListState ItemListState;
 
-struct ItemColumn {
-    const char* title;  // Shift-JIS
-    int width;          // in characters
-};
 constexpr int kItemColumnCount = 7;
-extern const ItemColumn ItemColumnTable[kItemColumnCount];
+extern const ListColumn ItemColumnTable[kItemColumnCount];
 
 // Column 0, then each of 0..6 whose bit is set in the mask; ended by 255
 // (out holds 9 entries).
@@ -33,13 +31,12 @@ void BuildItemBriefColumns(uint32_t mask, uint32_t* out);
 // 0..6, 255 (out holds 8 entries).
 void CopyItemDetailColumns(uint32_t* out);
 
-class ItemListWindow : public TableList {
+class ItemListWindow : public ColumnTableList {
 public:
+    ItemListWindow();
     void Create(uint32_t* items, ListState* state, uint32_t maximum, uint32_t flags, uint32_t sortColumn,
                 const uint32_t* brief, const uint32_t* detailed, const char* caption);
     void DestroyAndFree(int flags) override;
-    int ColumnWidth(uint32_t position) override;
-    const char* ColumnTitle(uint32_t column) override;
     uint32_t CellSortKey(uint32_t row, uint32_t column) override;
     const char* CellText(uint32_t row, uint32_t position) override;
     int SortBy(uint32_t column) override;

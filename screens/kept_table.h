@@ -5,19 +5,19 @@
 // way.
 //
 // Declared here:
-//   KeptListFlag, KeptTable, ReuseKeptTable, WaitKeptTable, CompactMarkedEntries,
-//   FirstMarkedEntry, RowOfEntry
+//   ListCompactMarks, ListWindowKept, KeptTable, ReuseKeptTable,
+//   WaitKeptTable, CompactMarkedEntries, FirstMarkedEntry, RowOfEntry
 #pragma once
 
 #include <cstdint>
 
 #include "ui/table_list.h"
 
-// The caller's bits on top of the table list's flags.
-enum KeptListFlag : uint32_t {
-    ListCompactMarks = 0x40,  // the marked entries move to the front of the list
-    ListWindowKept = 0x4000,  // in the ListState: the window of the last call was left open
-};
+// The callers' bits on top of the table list's flags. The marked entries
+// move to the front of the list:
+constexpr uint32_t ListCompactMarks = 0x40;
+// In the ListState: the window of the last call was left open.
+constexpr uint32_t ListWindowKept = 0x4000;
 
 struct KeptTable {
     TableList* window = nullptr;

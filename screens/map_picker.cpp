@@ -150,7 +150,9 @@ uint32_t MapPickerWindow::IndexOfCity(int city) const {
     if (city < 1 || city > kCityCount || list == nullptr)
         return kNoIndex;
     const uint32_t wanted = static_cast<uint32_t>(mode == MapPickRulers ? GetCityRuler(city) : city);
-    for (uint32_t i = 0; i < entryCount; ++i)
+    // The information menu counts 47 entries whatever list it shows; the
+    // list's own end stops the search.
+    for (uint32_t i = 0; i < entryCount && list[i] != 255; ++i)
         if (list[i] == wanted)
             return i;
     return kNoIndex;

@@ -19,7 +19,7 @@
 
 ListState OfficerListState;
 
-const OfficerColumn OfficerColumnTable[kOfficerColumnCount] = {
+const ListColumn OfficerColumnTable[kOfficerColumnCount] = {
     {"\x95\x90\x8F\xAB\x96\xBC", 10, -1},                  // 武将名
     {"\x8C\x4E\x8E\xE5\x96\xBC", 10, -1},                  // 君主名
     {"\x8F\x8A\x8D\xDD", 4, -1},                           // 所在
@@ -197,14 +197,11 @@ void OfficerTableWindow::SwitchView(bool formationView) {
     Open();
 }
 
-int OfficerTableWindow::ColumnWidth(uint32_t position) {
-    const uint32_t column = ColumnId(position);
-    return column < kOfficerColumnCount ? OfficerColumnTable[column].width : 4;
-}
+OfficerTableWindow::OfficerTableWindow() : ColumnTableList(OfficerColumnTable, kOfficerColumnCount) {}
 
 const char* OfficerTableWindow::ColumnTitle(uint32_t column) {
     if (column < kOfficerColumnCount)
-        return OfficerColumnTable[column].title;
+        return ColumnTableList::ColumnTitle(column);
     return IsFormationColumn(column) ? FormationText(static_cast<int>(column - 33), false) : "";
 }
 
@@ -235,8 +232,8 @@ uint32_t OfficerTableWindow::CellSortKey(uint32_t row, uint32_t column) {
     }
     if (IsFormationColumn(column))
         return KnowsFormation(o, static_cast<int>(column - 33)) ? 1u : 0u;
-    if (column < kOfficerColumnCount && OfficerColumnTable[column].attribute >= 0)
-        return static_cast<uint32_t>(GetOfficerAttribute(o, OfficerColumnTable[column].attribute));
+    if (column < kOfficerColumnCount && OfficerColumnTable[column].code >= 0)
+        return static_cast<uint32_t>(GetOfficerAttribute(o, OfficerColumnTable[column].code));
     return 0;
 }
 

@@ -7,7 +7,7 @@
 // while a caller reacts to each row reported.
 //
 // Declared here:
-//   OfficerListState, OfficerColumn, OfficerColumnTable, kOfficerColumnCount,
+//   OfficerListState, OfficerColumnTable, kOfficerColumnCount,
 //   kFirstFormationColumn, OfficerFormationColumns, BuildOfficerBriefColumns,
 //   FilterOfficerDetailColumns, OfficerTableWindow, RunOfficerTable,
 //   PickOfficers, PickOfficersUnsorted, ChooseOfficerSorted, ChooseOfficer,
@@ -21,21 +21,17 @@
 
 #include <cstdint>
 
+#include "screens/column_table_list.h"
 #include "screens/kept_table.h"
 #include "ui/table_list.h"
 
 // What the officer table keeps between showings; start-up fills it.
 extern ListState OfficerListState;
 
-struct OfficerColumn {
-    const char* title;  // Shift-JIS
-    int width;          // in characters
-    int attribute;      // the GetOfficerAttribute code, -1 for a rule of its own
-};
 constexpr int kOfficerColumnCount = 33;
 // Columns 34..45 are the formation columns 1..12.
 constexpr uint32_t kFirstFormationColumn = 34;
-extern const OfficerColumn OfficerColumnTable[kOfficerColumnCount];
+extern const ListColumn OfficerColumnTable[kOfficerColumnCount];
 // 0, 34..45, 255.
 extern const uint32_t OfficerFormationColumns[14];
 
@@ -46,13 +42,14 @@ void BuildOfficerBriefColumns(uint32_t mask, uint32_t* out);
 // (out holds 34 entries).
 void FilterOfficerDetailColumns(uint32_t mask, uint32_t* out);
 
-class OfficerTableWindow : public TableList {
+class OfficerTableWindow : public ColumnTableList {
 public:
+    OfficerTableWindow();
     void Create(uint32_t* list, ListState* state, uint32_t maximum, uint32_t flags, uint32_t sortColumn,
                 const uint32_t* brief, const uint32_t* detailed, const uint32_t* formations, const char* caption);
     void DestroyAndFree(int flags) override;
     void OnEvent(PanelEvent& event) override;
-    int ColumnWidth(uint32_t position) override;
+    // The formation columns are titled by the formations' names.
     const char* ColumnTitle(uint32_t column) override;
     uint32_t CellSortKey(uint32_t row, uint32_t column) override;
     const char* CellText(uint32_t row, uint32_t position) override;

@@ -1,5 +1,8 @@
 #include "screens/place_picker.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "baselib/mouse.h"
 #include "screens/city_list.h"
 #include "screens/kept_table.h"
@@ -106,6 +109,9 @@ int RunPlacePicker(PlacePicker& picker, uint32_t* list, uint32_t maximum, uint32
 int PickPlaces(PlacePicker& picker, uint32_t* list, uint32_t maximum, uint32_t flags, uint32_t sortColumn,
                const uint32_t* shown, const uint32_t* offered, const char* title) {
     flags |= ListMapButton;
+    // A cancelled pick leaves the caller's list in the order it came in,
+    // though the table sorted it meanwhile.
+    const std::vector<uint32_t> before(list, list + CountEntries(list) + 1);
     int pass = 0;
     int result = 0;
     do {
@@ -115,6 +121,8 @@ int PickPlaces(PlacePicker& picker, uint32_t* list, uint32_t maximum, uint32_t f
         if (pass >= 2)
             flags |= ListRestore;
     } while (result == kListMapViewResult);
+    if (result == kNoDialogResult)
+        std::copy(before.begin(), before.end(), list);
     return result;
 }
 

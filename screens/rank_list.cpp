@@ -13,11 +13,11 @@
 
 ListState RankListState;
 
-const RankColumn RankColumnTable[kRankColumnCount] = {
-    {"\x8F\xAB\x8C\x52", 10},                  // 将軍
-    {"\x8D\xC5\x91\xE5\x95\xBA\x8E\x6D", 8},  // 最大兵士
-    {"\x95\x4B\x97\x76\x97\x45\x96\xBC", 8},  // 必要勇名
-    {"\x95\x90\x8F\xAB\x96\xBC", 8},          // 武将名
+const ListColumn RankColumnTable[kRankColumnCount] = {
+    {"\x8F\xAB\x8C\x52", 10, -1},                  // 将軍
+    {"\x8D\xC5\x91\xE5\x95\xBA\x8E\x6D", 8, -1},  // 最大兵士
+    {"\x95\x4B\x97\x76\x97\x45\x96\xBC", 8, -1},  // 必要勇名
+    {"\x95\x90\x8F\xAB\x96\xBC", 8, -1},          // 武将名
 };
 
 namespace {
@@ -40,14 +40,7 @@ void RankTableWindow::Create(int viewing, uint32_t* titles, ListState* state, ui
 
 void RankTableWindow::DestroyAndFree(int flags) { TableList::DestroyAndFree(flags); }
 
-int RankTableWindow::ColumnWidth(uint32_t position) {
-    const uint32_t column = ColumnId(position);
-    return column < kRankColumnCount ? RankColumnTable[column].width : 4;
-}
-
-const char* RankTableWindow::ColumnTitle(uint32_t column) {
-    return column < kRankColumnCount ? RankColumnTable[column].title : "";
-}
+RankTableWindow::RankTableWindow() : ColumnTableList(RankColumnTable, kRankColumnCount) {}
 
 uint32_t RankTableWindow::CellSortKey(uint32_t row, uint32_t column) {
     const int title = static_cast<int>(list[row]);

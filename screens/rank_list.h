@@ -11,25 +11,22 @@
 
 #include <cstdint>
 
+#include "screens/column_table_list.h"
+#include "screens/kept_table.h"
 #include "ui/table_list.h"
 
 // Kept between showings; start-up fills it.
 extern ListState RankListState;
 
-struct RankColumn {
-    const char* title;  // Shift-JIS
-    int width;          // in characters
-};
 constexpr int kRankColumnCount = 4;
-extern const RankColumn RankColumnTable[kRankColumnCount];
+extern const ListColumn RankColumnTable[kRankColumnCount];
 
-class RankTableWindow : public TableList {
+class RankTableWindow : public ColumnTableList {
 public:
+    RankTableWindow();
     void Create(int ruler, uint32_t* titles, ListState* state, uint32_t maximum, uint32_t flags,
                 const uint32_t* brief, const uint32_t* detailed, const char* caption);
     void DestroyAndFree(int flags) override;
-    int ColumnWidth(uint32_t position) override;
-    const char* ColumnTitle(uint32_t column) override;
     uint32_t CellSortKey(uint32_t row, uint32_t column) override;
     const char* CellText(uint32_t row, uint32_t position) override;
     int SortBy(uint32_t column) override;

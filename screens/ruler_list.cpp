@@ -14,18 +14,18 @@
 
 ListState RulerListState;
 
-const RulerColumn RulerColumnTable[kRulerColumnCount] = {
-    {"\x8C\x4E\x8E\xE5\x96\xBC", 10},  // 君主名
-    {"\x8F\x8A\x8D\xDD", 4},           // 所在
-    {"\x96\xBC\x90\xBA", 4},           // 名声
-    {"\x8B\xE0", 7},                   // 金
-    {"\x95\xBA\x97\xC6", 7},           // 兵糧
-    {"\x95\xBA\x8E\x6D", 7},           // 兵士
-    {"\x93\x47\x91\xCE", 5},           // 敵対
-    {"\x93\xAF\x96\xBF", 9},           // 同盟
-    {"\x97\xD7\x90\xDA", 5},           // 隣接
-    {"\x93\x73\x8E\x73", 5},           // 都市
-    {"\x95\x90\x8F\xAB", 5},           // 武将
+const ListColumn RulerColumnTable[kRulerColumnCount] = {
+    {"\x8C\x4E\x8E\xE5\x96\xBC", 10, -1},  // 君主名
+    {"\x8F\x8A\x8D\xDD", 4, -1},           // 所在
+    {"\x96\xBC\x90\xBA", 4, -1},           // 名声
+    {"\x8B\xE0", 7, -1},                   // 金
+    {"\x95\xBA\x97\xC6", 7, -1},           // 兵糧
+    {"\x95\xBA\x8E\x6D", 7, -1},           // 兵士
+    {"\x93\x47\x91\xCE", 5, -1},           // 敵対
+    {"\x93\xAF\x96\xBF", 9, -1},           // 同盟
+    {"\x97\xD7\x90\xDA", 5, -1},           // 隣接
+    {"\x93\x73\x8E\x73", 5, -1},           // 都市
+    {"\x95\x90\x8F\xAB", 5, -1},           // 武将
 };
 
 namespace {
@@ -53,14 +53,7 @@ PlacePicker& Picker() {
 
 }  // namespace
 
-int RulerTableWindow::ColumnWidth(uint32_t position) {
-    const uint32_t column = ColumnId(position);
-    return column < kRulerColumnCount ? RulerColumnTable[column].width : 4;
-}
-
-const char* RulerTableWindow::ColumnTitle(uint32_t column) {
-    return column < kRulerColumnCount ? RulerColumnTable[column].title : "";
-}
+RulerTableWindow::RulerTableWindow() : ColumnTableList(RulerColumnTable, kRulerColumnCount) {}
 
 uint32_t RulerTableWindow::CellSortKey(uint32_t row, uint32_t column) {
     const int r = static_cast<int>(list[row]);

@@ -13,24 +13,20 @@
 #include <cstdint>
 
 #include "screens/city_list.h"
+#include "screens/column_table_list.h"
 #include "ui/table_list.h"
 
 // Kept between showings; start-up fills it. Its flags word keeps 0x400
 // and 0x4000 as the city list's does.
 extern ListState RulerListState;
 
-struct RulerColumn {
-    const char* title;  // Shift-JIS
-    int width;          // in characters
-};
 constexpr int kRulerColumnCount = 11;
-extern const RulerColumn RulerColumnTable[kRulerColumnCount];
+extern const ListColumn RulerColumnTable[kRulerColumnCount];
 
-class RulerTableWindow : public TableList {
+class RulerTableWindow : public ColumnTableList {
 public:
+    RulerTableWindow();
     void Setup(uint32_t* rulers, int viewing) { list = rulers, viewingRuler = viewing; }
-    int ColumnWidth(uint32_t position) override;
-    const char* ColumnTitle(uint32_t column) override;
     uint32_t CellSortKey(uint32_t row, uint32_t column) override;
     const char* CellText(uint32_t row, uint32_t position) override;
     int SortBy(uint32_t column) override;

@@ -14,7 +14,9 @@
 #include "data/route_tables.h"
 #include "data/world_hooks.h"
 #include "game/month_steps.h"
+#include "baselib/named_blocks.h"
 #include "tests/screens/map_fixture.h"
+#include "ui/window_image_store.h"
 #include "tools/city_profile_writer.h"
 #include "world_fixture.h"
 
@@ -22,6 +24,10 @@ class GameTest : public MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
+        // The windows of a turn save the map under them, as in the game.
+        WindowMem.Free();
+        ASSERT_TRUE(WindowMem.Allocate(WindowMemSize(false), 1));
+        WindowImageStore = WindowImageStoreState{};
         ResetWorld();
         for (int c = 1; c <= kCityCount; ++c) CityProfileTable[c - 1] = MakeCityProfile(World().City(c));
         InvalidateAnyRouteTable();
@@ -46,6 +52,7 @@ protected:
     void TearDown() override {
         GetMonthSteps() = MonthSteps{};
         GetWorldHooks() = WorldHooks{};
+        WindowMem.Free();
         MapTest::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "game/game_loop.h"
 #include "game/startup.h"
 #include "game_fixture.h"
+#include "host/headless.h"
 #include "year_world.h"
 
 namespace {
@@ -42,6 +43,8 @@ TEST_F(TwelveMonths, APersonRestingEveryMonthPlaysAYear) {
         if (GetMonth() % 3 == 2) ExpectFrame(std::string("turn-") + seasons[GetSeason()]);
     };
     SetSystemFlag(SystemFreshStart);
+    // The first month is January: the lord's new-year speech waits for a key.
+    host::headless::PressKey(host::Key::Enter);
     for (int pass = 0; pass < 12; ++pass) RunGameLoopPass();
     EXPECT_EQ(GetYear(), 190);
     EXPECT_EQ(GetMonth(), 12);

@@ -40,6 +40,8 @@ window_named() { xdotool search --onlyvisible --name "$1" | head -n 1 | grep .; 
 box_shown() { "$probe" others "$window" | grep -q .; }
 pixel_is() { [ "$("$probe" pixel "$1" "$2" "$3")" = "$4" ]; }
 
+# The virtual display may take a moment to accept connections.
+within xdotool getdisplaygeometry || fail "the virtual display did not come up"
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software "$program" --data-dir "${DATA_DIR:-$folder}" "$@" >"$folder/log" 2>&1 &
 pid=$!
 within window_named 'Windows95$' || fail "the window was not shown"
@@ -172,6 +174,27 @@ if [ -n "$TITLE_RULERS" ]; then
     sleep 0.1
   done
   step "the first month"
+fi
+
+# With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:
+# once the opening film has ended and the list shows (up to 60 s), its first
+# line, 640 x 480, is clicked until the list's frame is gone.
+if [ -n "$CHOOSE_FIRST_SIZE" ]; then
+  lx=$((ox + 300 * scale)) ly=$((oy + (20 + 240) * scale))
+  fx=$((ox + 202 * scale)) fy=$((oy + (20 + 212) * scale))
+  tries=0
+  until pixel_is "$window" "$lx" "$ly" 104070; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 600 ] && fail "the display size was not offered"
+    sleep 0.1
+  done
+  clicks=0
+  while pixel_is "$window" "$fx" "$fy" 805020; do
+    clicks=$((clicks + 1))
+    [ "$clicks" -gt 20 ] && fail "the display size list did not take the click"
+    xdotool mousemove --window "$window" --sync "$lx" "$ly" click 1
+    sleep 0.5
+  done
 fi
 
 # With QUIT_AFTER_SECONDS the game plays on that long first, and the top-left

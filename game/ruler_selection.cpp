@@ -23,7 +23,6 @@
 #include "screens/officer_face.h"
 #include "screens/overview_map.h"
 #include "ui/dialog_result.h"
-#include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/play_area.h"
 

@@ -222,20 +222,38 @@ bool RulerSelectWindow::CityGivesId(int city) const {
     return IsCityVacant(city) || IsNewRulerOfficer(GetRulerOfficer(GetCityRuler(city)));
 }
 
+void RulerSelectWindow::HighlightCity(int city, bool on) {
+    if (city < 1 || city > kCityCount) return;
+    const int ruler = GetCityRuler(city);
+    if (ruler == 255) {
+        if (on) DrawOverviewCityMarker(map_, city, MarkerMarked);
+        else DrawCity(city);
+        return;
+    }
+    TextButton& button = buttons_[static_cast<size_t>(ruler - 1)];
+    canvas.Select();
+    if (on) button.DrawState(1);
+    else DrawRulerButton(ruler);
+    if (on && TestPlayerControl(ruler)) DrawDetail(ruler);
+}
+
 void RulerSelectWindow::TrackMapClick(int x, int y) {
     int shown = 255;
     int city = 255;
+    GameMouse.Hide();
     for (;;) {
         city = FindOverviewCity(Point(x - kMapX, y - kMapY));
         if (city != shown) {
+            HighlightCity(shown, false);
+            HighlightCity(city, true);
             shown = city;
-            const int ruler = city != 255 ? GetCityRuler(city) : 255;
-            if (ruler != 255 && TestPlayerControl(ruler)) DrawDetail(ruler);
         }
         int left = 0, right = 0;
         ReadMouseRelative(x, y, left, right);
         if (!left) break;
     }
+    HighlightCity(shown, false);
+    GameMouse.Show();
     city = FindOverviewCity(Point(x - kMapX, y - kMapY));
     if (CityGivesId(city)) Choose(kFirstCityId + city);
 }

@@ -51,6 +51,9 @@ public:
 private:
     void ChooseFreeSlot();
     void ChooseCityOnMap(int city);
+    // While the button is held over the map: the ruler's button of the city
+    // under the pointer drawn pressed, or a vacant city's own box marked.
+    void HighlightCity(int city, bool on);
     void TrackMapClick(int x, int y);
     bool CityGivesId(int city) const;
 

@@ -234,7 +234,8 @@ bool AssembleScenario(const std::vector<ScenarioSource>& sources, int s, const C
     }
     // Fixed numbers: the officer of that person moves to that number.
     for (const auto& [number, person] : own.numbers) {
-        auto at = std::find_if(officers.begin(), officers.end(), [&](const Officer& o) { return o.person == person; });
+        const int wanted = person;  // a lambda may not capture a structured binding everywhere
+        auto at = std::find_if(officers.begin(), officers.end(), [wanted](const Officer& o) { return o.person == wanted; });
         if (at == officers.end()) return fail("officer " + std::to_string(number) + ": person " + std::to_string(person) + " is not in the scenario");
         if (number < 1 || number > static_cast<int>(officers.size())) return fail("officer number " + std::to_string(number) + " is out of range");
         std::iter_swap(at, officers.begin() + (number - 1));

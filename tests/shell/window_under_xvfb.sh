@@ -40,6 +40,8 @@ window_named() { xdotool search --onlyvisible --name "$1" | head -n 1 | grep .; 
 box_shown() { "$probe" others "$window" | grep -q .; }
 pixel_is() { [ "$("$probe" pixel "$1" "$2" "$3")" = "$4" ]; }
 
+# The virtual display may take a moment to accept connections.
+within xdotool getdisplaygeometry || fail "the virtual display did not come up"
 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software "$program" --data-dir "${DATA_DIR:-$folder}" "$@" >"$folder/log" 2>&1 &
 pid=$!
 within window_named 'Windows95$' || fail "the window was not shown"

@@ -5,7 +5,7 @@
 // Declared here:
 //   ResidentFile, kResidentFiles, CheckResidentFiles, OpenResourceFiles,
 //   CloseResidentFiles, LoadButtonGraphics, InstallUserGlyphs,
-//   RestoreUserGlyphs, FaceFile, EditedFaceFile, NumberPadFile,
+//   RestoreUserGlyphs, NumberPadFile,
 //   kUserGlyphFirst, kGameUserGlyphCount
 #pragma once
 
@@ -31,9 +31,7 @@ struct ResidentFile {
 extern const ResidentFile kResidentFiles[];
 extern const int kResidentFileCount;
 
-// The faces, the edited faces and the number pad's pictures, kept open.
-extern FileObject FaceFile;
-extern FileObject EditedFaceFile;
+// The number pad's pictures, kept open.
 extern FileObject NumberPadFile;
 
 // Looks at every resident file of the display in order; false at the first

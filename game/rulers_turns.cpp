@@ -7,6 +7,7 @@
 #include "baselib/platform.h"
 #include "baselib/platform_help.h"
 #include "baselib/random.h"
+#include "baselib/screen.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
@@ -22,13 +23,18 @@
 #include "media/input_waits.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
+#include "screens/command_panel.h"
+#include "screens/command_submenu.h"
 #include "screens/corner_panel.h"
 #include "screens/info_panel.h"
 #include "screens/map_panels.h"
 #include "screens/strategic_map.h"
+#include "ui/dialog_result.h"
 #include "ui/list_menu.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
+#include "ui/popup_window.h"
+#include "ui/speech_window.h"
 
 namespace {
 
@@ -54,14 +60,25 @@ void CloseCommandPanel() {
     if (MapPanel* panel = CommandMapPanel(); panel != nullptr && GamePanelManager.IsOpen(panel)) panel->Close();
 }
 
-// The speech windows come with the faces; until then a speech is not shown.
-void ShowOfficerSpeech(int, const char*) {}
-void ShowOfficerRemark(int, const char*) {}
 // The ruler picker comes with the pick lists; until then none is marked.
 int PickRulers(const char*, int) { return 0xFFFF; }
-// The official pictures come with the command panel.
-void DrawCommandPanelOfficials(int) {}
+// The city window comes with the information screens; until then a click on
+// a city shows nothing.
 void ShowCityWindow(int) {}
+
+bool CommandPanelOpen() { return GamePanelManager.IsOpen(&ResidentCommandPanel); }
+
+// The lord's words in a speech window centred on the screen, until a key or
+// a click.
+void ShowOfficerSpeech(int officer, const char* text) {
+    int screenW = 0, screenH = 0;
+    GetScreenSize(screenW, screenH);
+    PopupWindow window;
+    window.OpenOfficerSpeechAt((screenW - kSpeechWindowW) / 2 / 8 * 8, (screenH - kSpeechWindowH) / 2, officer,
+                               text, true);
+    WaitKeyOrClick();
+    window.Close();
+}
 
 // A city of the ruler's chain at random.
 int RandomRulerCity(int ruler) {
@@ -164,11 +181,7 @@ void OpenPlayerTurn(int seatCity, bool resumed) {
     if (GetMonthSteps().giveEndConditionHint != nullptr) GetMonthSteps().giveEndConditionHint(ruler);
 }
 
-int WaitPlayerCommand() {
-    // The command panel, which hands on the player's commands, comes with its
-    // own screen; until then the ruler rests.
-    return kCommandCodeBase + GroupRest * 16;
-}
+int WaitPlayerCommand() { return WaitDialogResult(); }
 
 void RunPlayerCommandLoop() {
     bool minimised = false;
@@ -197,9 +210,9 @@ void RunPlayerCommandLoop() {
             const int code = result - kCommandCodeBase;
             if (RunMainCommand(code) != 0) {
                 if (code / 16 == GroupRest) {
-                    DrawCommandPanelOfficials(8);
+                    ResidentCommandPanel.DrawOfficialButtons(CommandPanel::kAllPressed);
                     WaitDisplayTime(1);
-                    DrawCommandPanelOfficials(6);
+                    ResidentCommandPanel.DrawOfficialButtons(6);
                     WaitDisplayTime(1);
                     CloseCommandPanel();
                     return;
@@ -208,6 +221,7 @@ void RunPlayerCommandLoop() {
                     CloseCommandPanel();
                     return;
                 }
+                if (CommandPanelOpen()) ResidentCommandPanel.DrawRulerFigures();
             }
         }
         if (TestProgressFlag(ProgressBattlePending)) {

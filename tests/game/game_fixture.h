@@ -14,6 +14,9 @@
 #include "data/route_tables.h"
 #include "data/world_hooks.h"
 #include "game/month_steps.h"
+#include "game/resident_panels.h"
+#include "host/headless.h"
+#include "screens/command_panel.h"
 #include "tests/screens/map_fixture.h"
 #include "tools/city_profile_writer.h"
 #include "world_fixture.h"
@@ -29,7 +32,10 @@ protected:
         Log().clear();
         MonthSteps& steps = GetMonthSteps();
         steps = MonthSteps{};
-        steps.showInfoPanel = [](int part) { Note("info" + std::to_string(part)); };
+        steps.showInfoPanel = [](int part) {
+            Note("info" + std::to_string(part));
+            GreetIfNewYear(part);
+        };
         steps.runMonthStartUpdates = [] { Note("updates"); };
         steps.runRulerMonthlyEvents = [] { Note("ruler-events"); };
         steps.runSeasonEvents = [] { Note("season-events"); };
@@ -39,11 +45,19 @@ protected:
         steps.announceRemainingTime = [] { Note("remaining-time"); };
         steps.runEndConditionAids = [] { Note("aids"); };
         steps.checkEndConditions = [] { Note("month-end"); };
-        steps.giveEndConditionHint = [](int ruler) { Note("hint" + std::to_string(ruler)); };
+        // A person's turn opens with the hint, then waits for a command: the
+        // ruler rests.
+        steps.giveEndConditionHint = [](int ruler) {
+            Note("hint" + std::to_string(ruler));
+            Play(RestScript());
+        };
         CurrentRuler = 255;
         CurrentRulerOfficer = 0xFFFF;
+        // The strategic screen's panels, on which a person gives commands.
+        CreateResidentPanels();
     }
     void TearDown() override {
+        DestroyResidentPanels();
         GetMonthSteps() = MonthSteps{};
         GetWorldHooks() = WorldHooks{};
         MapTest::TearDown();
@@ -62,6 +76,25 @@ protected:
         int i = 0;
         for (int r : rulers) GameState.turnOrder[i++] = static_cast<uint8_t>(r);
         while (i < 22) GameState.turnOrder[i++] = 255;
+    }
+
+    // The player's hands for the next waits: the steps of a headless script
+    // (waits in virtual milliseconds).
+    static void Play(const std::string& script) {
+        std::string error;
+        ASSERT_TRUE(host::headless::LoadScript(script, error)) << error;
+    }
+    // The rest button of the command panel clicked, and the question that
+    // follows answered yes (Enter takes the first button).
+    // 'after' milliseconds from now, once the turn waits.
+    static std::string RestScript(int after = 100) {
+        const int x = ResidentCommandPanel.position.x + 244, y = ResidentCommandPanel.position.y + 132;
+        return "wait " + std::to_string(after) + "\nclick " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\nkey Enter\n";
+    }
+    // A person's turn in January opens with the ruler's words, put away
+    // with a key; the ruler part of the info panel comes just before.
+    static void GreetIfNewYear(int infoPanelPart) {
+        if (infoPanelPart == 2 && GetMonth() == 1 && IsPlayerRuler(CurrentRuler)) Play("wait 100\nkey Enter\n");
     }
 
     static std::vector<std::string>& Log() {

@@ -19,6 +19,7 @@ protected:
         // Whose turn runs is seen by the ruler part of the info panel.
         GetMonthSteps().showInfoPanel = [](int part) {
             if (part == 2) Note("turn" + std::to_string(CurrentRuler));
+            GreetIfNewYear(part);
         };
     }
 };
@@ -41,6 +42,9 @@ TEST_F(RulersTurns, ALoadedGameResumesAtItsTurnAndEndsTheMonth) {
     SetTurnOrder({2, 3, 1});
     SetTurnIndex(2);
     SetSystemFlag(SystemResumedGame);
+    // The resumed turn gives no hint; the ruler rests once the map has
+    // moved to his seat.
+    Play(RestScript(3000));
     RunMonthTurns();
     // The resumed person's turn opens without its greeting, rumour and hint.
     const std::vector<std::string> expected = {"turn1", "month-end"};
@@ -78,6 +82,7 @@ TEST_F(RulersTurns, ALoadOrBackToTitleDuringATurnEndsTheTurnsAndSkipsTheMonthEnd
         GetMonthSteps().giveEndConditionHint = [](int) {
             if (which == 0) SetSystemFlag(SystemResumedGame);
             else SetProgressFlag(ProgressBackToTitle);
+            Play(RestScript());
         };
         RunMonthTurns();
         const std::vector<std::string> expected = {"turn2", "turn1"};

@@ -12,7 +12,8 @@ namespace {
 constexpr int kW = UnificationPictureWidth, kH = UnificationPictureHeight;
 constexpr int kHorizon = 250;
 constexpr int kSunX = 420, kSunY = 214, kSunR = 34;
-constexpr int kLastEntry = kUnificationColours - 1;
+// The picture is drawn in places 0..254 along the ramp of its palette.
+constexpr int kLastEntry = 254;
 
 struct Picture {
     std::vector<uint8_t> p = std::vector<uint8_t>(static_cast<size_t>(kW) * kH, 0);
@@ -102,13 +103,13 @@ bool BuildUnificationPicture(const DataKindInput& input, std::vector<uint8_t>& f
     DrawRange(pic, kHorizon + 95, 50.0f, 150.0f, 9, 6, kH);
     DrawWall(pic, kHorizon + 95, 50.0f, 150.0f, 9);
     DrawRiver(pic);
+    for (uint8_t& v : pic.p) v = static_cast<uint8_t>(UnificationEntry(static_cast<float>(v) / kLastEntry));
     file = pic.p;
     if (file.size() != static_cast<size_t>(UnificationPictureBytes)) {
         error = "the unification picture came out at the wrong size";
         return false;
     }
-    // The preview in the game's own colours; the last entry, which the
-    // palette does not set, stays black.
+    // The preview in the game's own colours.
     const std::array<uint8_t, kUnificationColours * 3> colours = UnificationPalette();
     std::vector<host::Rgb> palette(256, host::Rgb{0, 0, 0});
     for (int i = 0; i < kUnificationColours; ++i)

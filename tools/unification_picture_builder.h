@@ -1,6 +1,6 @@
 // The unification picture PRE_END: 640 x 400 pixels of one byte each, entries
-// of the fixed 255-colour palette (media/unification_palette.h), top row
-// first; the game reads it in four strips of 100 rows (64,000 bytes each).
+// of the ramp of the fixed 255-colour palette (media/unification_palette.h),
+// top row first; the game reads it in four strips of 100 rows (64,000 bytes each).
 // Drawn by a deterministic generator: the sun going down behind three ranges
 // of hills, a wall with its towers and banners along the nearest, and the
 // river below mirroring the sky.

@@ -12,6 +12,7 @@
 #include "data/current_ruler.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
+#include "data/ruler_table.h"
 #include "data/world_hooks.h"
 #include "game/month_steps.h"
 #include "game/resident_panels.h"

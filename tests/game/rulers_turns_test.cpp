@@ -4,10 +4,12 @@
 // game resuming at its turn; the turns stopping when the realm is one.
 #include <gtest/gtest.h>
 
+#include "baselib/panel_manager.h"
 #include "data/city_rules.h"
 #include "data/ruler_table.h"
 #include "game/game_loop.h"
 #include "game/rulers_turns.h"
+#include "screens/corner_panel.h"
 #include "game_fixture.h"
 
 namespace {
@@ -88,6 +90,39 @@ TEST_F(RulersTurns, ALoadOrBackToTitleDuringATurnEndsTheTurnsAndSkipsTheMonthEnd
         const std::vector<std::string> expected = {"turn2", "turn1"};
         EXPECT_EQ(Log(), expected) << (flag == 0 ? "load" : "back to title");
     }
+}
+
+// The person's waits, seen at the start of each: which of the command panel
+// and the corner panel is open.
+std::vector<std::string>& Waits() {
+    static std::vector<std::string> waits;
+    return waits;
+}
+
+TEST_F(RulersTurns, ADeclinedRestKeepsTheTurnAndTheMinimisedPanelComesBack) {
+    MakeThreeRulers();
+    SetTurnOrder({1});
+    SetMonth(5);
+    Waits().clear();
+    GetMonthSteps().showInfoPanel = [](int part) {
+        if (part != 3) return;
+        Waits().push_back(GamePanelManager.IsOpen(&ResidentCommandPanel) ? "panel"
+                          : GamePanelManager.IsOpen(&ResidentCornerPanel) ? "corner"
+                                                                          : "none");
+    };
+    const Point panel = ResidentCommandPanel.position;
+    const std::string rest = std::to_string(panel.x + 244) + " " + std::to_string(panel.y + 132);
+    // The rest declined with Esc; the minimise button; the corner button at
+    // the panel's top-right corner; then the rest taken.
+    GetMonthSteps().giveEndConditionHint = [](int) {};
+    Play("wait 100\nclick " + rest + "\nwait 300\nkey Escape\nwait 500\nclick " + std::to_string(panel.x + 254) +
+         " " + std::to_string(panel.y + 18) + "\nwait 1500\nclick " + std::to_string(panel.x + 256) + " " +
+         std::to_string(panel.y + 16) + "\nwait 500\n" + RestScript().substr(std::string("wait 100\n").size()));
+    RunMonthTurns();
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    const std::vector<std::string> expected = {"panel", "panel", "corner", "panel"};
+    EXPECT_EQ(Waits(), expected);
+    EXPECT_FALSE(GamePanelManager.IsOpen(&ResidentCommandPanel)) << "the panel closes as the turn ends";
 }
 
 TEST_F(RulersTurns, BattlesWithAPersonsRulerOrWatchedAreShown) {

@@ -17,6 +17,12 @@
 #include "game/display_size.h"
 #include "game/game_memory.h"
 #include "game/resident_files.h"
+#include "game/resident_panels.h"
+#include "screens/command_panel.h"
+#include "screens/map_panels.h"
+#include "ui/face_cache.h"
+#include "ui/message_box.h"
+#include "ui/number_pad.h"
 #include "game/screen_geometry.h"
 #include "game/startup.h"
 #include "host/headless.h"
@@ -169,6 +175,22 @@ TEST_F(StartUp, QuitGameWithCodeZeroKeepsTheMemoryAndReturns) {
     QuitGame(0);
     EXPECT_TRUE(PackMem.IsAllocated());
     EXPECT_TRUE(WinExMem.IsAllocated());
+}
+
+TEST_F(StartUp, TheResidentPanelsAndTheEmptyFaceCacheStandUntilTheGameIsTakenDown) {
+    AllocateGameMemory();
+    ASSERT_TRUE(FaceCache::Exists());
+    EXPECT_EQ(FaceCache::Find(FaceKey(0, false)), kNoFace) << "the face cache starts empty";
+    CreateResidentPanels();
+    EXPECT_TRUE(ResidentPanelsBuilt());
+    EXPECT_NE(ResidentMessageBox().first, nullptr);
+    EXPECT_NE(ResidentNumberPad().ok, nullptr);
+    EXPECT_EQ(CommandMapPanel(), &ResidentCommandPanel) << "the person's commands come from the command panel";
+    QuitGame(0);
+    EXPECT_FALSE(ResidentPanelsBuilt());
+    EXPECT_EQ(ResidentMessageBox().first, nullptr);
+    EXPECT_EQ(ResidentNumberPad().ok, nullptr);
+    EXPECT_EQ(CommandMapPanel(), nullptr);
 }
 
 TEST_F(StartUp, AFatalExitBeforeTheMemoryStillShowsTheLogoUntilAClick) {

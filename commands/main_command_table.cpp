@@ -2,10 +2,11 @@
 
 #include "baselib/platform_help.h"
 #include "screens/command_submenu.h"
+#include "screens/info_command.h"
 #include "ui/message_box.h"
 
 MainCommandHandler MainCommandTable[kCommandGroups] = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, RunRestCommand,
+    nullptr, nullptr, nullptr, nullptr, InfoCommand, nullptr, RunRestCommand,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 

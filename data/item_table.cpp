@@ -60,12 +60,12 @@ struct BuiltinDefinition {
 const BuiltinDefinition kBuiltinDefinitions[kBuiltinItemCount] = {
     {0, 3, 0, "\x91\xB7\x8E\x71\x95\xBA\x96\x40"},          // 孫子兵法
     {0, 4, 0, "\x8C\xE0\x8E\x71\x95\xBA\x96\x40"},          // 呉子兵法
-    {0, 0, 4, "\x98\x5F\x8C\xEA"},                          // 論語
+    {0, 0, 4, "\x8E\x6A\x8B\x4C"},                          // 史記
     {0, 4, 0, "\x98\x5A\xE8\xE9"},                          // 六韜
-    {0, 4, 0, "\x8E\x4F\x97\xAA"},                          // 三略
-    {0, 4, 0, "\x88\xD1\xE3\x87\x8E\x71"},                  // 尉繚子
-    {0, 0, 5, "\x8F\x74\x8F\x48\x8D\xB6\x8E\x81\x93\x60"},  // 春秋左氏伝
-    {0, 0, 5, "\x8E\x6A\x8B\x4C"},                          // 史記
+    {0, 4, 0, "\x91\xBE\x95\xBD\x90\xB4\x97\xCC\x8F\x91"},  // 太平清領書
+    {0, 4, 0, "\x8E\xFC\x88\xD5\x8E\x51\x93\xAF\x8C\x5F"},  // 周易参同契
+    {0, 0, 5, "\x89\x76\x8F\x42\x92\x6E\x8C\x60\x90\x7D"},  // 益州地形図
+    {0, 0, 5, "\x93\xEC\x92\x86\x92\x6E\x8C\x60\x90\x7D"},  // 南中地形図
     {0, 5, 0, "\x8E\x69\x94\x6E\x96\x40"},                  // 司馬法
     {0, 0, 3, "\x8A\xBF\x8F\x91"},                          // 漢書
     {0, 0, 0, "\x90\xC2\x94\x58\x8F\x91"},                  // 青嚢書

@@ -1,6 +1,8 @@
 // The message engine over a damaged message file: every group decoded into
 // its room or refused, every text rendered within the output buffer, calls,
-// jumps and operands included.
+// jumps and operands included. The scene commands open windows and wait for
+// the player, whom a fuzz run has not: here a command only reads its number
+// and a question is answered no.
 #include <cstring>
 #include <map>
 
@@ -9,6 +11,7 @@
 #include "tools/compressed_archive_writer.h"
 #include "tools/message_file_builder.h"
 #include "ui/message_engine.h"
+#include "ui/message_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
@@ -18,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!MessageMem.IsAllocated() && MessageMem.Allocate(MessageMemSize, 1) == 0) return 0;
     MessageArchive.Destroy();
     if (MessageArchive.Open("A:MESSAGE.Q7", CachedReadImage) == 0) return 0;
+    SetSceneRunners([] { ReadMessageByte(); }, [](const char*) { return 0; });
     ResetMessageEngine();
     MessageArgs& args = GetMessageArgs();
     for (int i = 0; i < 20; ++i) args.officers[i] = static_cast<uint32_t>(i * 21);

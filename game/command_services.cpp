@@ -2,6 +2,7 @@
 
 #include "baselib/platform_help.h"
 #include "screens/command_submenu.h"
+#include "screens/info_command.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr const char* kRestQuestion = "\x8B\x78\x97\x7B\x82\xB5\x82\xDC\x82\xB7\
 int RunCommandGroup(int code) {
     const int group = code / 16;
     if (group < 0 || group > GroupDomestic) return 0;
+    if (group == GroupInformation) return InfoCommand(code % 16);
     return group == GroupRest ? RunRestCommand(code % 16) : 0;
 }
 

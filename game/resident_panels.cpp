@@ -1,23 +1,19 @@
 #include "game/resident_panels.h"
 
 #include "baselib/panel_manager.h"
+#include "baselib/screen.h"
 #include "game/battle_services.h"
 #include "game/screen_geometry.h"
 #include "screens/choice_dialog.h"
 #include "screens/command_panel.h"
 #include "screens/corner_panel.h"
+#include "screens/pick_list_states.h"
 #include "ui/message_box.h"
 #include "ui/number_pad.h"
 
 namespace {
 
 bool Built = false;
-
-// The pick lists' own states (the officer, city, ruler, rank-title and
-// item lists) are reset here once the pick lists keep them: each window and
-// normal rectangle the middle quarter of the screen, first row 0, first
-// scrolled column 1, sort column 0, enlarged.
-void ResetPickListStates() {}
 
 void CloseIfOpen(Panel& panel) {
     if (GamePanelManager.IsOpen(&panel)) panel.Close();
@@ -32,7 +28,9 @@ void CreateResidentPanels() {
     ResidentCommandPanel.Build();
     ResidentCornerPanel.Build();
     ResidentChoiceDialog.Build();
-    ResetPickListStates();
+    int w = 0, h = 0;
+    GetScreenSize(w, h);
+    ResetPickListStates(w, h);
     SetupBattleView();
     Built = true;
 }

@@ -23,6 +23,7 @@
 #include "media/input_waits.h"
 #include "media/music.h"
 #include "media/sound_effect.h"
+#include "screens/city_window.h"
 #include "screens/command_panel.h"
 #include "screens/command_submenu.h"
 #include "screens/corner_panel.h"
@@ -60,25 +61,20 @@ void CloseCommandPanel() {
     if (MapPanel* panel = CommandMapPanel(); panel != nullptr && GamePanelManager.IsOpen(panel)) panel->Close();
 }
 
-// The ruler picker comes with the pick lists; until then none is marked.
-int PickRulers(const char*, int) { return 0xFFFF; }
-// The city window comes with the information screens; until then a click on
-// a city shows nothing.
-void ShowCityWindow(int) {}
-
-bool CommandPanelOpen() { return GamePanelManager.IsOpen(&ResidentCommandPanel); }
-
-// The lord's words in a speech window centred on the screen, until a key or
-// a click.
-void ShowOfficerSpeech(int officer, const char* text) {
+// The lord's speech window centred on the screen, until a key or a click.
+void ShowCentredSpeech(int officer, const char* text) {
     int screenW = 0, screenH = 0;
     GetScreenSize(screenW, screenH);
     PopupWindow window;
-    window.OpenOfficerSpeechAt((screenW - kSpeechWindowW) / 2 / 8 * 8, (screenH - kSpeechWindowH) / 2, officer,
-                               text, true);
+    window.OpenOfficerSpeechAt((screenW - kSpeechWindowW) / 2, (screenH - kSpeechWindowH) / 2, officer, text, true);
     WaitKeyOrClick();
     window.Close();
 }
+// The ruler picker of the watching player's menu is still to be wired to
+// the pick lists; until then none is marked.
+int PickRulers(const char*, int) { return 0xFFFF; }
+
+bool CommandPanelOpen() { return GamePanelManager.IsOpen(&ResidentCommandPanel); }
 
 // A city of the ruler's chain at random.
 int RandomRulerCity(int ruler) {
@@ -165,7 +161,7 @@ void OpenPlayerTurn(int seatCity, bool resumed) {
     const int ruler = GetCityRuler(seatCity);
     const int lord = GetCityLord(seatCity);
     if (GetMonth() == 1) {
-        ShowOfficerSpeech(lord, FormatMessageWithOfficer(kNewYearGreeting, lord));
+        ShowCentredSpeech(lord, FormatMessageWithOfficer(kNewYearGreeting, lord));
     } else if (PercentChance(8)) {
         const int speaker = kFirstCommoner + RandomBelow(kCommonerCount);
         // The engine takes whole slot arrays: 20 officers and 10 cities.

@@ -1,6 +1,8 @@
 #include "game/startup.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "baselib/named_blocks.h"
 #include "baselib/panel_manager.h"
@@ -22,8 +24,11 @@
 #include "media/palette_ops.h"
 #include "media/sound_effect.h"
 #include "screens/city_flags.h"
+#include "screens/command_panel.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
+#include "screens/officer_detail_window.h"
+#include "screens/officer_table.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/save_commands.h"
@@ -41,6 +46,15 @@ void EndAfterUnification() {
     PlayEndingMovie();
 }
 
+// The command panel's officer lists open the officer table, whose choices
+// open the officer detail window.
+int ChooseOfficerFromList(const uint32_t* list, uint32_t columns, uint32_t flags, const char* title) {
+    std::vector<uint32_t> copy;
+    for (const uint32_t* entry = list; copy.size() < 401 && *entry != 0xFFFF; ++entry) copy.push_back(*entry);
+    copy.push_back(0xFFFF);
+    return ChooseOfficer(copy.data(), columns, flags, title);
+}
+
 // The hooks through which the lower layers reach the toolkit, the map and
 // the game flow.
 void RegisterGameHooks() {
@@ -54,6 +68,10 @@ void RegisterGameHooks() {
     SetEndingSequenceHandler(EndAfterUnification);
     if (GetMonthSteps().runTitleScreen == nullptr) GetMonthSteps().runTitleScreen = RunTitleStandIn;
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
+    CommandPanelServices panel;
+    panel.chooseOfficer = ChooseOfficerFromList;
+    panel.showOfficerDetail = ShowOfficerDetail;
+    SetCommandPanelServices(panel);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/city_table.h"
 #include "data/ruler_rules.h"
 #include "data/world_hooks.h"
+#include "media/display_kind.h"
 #include "media/palette_ops.h"
 #include "media/planar_image.h"
 #include "screens/info_panel.h"
@@ -74,40 +75,61 @@ const FlagData& Flag() {
 }
 
 // The map piece of a city: three strips from its column, the 32 rows from
-// 16 above its place, kept where they lie inside the picture.
+// 16 above its place, kept where they lie inside the picture. Each run of
+// bytes (a row of a strip, or of one plane of it on the 400-line display)
+// is handed to copy with its place in the picture and in the store.
 template <typename Copy>
-void ForEachPieceRow(int city, Copy copy) {
+void ForEachPieceRun(int city, Copy copy) {
     const Point p = GetCityMapPos(city);
     const int c = city >= 1 && city <= kCityCount ? city : kCityCount;
+    const bool planes = IsLowResDisplay();
+    uint8_t* const store = MapBackMem.pointer + static_cast<size_t>(c - 1) * CityPieceBytes();
     for (int s = 0; s < 3; ++s) {
         const int strip = p.x / 16 + s;
+        if (strip >= kMapStrips) continue;
         for (int r = 0; r < 32; ++r) {
             const int row = p.y - 16 + r;
-            if (strip >= kMapStrips || row < 0 || row >= kMapHeight) continue;
-            uint8_t* map = MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes + static_cast<size_t>(row) * 16;
-            uint8_t* store = MapBackMem.pointer + static_cast<size_t>(c - 1) * kCityPieceBytes + s * 512 + r * 16;
-            copy(map, store);
+            if (row < 0 || row >= kMapHeight) continue;
+            if (!planes) {
+                copy(MapStrip(strip) + row * 16, store + s * 512 + r * 16, 16);
+                continue;
+            }
+            // Per strip the four planes' 64 bytes (32 rows of 2).
+            for (int plane = 0; plane < 4; ++plane)
+                copy(MapStrip(strip) + plane * kMapPlaneBytes + row * 2, store + s * 256 + plane * 64 + r * 2, 2);
         }
     }
 }
 
-// Writes one flag column into half of a strip from a map row: through a
-// copy of the 32 rows, so that only the rows inside the picture are changed
-// wherever the city stands.
+// Writes one flag column (32 rows of an 8-pixel group, four plane bytes a
+// row) into half of a strip from a map row, colour 0 left transparent. Only
+// the rows inside the picture are changed, wherever the city stands.
 void WriteFlagColumn(int strip, int firstRow, const uint8_t* groups, bool rightHalf) {
     if (strip < 0 || strip >= kMapStrips) return;
-    uint8_t rows[32 * 16] = {};
-    uint8_t* stripStart = MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes;
     const int from = std::max(0, -firstRow), to = std::min(32, kMapHeight - firstRow);
     if (from >= to) return;
+    uint8_t* stripStart = MapStrip(strip);
+    if (IsLowResDisplay()) {
+        for (int r = from; r < to; ++r) {
+            const uint8_t* group = groups + r * 4;
+            const uint8_t keep = static_cast<uint8_t>(~(group[0] | group[1] | group[2] | group[3]));
+            for (int plane = 0; plane < 4; ++plane) {
+                uint8_t& b = stripStart[plane * kMapPlaneBytes + (firstRow + r) * 2 + (rightHalf ? 1 : 0)];
+                b = static_cast<uint8_t>((b & keep) | group[plane]);
+            }
+        }
+        return;
+    }
+    // Through a copy of the 32 rows, one byte a pixel.
+    uint8_t rows[32 * 16] = {};
     for (int r = from; r < to; ++r) std::memcpy(rows + r * 16, stripStart + (firstRow + r) * 16, 16);
     PlanarColumnToChunky(groups, rows, rightHalf);
     for (int r = from; r < to; ++r) std::memcpy(stripStart + (firstRow + r) * 16, rows + r * 16, 16);
 }
 
 bool BlocksReady() {
-    return MGMem.IsAllocated() && MGMem.size >= kMapPictureBytes && MapBackMem.IsAllocated() &&
-           MapBackMem.size >= kCityCount * kCityPieceBytes;
+    return MGMem.IsAllocated() && MGMem.size >= MapPictureBytes() && MapBackMem.IsAllocated() &&
+           MapBackMem.size >= kCityCount * CityPieceBytes();
 }
 
 }  // namespace
@@ -115,14 +137,16 @@ bool BlocksReady() {
 const uint8_t* const CityFlagPicture = Flag().picture.data();
 const uint8_t* const CityFlagMask = Flag().mask.data();
 
+int CityPieceBytes() { return IsLowResDisplay() ? kCityPieceBytes16 : kCityPieceBytes256; }
+
 void SaveCityMapPiece(int city) {
     if (!BlocksReady()) return;
-    ForEachPieceRow(city, [](uint8_t* map, uint8_t* store) { std::memcpy(store, map, 16); });
+    ForEachPieceRun(city, [](uint8_t* map, uint8_t* store, size_t n) { std::memcpy(store, map, n); });
 }
 
 void RestoreCityMapPiece(int city) {
     if (!BlocksReady()) return;
-    ForEachPieceRow(city, [](uint8_t* map, uint8_t* store) { std::memcpy(map, store, 16); });
+    ForEachPieceRun(city, [](uint8_t* map, uint8_t* store, size_t n) { std::memcpy(map, store, n); });
 }
 
 void DrawCityFlag(int city) {

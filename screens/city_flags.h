@@ -5,8 +5,9 @@
 // ground back.
 //
 // Declared here:
-//   CityFlagPicture, CityFlagMask, SaveCityMapPiece, RestoreCityMapPiece,
-//   DrawCityFlag, UpdateCityFlag, DrawAllCityFlags, RegisterMapHooks
+//   CityFlagPicture, CityFlagMask, CityPieceBytes, SaveCityMapPiece,
+//   RestoreCityMapPiece, DrawCityFlag, UpdateCityFlag, DrawAllCityFlags,
+//   RegisterMapHooks
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,12 @@
 // each column that take the owner's colours (one byte a row).
 extern const uint8_t* const CityFlagPicture;  // 512 bytes
 extern const uint8_t* const CityFlagMask;     // 128 bytes
-constexpr int kCityPieceBytes = 3 * 32 * 16;
+// The piece under a city's flag in MapBackMem, at (city - 1) times its
+// size: three strips of 32 rows, 16 bytes a row on the 256-colour display,
+// four planes of 2 bytes a row on the 400-line display.
+constexpr int kCityPieceBytes256 = 3 * 32 * 16;
+constexpr int kCityPieceBytes16 = 3 * 4 * 32 * 2;
+int CityPieceBytes();
 
 void SaveCityMapPiece(int city);
 void RestoreCityMapPiece(int city);

@@ -41,21 +41,40 @@ bool OpenSized(FileObject& file, const char* name, int size, std::string& error)
     return true;
 }
 
+// The name the open map picture was opened under: the display size may be
+// chosen after the files are opened, and the picture then follows it.
+const char* OpenPictureName = nullptr;
+
+bool OpenMapPicture(std::string& error) {
+    if (MapPictureFile.handle != -1) CloseFile(MapPictureFile.handle);
+    MapPictureFile.handle = -1;
+    OpenPictureName = nullptr;
+    if (!OpenSized(MapPictureFile, MapPictureName(), MapPictureBytes(), error)) return false;
+    OpenPictureName = MapPictureName();
+    return true;
+}
+
 }  // namespace
+
+const char* MapPictureName() { return IsLowResDisplay() ? "A:MAINMAP.Q7" : "A:MAP256.Q7"; }
 
 bool OpenMapFiles(std::string& error) {
     CloseMapFiles();
-    FileObject palettes;
-    if (!OpenSized(palettes, "A:PAL256.Q7", kSeasonPaletteBytes, error)) return false;
-    const bool read = Pal256Mem.IsAllocated() && Pal256Mem.size >= kSeasonPaletteBytes &&
-                      ReadFileBytes(palettes.handle, Pal256Mem.pointer, kSeasonPaletteBytes) == kSeasonPaletteBytes;
-    CloseFile(palettes.handle);
-    if (!read) {
-        error = "PAL256.Q7 could not be read";
-        return false;
+    // The 400-line display's map has its colours in the season table; the
+    // season palettes are the 256-colour display's.
+    if (!IsLowResDisplay()) {
+        FileObject palettes;
+        if (!OpenSized(palettes, "A:PAL256.Q7", kSeasonPaletteBytes, error)) return false;
+        const bool read = Pal256Mem.IsAllocated() && Pal256Mem.size >= kSeasonPaletteBytes &&
+                          ReadFileBytes(palettes.handle, Pal256Mem.pointer, kSeasonPaletteBytes) == kSeasonPaletteBytes;
+        CloseFile(palettes.handle);
+        if (!read) {
+            error = "PAL256.Q7 could not be read";
+            return false;
+        }
     }
     if (!OpenSized(MapAnimFile, "A:MAPANM.Q7", kMapAnimBytes, error)) return false;
-    if (!OpenSized(MapPictureFile, "A:MAP256.Q7", kMapPictureBytes, error)) {
+    if (!OpenMapPicture(error)) {
         CloseMapFiles();
         return false;
     }
@@ -67,18 +86,22 @@ void CloseMapFiles() {
         if (f->handle != -1) CloseFile(f->handle);
         f->handle = -1;
     }
+    OpenPictureName = nullptr;
 }
 
 bool ReloadMapPicture(std::string& error) {
-    if (MapPictureFile.handle == -1 || !MGMem.IsAllocated() || MGMem.size < kMapPictureBytes) {
-        error = "MAP256.Q7 is not open";
+    const std::string name = MapPictureName() + 2;
+    const int stripBytes = MapStripBytes();
+    const bool otherDisplay = OpenPictureName == nullptr || std::strcmp(OpenPictureName, MapPictureName()) != 0;
+    if (MapPictureFile.handle != -1 && otherDisplay && !OpenMapPicture(error)) return false;
+    if (MapPictureFile.handle == -1 || !MGMem.IsAllocated() || MGMem.size < MapPictureBytes()) {
+        error = name + " is not open";
         return false;
     }
     SeekFile(MapPictureFile.handle, 0, SeekFromStart);
     for (int i = 0; i < kMapStrips; ++i) {
-        if (ReadFileBytes(MapPictureFile.handle, MGMem.pointer + static_cast<size_t>(i) * kMapStripBytes,
-                          kMapStripBytes) != kMapStripBytes) {
-            error = "MAP256.Q7 is shorter than its 50 strips";
+        if (ReadFileBytes(MapPictureFile.handle, MapStrip(i), stripBytes) != stripBytes) {
+            error = name + " is shorter than its 50 strips";
             return false;
         }
     }

@@ -3,8 +3,8 @@
 // animations (kept open), and the fade to the season's palette.
 //
 // Declared here:
-//   OpenMapFiles, CloseMapFiles, ReloadMapPicture, ReloadMapWithFlags,
-//   MapPictureFile, MapAnimFile,
+//   MapPictureName, OpenMapFiles, CloseMapFiles, ReloadMapPicture,
+//   ReloadMapWithFlags, MapPictureFile, MapAnimFile,
 //   FadeToSeasonPalette, SeasonColours16, kSeasonPaletteBytes
 #pragma once
 
@@ -20,12 +20,18 @@ constexpr int kMapAnimBytes = 12096;       // the three animations of the file's
 extern FileObject MapPictureFile;
 extern FileObject MapAnimFile;
 
-// Opens "A:MAP256.Q7" and "A:MAPANM.Q7" and reads "A:PAL256.Q7" into
-// Pal256Mem. A file that is missing or shorter than its layout is not used:
-// false, with its name in error, so that start-up can say which.
+// The map picture of the current display: "A:MAINMAP.Q7" on the 400-line
+// display, else "A:MAP256.Q7".
+const char* MapPictureName();
+// Opens the map picture and "A:MAPANM.Q7" and, except on the 400-line
+// display, reads "A:PAL256.Q7" into Pal256Mem. A file that is missing or
+// shorter than its layout is not used: false, with its name in error, so
+// that start-up can say which.
 bool OpenMapFiles(std::string& error);
 void CloseMapFiles();
-// Reads the open map picture into MGMem in 50 chunks of one strip.
+// Reads the open map picture into MGMem in 50 chunks of one strip
+// (MapStripBytes); a picture opened for the other display (the display size
+// was chosen after the files were opened) is opened again for this one.
 bool ReloadMapPicture(std::string& error);
 // Reads the picture again, then for every city keeps the ground under its
 // flag and paints the flag (after start-up and after a game is loaded).

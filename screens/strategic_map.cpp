@@ -6,7 +6,9 @@
 #include "baselib/geometry.h"
 #include "baselib/mouse.h"
 #include "baselib/named_blocks.h"
+#include "baselib/screen.h"
 #include "data/city_table.h"
+#include "media/display_kind.h"
 #include "media/planar_image.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
@@ -21,22 +23,37 @@ namespace {
 int ViewWidth() { return MapViewRect().w; }
 int ViewHeight() { return MapViewRect().h; }
 
-// The rows from..from+count-1 of strip s, one after another.
-const uint8_t* StripRows(int strip, int row) {
-    return MGMem.pointer + static_cast<size_t>(strip) * kMapStripBytes + static_cast<size_t>(row) * 16;
+// Rows row..row+rows-1 of a 16-colour strip as a four-plane picture 16
+// wide: per row the left group's four plane bytes, then the right group's.
+void StripRowsAsPlanar(const uint8_t* strip, int row, int rows, uint8_t* out) {
+    for (int r = 0; r < rows; ++r) {
+        for (int half = 0; half < 2; ++half) {
+            for (int plane = 0; plane < 4; ++plane)
+                out[r * 8 + half * 4 + plane] = strip[plane * kMapPlaneBytes + (row + r) * 2 + half];
+        }
+    }
 }
 
 void PutStripPiece(int screenX, int screenY, int strip, int row, int rows) {
-    if (strip < 0 || strip >= kMapStrips || rows <= 0) return;
+    if (strip < 0 || strip >= kMapStrips || rows <= 0 || row < 0) return;
     rows = std::min(rows, kMapHeight - row);
-    if (rows > 0) ScreenCanvas.PutImage256(screenX, screenY, 16, rows, StripRows(strip, row));
+    if (rows <= 0) return;
+    if (IsLowResDisplay()) {
+        std::vector<uint8_t> piece(static_cast<size_t>(rows) * 8);
+        StripRowsAsPlanar(MapStrip(strip), row, rows, piece.data());
+        ScreenCanvas.PutImage4Plane(screenX, screenY, 16, rows, RasterCopy, piece.data());
+        return;
+    }
+    ScreenCanvas.PutImage256(screenX, screenY, 16, rows, MapStrip(strip) + static_cast<size_t>(row) * 16);
 }
 
 }  // namespace
 
-uint8_t* MapPixel(int x, int y) {
-    return MGMem.pointer + static_cast<size_t>(x / 16) * kMapStripBytes + static_cast<size_t>(y) * 16 + x % 16;
-}
+int MapStripBytes() { return IsLowResDisplay() ? kMapStripBytes16 : kMapStripBytes256; }
+
+int MapPictureBytes() { return kMapStrips * MapStripBytes(); }
+
+uint8_t* MapStrip(int strip) { return MGMem.pointer + static_cast<size_t>(strip) * MapStripBytes(); }
 
 void ResetMapView() {
     MapScroll = {};
@@ -54,17 +71,22 @@ void DrawMapColumn(int x) {
 }
 
 void DrawMapRow(int y) {
-    // The 16 rows of every visible strip side by side in one band, put in
-    // one call.
     const int w = ViewWidth();
-    std::vector<uint8_t> band(static_cast<size_t>(w) * 16);
     const int row = MapScroll.y + y;
     const int rows = std::min(16, kMapHeight - row);
     if (rows <= 0) return;
-    for (int i = 0; i < w / 16; ++i) {
-        const int strip = MapScroll.stripX + i;
-        if (strip >= kMapStrips) break;
-        PasteTileRows16(i * 16, 0, rows, StripRows(strip, row), w, band.data());
+    const int strips = std::min(w / 16, kMapStrips - MapScroll.stripX);
+    if (IsLowResDisplay()) {
+        // Four-plane pieces of 16 x 16, strip by strip.
+        for (int i = 0; i < strips; ++i) PutStripPiece(i * 16, y, MapScroll.stripX + i, row, rows);
+        return;
+    }
+    // The 16 rows of every visible strip side by side in one band, put in
+    // one call.
+    std::vector<uint8_t> band(static_cast<size_t>(w) * 16);
+    for (int i = 0; i < strips; ++i) {
+        const uint8_t* rowsOfStrip = MapStrip(MapScroll.stripX + i) + static_cast<size_t>(row) * 16;
+        PasteTileRows16(i * 16, 0, rows, rowsOfStrip, w, band.data());
     }
     ScreenCanvas.PutImage256(0, y, w, rows, band.data());
 }

@@ -3,12 +3,15 @@
 // ownership flags painted into the picture over the cities.
 //
 // Declared here:
-//   MapScroll, the map picture's layout, ResetMapView, DrawMapView,
+//   MapScroll, the map picture's layout, MapStripBytes, MapStrip,
+//   ResetMapView, DrawMapView,
 //   DrawMapColumn, DrawMapRow, RedrawMapRect, ScrollMapStep, ScrollMapTo,
 //   CenterMapOnCity, FindMapCityAt, LiftMapOverlays, PutBackMapOverlays
 //
-// The picture lies in MGMem as 50 strips of 16 columns, strip after strip,
-// one palette entry a pixel (592 rows of 16 bytes a strip).
+// The picture lies in MGMem as 50 strips of 16 columns, strip after strip.
+// On the 256-colour display a strip is 592 rows of 16 bytes, one palette
+// entry a pixel; on the 400-line (16-colour) display it is four bit planes,
+// one after another, each 592 rows of 2 bytes (bit 7 the leftmost pixel).
 #pragma once
 
 #include <cstdint>
@@ -16,8 +19,15 @@
 constexpr int kMapWidth = 800;
 constexpr int kMapHeight = 592;
 constexpr int kMapStrips = kMapWidth / 16;
-constexpr int kMapStripBytes = kMapHeight * 16;
-constexpr int kMapPictureBytes = kMapStrips * kMapStripBytes;
+constexpr int kMapStripBytes256 = kMapHeight * 16;
+constexpr int kMapPlaneBytes = kMapHeight * 2;
+constexpr int kMapStripBytes16 = 4 * kMapPlaneBytes;
+
+// The bytes of one strip and of the whole picture on the current display.
+int MapStripBytes();
+int MapPictureBytes();
+// The start of strip s in MGMem.
+uint8_t* MapStrip(int strip);
 
 // The view's origin: x in 16-pixel strips, y in pixels (a multiple of 16).
 struct MapScrollState {
@@ -28,9 +38,6 @@ extern MapScrollState MapScroll;
 
 // Scroll directions, as the edge zones give them.
 enum MapDirection : int { MapUp = 1, MapDown = 2, MapRight = 4, MapLeft = 8 };
-
-// The picture's pixel at a map point (no bounds check beyond the picture).
-uint8_t* MapPixel(int x, int y);
 
 void ResetMapView();
 void DrawMapView();

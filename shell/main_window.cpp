@@ -6,9 +6,11 @@
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
+#include "battle/formation.h"
 #include "game/startup.h"
 #include "media/mci_notify.h"
 #include "media/movie.h"
+#include "screens/battle_texts.h"
 #include "screens/map_panels.h"
 #include "shell/app_texts.h"
 
@@ -35,6 +37,8 @@ int WinMain() {
     for (int slot = 0; slot < 8; ++slot) ZoneCursors[slot] = host::LoadCursor(ZoneCursorIds[slot]);
     ArrowCursor = host::LoadArrowCursor();
     SetZoneCursorHook(ShowZoneCursor);
+    GetBattleTexts().formationName = FormationName;
+    GetBattleTexts().formationFullName = FormationFullName;
     SetCloseCallback(ConfirmQuit);
     StartGame();
 }

@@ -37,12 +37,14 @@ void DrawEventStill(Canvas& canvas, int n) {
     canvas.PutImage3Plane(inset, inset, EventStillWidth, EventStillHeight, 0, PackMem.pointer);
 }
 
-void DrawItemPicture(Canvas& canvas, int n) {
+void DrawItemPicture(Canvas& canvas, int n) { DrawItemPictureAt(canvas, 8, 8, n); }
+
+void DrawItemPictureAt(Canvas& canvas, int x, int y, int n) {
     if (n < 0 || !PackMem.IsAllocated()) return;
     CachedFile items;
     if (items.Open("A:ITEM.Q7", FileOpenRead) != 1) return;
     const int read = items.ReadAt(static_cast<uint32_t>(n) * ItemPictureBytes, PackMem.pointer, ItemPictureBytes);
     items.Close();
     if (read != static_cast<int>(ItemPictureBytes)) return;
-    canvas.PutImage4Plane(8, 8, ItemPictureSize, ItemPictureSize, 0, PackMem.pointer);
+    canvas.PutImage4Plane(x, y, ItemPictureSize, ItemPictureSize, 0, PackMem.pointer);
 }

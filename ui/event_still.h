@@ -5,7 +5,7 @@
 //
 // Declared here:
 //   EventStillBytes, kFirstFramedStill, EventStillPlace, LoadEventStill,
-//   DrawEventStill, ItemPictureBytes, DrawItemPicture
+//   DrawEventStill, ItemPictureBytes, DrawItemPicture, DrawItemPictureAt
 //
 // Both are decoded into PackMem: nothing else may hold PackMem while one is
 // drawn.
@@ -43,3 +43,5 @@ void DrawEventStill(Canvas& canvas, int n);
 // Item picture n at (8, 8) of the canvas; nothing when the file does not
 // hold it whole.
 void DrawItemPicture(Canvas& canvas, int n);
+// The same with its top-left at (x, y).
+void DrawItemPictureAt(Canvas& canvas, int x, int y, int n);

@@ -8,6 +8,7 @@
 #include "ui/message_kana.h"
 #include "ui/message_reader.h"
 #include "ui/message_script.h"
+#include "ui/message_box.h"
 #include "ui/scene_commands.h"
 
 CompressedArchive MessageArchive;
@@ -17,6 +18,8 @@ namespace {
 
 MessageArgs Args;
 char DefaultOutput[MessageDefaultOutputSize];
+void (*ScriptCommandRunner)() = RunScriptCommand;
+int (*SceneQuestionRunner)(const char*) = AskYesNo;
 
 // A rendering reads at most this many bytes: a text that calls or jumps to
 // itself for ever ends there.
@@ -90,7 +93,7 @@ void RunCommandLetter() {
     case 'J':
         if (!LocateMessage(ReadMessageWord())) E.ended = true;
         break;
-    case 'F': RunScriptCommand(); break;
+    case 'F': ScriptCommandRunner(); break;
     case 'M': RunAssignment(); break;
     case 'R':
         Args.officers[MessageResultSlot] = EvalExpression(nullptr);
@@ -250,6 +253,13 @@ char* SetMessageOutput(char* buffer, size_t size) {
     }
     return E.output;
 }
+
+void SetSceneRunners(void (*command)(), int (*ask)(const char* text)) {
+    ScriptCommandRunner = command != nullptr ? command : RunScriptCommand;
+    SceneQuestionRunner = ask != nullptr ? ask : AskYesNo;
+}
+
+int AskSceneQuestion(const char* text) { return SceneQuestionRunner(text); }
 
 void ResetMessageEngine() {
     E.groupZeroSize = DecodeGroup(0, MessageGroupZeroOffset, MessageGroupZeroRoom);

@@ -8,7 +8,7 @@
 //   FormatMessageWithOfficer, FormatMessageWithTwoOfficers, RunMessageScript,
 //   RunMessageScriptWithOfficer, GetMessageResult, SetMessageOutput,
 //   ResetMessageEngine, LocateMessage, LoadMessageGroupOf, RenderMessage,
-//   MessagePatternScope
+//   SetSceneRunners, AskSceneQuestion, MessagePatternScope
 //
 // Message n is text n mod 1000 of group n div 1000 of the message file, a
 // compressed archive of 56 groups. A group entry (MessageGroup) is a u16
@@ -121,6 +121,14 @@ bool LocateMessage(int n);
 void LoadMessageGroupOf(int g);
 // Renders from the read position into the output buffer.
 void RenderMessage();
+// What runs a script command (the windows, waits and music of a scene) and
+// what asks a scene's yes-or-no question: the scene commands and the
+// question box unless replaced; null puts each back. A reader with no screen
+// and no player (the fuzz harness) gives its own: a command that only reads
+// its number, a question that answers no.
+void SetSceneRunners(void (*command)(), int (*ask)(const char* text));
+// The scene's question through its runner: 1 for yes.
+int AskSceneQuestion(const char* text);
 
 // While one lives, every '%' of an inserted text is written as "%%", so that
 // a message rendered to serve as a format has only its own conversions.

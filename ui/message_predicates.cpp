@@ -10,7 +10,6 @@
 #include "data/route_tables.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
-#include "ui/message_box.h"
 #include "ui/message_script.h"
 
 namespace {
@@ -58,7 +57,7 @@ uint32_t EvalPredicate(int code) {
     }
     case 113: {
         const uint16_t w = ReadMessageWord();
-        return AskYesNo(RenderSubMessage(w)) == 1;
+        return AskSceneQuestion(RenderSubMessage(w)) == 1;
     }
     case 114: {
         const int a = AsInt(ReadCityArg());

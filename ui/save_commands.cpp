@@ -4,6 +4,7 @@
 
 #include "baselib/drive.h"
 #include "baselib/platform_help.h"
+#include "baselib/screen.h"
 #include "data/game_state.h"
 #include "data/save_conversion.h"
 #include "data/saved_games.h"
@@ -11,12 +12,37 @@
 #include "media/music.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
+#include "ui/popup_window.h"
 #include "ui/save_slot_chooser.h"
 
 namespace {
 
 // セ－ブしました
 constexpr const char* kSavedText = "\x83\x5A\x81\x7C\x83\x75\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+// セーブデータの変換中   0%% (a format: one percent sign shows)
+constexpr const char* kConvertingFormat =
+    "\x83\x5A\x81\x5B\x83\x75\x83\x66\x81\x5B\x83\x5E\x82\xCC\x95\xCF\x8A\xB7\x92\x86   0%%";
+constexpr int kProgressW = 216, kProgressH = 32, kCountX = 176, kTextX = 8, kTextY = 8;
+
+PopupWindow ProgressWindow;
+
+// The conversion's progress: 0 opens the window centred on the screen (on
+// 8-pixel steps) with 0 %, 10..100 write the tens before the "0%", -1 closes it.
+void ShowConversionProgress(int percent) {
+    if (percent == 0) {
+        int screenW = 0, screenH = 0;
+        GetScreenSize(screenW, screenH);
+        ProgressWindow.Open((screenW - kProgressW) / 2 / 8 * 8, (screenH - kProgressH) / 2 / 8 * 8, kProgressW,
+                            kProgressH, true, 0);
+        ProgressWindow.canvas.PrintfAt(kTextX, kTextY, kConvertingFormat);
+    } else if (percent > 0) {
+        if (!ProgressWindow.IsOpen()) return;
+        ProgressWindow.canvas.FillBackground(kCountX, kTextY, 16, 16, 9, 5, 0);
+        ProgressWindow.canvas.PrintfAt(kCountX, kTextY, "%2u", static_cast<unsigned>(percent / 10));
+    } else if (ProgressWindow.IsOpen()) {
+        ProgressWindow.Close();
+    }
+}
 
 }  // namespace
 
@@ -51,4 +77,7 @@ void RunConvertCommand() {
     }
 }
 
-void InstallSaveGameHooks() { GetWorldHooks().chooseSaveSlot = ChooseSaveSlot; }
+void InstallSaveGameHooks() {
+    GetWorldHooks().chooseSaveSlot = ChooseSaveSlot;
+    GetWorldHooks().conversionProgress = ShowConversionProgress;
+}

@@ -21,7 +21,6 @@ constexpr uint32_t kListOptions = 0x3F02;
 constexpr int kListPanelId = 0xF3E8;
 constexpr int kMarginW = 48, kMarginH = 128;
 constexpr int kMaxListW = 800, kMaxListH = 600;
-constexpr int kEnlargedW = 640, kEnlargedH = 400;
 
 enum ButtonId : int {
     kEnlargeId = 256,

@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint32_t kNoRow = 0xFFFF;
 constexpr const char* kCaptionColour = "\x1B" "CF";
+// The size the enlarge button asks for, as far as the screen allows.
+constexpr int kEnlargedW = 640, kEnlargedH = 400;
 
 }  // namespace
 
@@ -141,7 +143,7 @@ void TableList::OnButton(int buttonId) {
             normalRect = here;
             int sw = 0, sh = 0;
             GetScreenSize(sw, sh);
-            MoveResizeTo(Relayout(Rect(0xFFFF, 0xFFFF, std::min(640, sw), std::min(400, sh))));
+            MoveResizeTo(Relayout(Rect(0xFFFF, 0xFFFF, std::min(kEnlargedW, sw), std::min(kEnlargedH, sh))));
         }
         break;
     case 257:

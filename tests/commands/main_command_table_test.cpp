@@ -5,6 +5,7 @@
 #include "baselib/platform_help.h"
 #include "commands/main_command_table.h"
 #include "screens/command_submenu.h"
+#include "screens/info_command.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST(MainCommands, AGroupWithoutHandlerOrOutOfRangeGivesZero) {
     EXPECT_EQ(CurrentHelpContext(), BaseHelpContext);
     MainCommandTable[CommandMove] = before;
     EXPECT_EQ(MainCommandTable[CommandRest], RunRestCommand);
+    EXPECT_EQ(MainCommandTable[CommandInformation], InfoCommand);
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include "data/ruler_table.h"
 #include "data/world_hooks.h"
 #include "game/month_steps.h"
+#include "baselib/named_blocks.h"
 #include "game/resident_panels.h"
 #include "host/headless.h"
 #include "screens/command_panel.h"
 #include "tests/screens/map_fixture.h"
+#include "ui/window_image_store.h"
 #include "tools/city_profile_writer.h"
 #include "world_fixture.h"
 
@@ -26,6 +28,10 @@ class GameTest : public MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
+        // The windows of a turn save the map under them, as in the game.
+        WindowMem.Free();
+        ASSERT_TRUE(WindowMem.Allocate(WindowMemSize(false), 1));
+        WindowImageStore = WindowImageStoreState{};
         ResetWorld();
         for (int c = 1; c <= kCityCount; ++c) CityProfileTable[c - 1] = MakeCityProfile(World().City(c));
         InvalidateAnyRouteTable();
@@ -61,6 +67,7 @@ protected:
         DestroyResidentPanels();
         GetMonthSteps() = MonthSteps{};
         GetWorldHooks() = WorldHooks{};
+        WindowMem.Free();
         MapTest::TearDown();
     }
 

@@ -16,6 +16,7 @@
 #include "game/resident_files.h"
 #include "game/startup.h"
 #include "game_fixture.h"
+#include "host/headless.h"
 #include "ui/face_cache.h"
 #include "year_world.h"
 
@@ -29,8 +30,7 @@ protected:
         GameTest::SetUp();
         for (const char* name : {"BTNGRP.Q7", "GRAPH.Q7", "MAINWIN.Q7", "KAODATA.Q7", "KAODATAP.Q7"})
             std::filesystem::copy_file(std::filesystem::path(OSK_DATA_DIR) / name, name);
-        for (auto [block, size] : {std::pair{&PackMem, PackMemSize}, std::pair{&MainWinMem, MainWinMemSize},
-                                   std::pair{&WindowMem, WindowMemSize(false)}}) {
+        for (auto [block, size] : {std::pair{&PackMem, PackMemSize}, std::pair{&MainWinMem, MainWinMemSize}}) {
             block->Free();
             ASSERT_EQ(block->Allocate(size, 1), 1);
         }
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         CloseFaceFiles();
-        PackMem.Free(), MainWinMem.Free(), WindowMem.Free();
+        PackMem.Free(), MainWinMem.Free();
         GameTest::TearDown();
     }
 

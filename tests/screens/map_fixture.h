@@ -41,8 +41,9 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
         std::filesystem::current_path(folder_);
-        for (const auto& [kind, name] : {std::pair{"map256", "MAP256.Q7"}, std::pair{"pal256", "PAL256.Q7"},
-                                         std::pair{"mapanm", "MAPANM.Q7"}, std::pair{"fmap", "FMAP.Q7"}}) {
+        for (const auto& [kind, name] : {std::pair{"map256", "MAP256.Q7"}, std::pair{"mainmap", "MAINMAP.Q7"},
+                                         std::pair{"pal256", "PAL256.Q7"}, std::pair{"mapanm", "MAPANM.Q7"},
+                                         std::pair{"fmap", "FMAP.Q7"}}) {
             const std::vector<uint8_t>& bytes = Built(kind);
             std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
@@ -96,6 +97,25 @@ protected:
         EXPECT_EQ(ScreenCanvas.height, 592) << "the screen cut down to multiples of 16";
     }
 
+    // The 400-line (16-colour) display: a 640 x 400 screen, the map's blocks
+    // at that display's sizes and its own map picture read with the flags.
+    static void UseFourHundredLineScreen() {
+        CloseMapFiles();
+        ReleaseScreens();
+        ResizeScreen(640, 400);
+        CreateScreens();
+        SetDrawClip(FullScreenRect());
+        FitScreenCanvasToScreen();
+        MGMem.Free(), MapBackMem.Free(), Pal256Mem.Free();
+        ASSERT_TRUE(MGMem.Allocate(MGMemSize(true), 1));
+        ASSERT_TRUE(MapBackMem.Allocate(MapBackMemSize(true), 1));
+        std::string error;
+        ASSERT_TRUE(OpenMapFiles(error)) << error;
+        ASSERT_TRUE(ReloadMapWithFlags(error)) << error;
+        MapScroll = {};
+        FadeToSeasonPalette();
+    }
+
     static void SetSeasonPalette(int season) {
         SetPaletteDepth(8);
         SetColourMode(ColourMode256);
@@ -109,10 +129,48 @@ protected:
         Calendar.colours[ruler - 1] = static_cast<uint8_t>(colour);
     }
 
+    // Luoyang, Chang'an and Xuchang under three rulers' flags,
+    // the view reset to the top-left corner.
+    static void ShowThreeRulersFlags() {
+        Own(11, 1, 3);
+        Own(13, 2, 7);
+        Own(19, 3, 12);
+        DrawAllCityFlags();
+        ResetMapView();
+    }
+
+    // City 47 at places no shipped city has: its flag and its piece are cut
+    // at the picture's edges instead of writing past them, and the city
+    // vacated gives the picture back as it was.
+    static void ExpectFlagsCutAtTheMapsEdges() {
+        const std::vector<uint8_t> ground(MGMem.pointer, MGMem.pointer + MapPictureBytes());
+        for (const Point p : {Point(799, 591), Point(790, 0), Point(0, 3), Point(768, 300)}) {
+            CityProfileTable[46].mapX = static_cast<uint16_t>(p.x);
+            CityProfileTable[46].mapY = static_cast<uint16_t>(p.y);
+            Own(47, 6, 2);
+            SaveCityMapPiece(47);
+            DrawCityFlag(47);
+            UpdateCityFlag(47);
+            CityStateTable[46].ruler = 255;
+            UpdateCityFlag(47);
+            EXPECT_EQ(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + MapPictureBytes()), ground)
+                << p.x << "," << p.y;
+        }
+    }
+
+    // The overview flag's mask in GraphMem: a banner of 12 x 10 on a pole.
+    static void WriteOverviewFlagMask() {
+        uint8_t mask[32] = {};
+        for (int row = 1; row < 11; ++row) mask[row * 2] = 0x7F, mask[row * 2 + 1] = 0xF8;
+        GraphMem.Write(13920, mask, sizeof mask);
+    }
+
     // The frame compared with tests/screens/data/<name>.png; OSK_REGENERATE=1
     // writes it instead.
-    static void ExpectFrame(const std::string& name) {
-        const host::headless::FrameShot shot = host::headless::CurrentFrame();
+    static void ExpectFrame(const std::string& name) { ExpectShotMatches(host::headless::CurrentFrame(), name); }
+    // A frame compared with tests/screens/data/<name>.png; OSK_REGENERATE=1
+    // writes it instead.
+    static void ExpectShotMatches(const host::headless::FrameShot& shot, const std::string& name) {
         const std::string path = std::string(OSK_TEST_DATA) + "/" + name + ".png";
         const char* regenerate = std::getenv("OSK_REGENERATE");
         if (regenerate != nullptr && std::string(regenerate) == "1") {
@@ -154,7 +212,7 @@ private:
         if (bytes.empty()) {
             DataKindInput input;
             input.previewFolder = std::filesystem::temp_directory_path() / "osk_map_test_previews";
-            if (kind == "map256" || kind == "fmap") {
+            if (kind == "map256" || kind == "mainmap" || kind == "fmap") {
                 for (const char* name : {"world/cities.txt", "world/geography.txt"}) {
                     input.sourcePaths.push_back(std::string(OSK_ASSETS) + "/" + name);
                     const std::string text = ReadAsset(name);

@@ -212,12 +212,12 @@ TEST_F(MapPanelTest, AFlagUnderTheOpenPanelChangesOnlyThePicture) {
     CityProfileTable[46].mapY = 48 + 200;
     std::vector<uint8_t> panel(272 * 304), after(272 * 304);
     ScreenCanvas.GetImage256(336, 32, 272, 304, panel.data());
-    const std::vector<uint8_t> picture(MGMem.pointer, MGMem.pointer + kMapPictureBytes);
+    const std::vector<uint8_t> picture(MGMem.pointer, MGMem.pointer + MapPictureBytes());
     Own(47, 7, 9);
     UpdateCityFlag(47);
     ScreenCanvas.GetImage256(336, 32, 272, 304, after.data());
     EXPECT_EQ(after, panel);
-    EXPECT_NE(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + kMapPictureBytes), picture);
+    EXPECT_NE(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + MapPictureBytes()), picture);
     // Closing the panel shows the map with the flag.
     command_.Close();
     const std::vector<uint8_t> shown = host::headless::CurrentFrame().pixels;

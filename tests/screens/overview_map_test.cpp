@@ -18,10 +18,7 @@
 namespace {
 
 TEST_F(MapTest, TheOverviewMapWithBlackBoxesFlagsAndTheNameBox) {
-    // The overview flag's mask: a banner of 12 x 10 on a pole.
-    uint8_t mask[32] = {};
-    for (int row = 1; row < 11; ++row) mask[row * 2] = 0x7F, mask[row * 2 + 1] = 0xF8;
-    GraphMem.Write(13920, mask, sizeof mask);
+    WriteOverviewFlagMask();
     const std::string name = host::Utf8ToSjis("曹操");
     std::memcpy(OfficerProfileTable[4].name, name.data(), name.size() + 1);
     RulerTable[0].officer = 5;

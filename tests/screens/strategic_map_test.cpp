@@ -18,11 +18,7 @@ namespace {
 std::vector<uint8_t> Screen() { return host::headless::CurrentFrame().pixels; }
 
 TEST_F(MapTest, ScrolledToEachCornerAndCentredOnACity) {
-    Own(11, 1, 3);
-    Own(13, 2, 7);
-    Own(19, 3, 12);
-    DrawAllCityFlags();
-    ResetMapView();
+    ShowThreeRulersFlags();
     ExpectFrame("map-corner-top-left");
     ScrollMapTo(10, 0);
     ExpectFrame("map-corner-top-right");
@@ -83,34 +79,21 @@ TEST_F(MapTest, ACityAnimationLeavesTheScreenAsItWas) {
 }
 
 TEST_F(MapTest, FlagsPaintTheMapAndAVacatedCityGetsItsGroundBack) {
-    std::vector<uint8_t> ground(MGMem.pointer, MGMem.pointer + kMapPictureBytes);
+    std::vector<uint8_t> ground(MGMem.pointer, MGMem.pointer + MapPictureBytes());
     Own(41, 5, 10);
     DrawCityFlag(41);
-    EXPECT_NE(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + kMapPictureBytes), ground);
+    EXPECT_NE(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + MapPictureBytes()), ground);
     ResetMapView();
     CenterMapOnCity(41, 1);
     CityStateTable[40].ruler = 255;
     UpdateCityFlag(41);
-    EXPECT_EQ(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + kMapPictureBytes), ground);
+    EXPECT_EQ(std::vector<uint8_t>(MGMem.pointer, MGMem.pointer + MapPictureBytes()), ground);
     const std::vector<uint8_t> shown = Screen();
     DrawMapView();
     EXPECT_EQ(Screen(), shown) << "the flag's place on the screen was refreshed";
 }
 
-TEST_F(MapTest, FlagsStayInsideTheMapWhereverTheCityStands) {
-    // Places no shipped city has: the flag and its piece are cut at the
-    // picture's edges instead of writing past them.
-    for (const Point p : {Point(799, 591), Point(790, 0), Point(0, 3)}) {
-        CityProfileTable[46].mapX = static_cast<uint16_t>(p.x);
-        CityProfileTable[46].mapY = static_cast<uint16_t>(p.y);
-        Own(47, 6, 2);
-        SaveCityMapPiece(47);
-        DrawCityFlag(47);
-        RestoreCityMapPiece(47);
-        UpdateCityFlag(47);
-    }
-    SUCCEED();
-}
+TEST_F(MapTest, FlagsStayInsideTheMapWhereverTheCityStands) { ExpectFlagsCutAtTheMapsEdges(); }
 
 TEST_F(MapTest, ClicksFindTheCityUnderThePoint) {
     Own(11, 1, 3);

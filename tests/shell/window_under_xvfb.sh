@@ -102,6 +102,27 @@ answer() {
 }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
+# With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:
+# once the opening film has ended and the list shows (up to 60 s), its first
+# line, 640 x 480, is clicked until the list's frame is gone.
+if [ -n "$CHOOSE_FIRST_SIZE" ]; then
+  lx=$((ox + 300 * scale)) ly=$((oy + (20 + 240) * scale))
+  fx=$((ox + 202 * scale)) fy=$((oy + (20 + 212) * scale))
+  tries=0
+  until pixel_is "$window" "$lx" "$ly" 104070; do
+    tries=$((tries + 1))
+    [ "$tries" -ge 600 ] && fail "the display size was not offered"
+    sleep 0.1
+  done
+  clicks=0
+  while pixel_is "$window" "$fx" "$fy" 805020; do
+    clicks=$((clicks + 1))
+    [ "$clicks" -gt 20 ] && fail "the display size list did not take the click"
+    xdotool mousemove --window "$window" --sync "$lx" "$ly" click 1
+    sleep 0.5
+  done
+fi
+
 # Game pixels: (x, y) of the game's picture in the window, below the menu
 # strip.
 game_x() { echo $((ox + $1 * scale)); }
@@ -119,23 +140,13 @@ within_seconds() {
   done
 }
 
-# With PLAY_A_YEAR the game is played as a person plays it from the start:
-# the 640 x 480 window size chosen in the list menu, then every month the
-# rest button of the command panel clicked and the rest question answered
+# With PLAY_A_YEAR (after CHOOSE_FIRST_SIZE) the game is played as a person
+# plays it: every month the rest button of the command panel clicked and the rest question answered
 # yes with Enter, until the ruler's New Year words come in January; they are
 # put away with Enter, and the top-left pixel of the picture must then be
-# GAME_COLOUR. The colours: the list menu's rows and the question's yes
-# button 104070, the command panel under its rest button 908040, the frame
+# GAME_COLOUR. The colours: the question's yes button 104070, the command panel under its rest button 908040, the frame
 # of the New Year words 002060.
 if [ -n "$PLAY_A_YEAR" ]; then
-  within_seconds 60 game_pixel_is 220 236 104070 || fail "the window size was not asked"
-  clicks=0
-  while game_pixel_is 220 236 104070; do
-    clicks=$((clicks + 1))
-    [ "$clicks" -gt 20 ] && fail "the list menu did not take the click"
-    click_game 220 236
-    sleep 0.5
-  done
   months=0
   until game_pixel_is 140 180 002060; do
     months=$((months + 1))

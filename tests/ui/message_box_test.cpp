@@ -9,7 +9,9 @@
 #include "baselib/platform.h"
 #include "dialog_fixture.h"
 #include "ui/dialog_result.h"
+#include "data/world_hooks.h"
 #include "ui/message_box.h"
+#include "ui/save_commands.h"
 
 namespace {
 
@@ -96,6 +98,25 @@ TEST_F(MessageBoxTest, TheCallersLoopStateSurvivesABox) {
     EXPECT_EQ(DialogResult.result, 42);
     EXPECT_EQ(DialogResult.done, 0);
     EXPECT_EQ(DialogResult.depth, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The conversion of old saves shows its progress in a framed window: 0 %
+// when it opens, the tens written before the "0%" as the slots are done,
+// and the screen as it was once it closes.
+TEST_F(MessageBoxTest, TheConversionProgressWindowCountsInTens) {
+    InstallSaveGameHooks();
+    const std::vector<uint8_t> before = Screen();
+    GetWorldHooks().conversionProgress(0);
+    for (int percent = 10; percent <= 70; percent += 10) GetWorldHooks().conversionProgress(percent);
+    ExpectFrameMatchesPng(std::string(OSK_TEST_DATA) + "/conversion_progress.png");
+    GetWorldHooks().conversionProgress(-1);
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(WindowImageStore.fill, 0u);
+    GetWorldHooks() = WorldHooks{};
 }
 
 }  // namespace

@@ -207,7 +207,9 @@ TEST_F(MessageScriptTest, ASubMessageIsRenderedInsideItsCaller) {
     RunScript("wait 20\nkey Enter\n");  // the player confirms the box
     EXPECT_EQ(RunMessageScript(1000), 5u);
     EXPECT_TRUE(host::headless::ScriptFinished());
+    RunScript("wait 20\nkey Enter\n");  // formatting runs the script again
     EXPECT_EQ(std::string(FormatMessage(1000)), "shown");
+    EXPECT_TRUE(host::headless::ScriptFinished());
     // A question is asked; the player answers no, then yes.
     Load({{0, Result(S({{2, 113}, Word(1001), Op(3, '+', Lit(10))}))}, {1, Ascii("question")}});
     RunScript("wait 20\nkey Escape\n");
@@ -365,8 +367,12 @@ TEST_F(MessageScriptTest, ScriptsWrittenInTheSourceFormRunEveryCommandAndPredica
     SetOfficerCompatibility(21, 17);
     GetBattleContext().attackingSoldiers = 500;
     TheMusicPlayer.currentScene = 2;
-    // The question is answered no by the least message box.
+    // The two remarks and the two notices run out their display time (twelve
+    // seconds in all); then the player confirms the message box and answers
+    // the question no.
+    RunScript("wait 15000\nkey Enter\nwait 1000\nkey Escape\n");
     EXPECT_EQ(RunMessageScript(41001), 1u);
+    EXPECT_TRUE(host::headless::ScriptFinished());
     EXPECT_EQ(GetMessageArgs().officers[0], 20u);
     EXPECT_EQ(GetMessageArgs().officers[1], 21u);
     // Compatibility 7, hostility 30, attackers 5, chance(100) 1.

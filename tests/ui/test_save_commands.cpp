@@ -73,6 +73,19 @@ TEST_F(SaveCommandsTest, EmptySlotsAndSlotsTheFileDoesNotHoldAreLabelledWithDash
     EXPECT_STRNE(FormatSaveSlotLabel(2), "---");
 }
 
+TEST_F(SaveCommandsTest, ThePlayerPicksAUsedSlotWithTheKeysAndConfirmsTheLoad) {
+    std::vector<uint8_t> file = NewSavedGamesImage();
+    file[SaveSlotOffset(2) + 3] = 1;  // slot 2 used
+    // Slot 0 first: it is empty, which a timed notice says; the list comes
+    // back, the player goes down to slot 2 and answers the question yes.
+    RunScript("wait 50\nkey Down\nkey Enter\nwait 4000\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 200\nkey Enter\n");
+    EXPECT_EQ(ChooseSaveSlot(file.data(), static_cast<int>(file.size()), false), 2);
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    // For saving, an empty slot is taken once the save question is answered yes.
+    RunScript("wait 50\nkey Down\nkey Enter\nwait 200\nkey Enter\n");
+    EXPECT_EQ(ChooseSaveSlot(file.data(), static_cast<int>(file.size()), true), 0);
+}
+
 TEST_F(SaveCommandsTest, ALoadedGameResumesInTheMiddleOfItsMonth) {
     GetWorldHooks().chooseSaveSlot = [](const uint8_t*, int, bool) { return 0; };
     SetMonth(7);

@@ -11,6 +11,7 @@
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
+#include "data/entity_queries.h"
 #include "data/game_state.h"
 #include "data/ruler_table.h"
 #include "game/battle_services.h"
@@ -27,6 +28,7 @@
 #include "screens/command_panel.h"
 #include "screens/command_submenu.h"
 #include "screens/corner_panel.h"
+#include "screens/ruler_list.h"
 #include "screens/info_panel.h"
 #include "screens/map_panels.h"
 #include "screens/strategic_map.h"
@@ -36,6 +38,7 @@
 #include "ui/message_engine.h"
 #include "ui/popup_window.h"
 #include "ui/speech_window.h"
+#include "ui/table_list.h"
 
 namespace {
 
@@ -47,6 +50,8 @@ constexpr int kRumourRemark = 16010;
 constexpr int kFirstCommoner = 403;
 constexpr int kCommonerCount = 4;
 constexpr int kMaxTakeOver = 8;
+// The ruler picker's columns for a take-over: those of the forces list.
+constexpr uint32_t kTakeOverColumns = 30;
 
 void ShowInfoPanelPart(int part) {
     if (GetMonthSteps().showInfoPanel != nullptr) GetMonthSteps().showInfoPanel(part);
@@ -70,9 +75,25 @@ void ShowCentredSpeech(int officer, const char* text) {
     WaitKeyOrClick();
     window.Close();
 }
-// The ruler picker of the watching player's menu is still to be wired to
-// the pick lists; until then none is marked.
-int PickRulers(const char*, int) { return 0xFFFF; }
+// The watching player marks up to 'maximum' of the living rulers, who then
+// play as persons from their next turn on; false when none was marked.
+bool TakeOverRulers(int maximum) {
+    uint32_t rulers[kRulerCount + 1];
+    if (ListRulers(0, rulers) == 0) return false;
+    const int marked =
+        PickRulers(CurrentRuler, rulers, static_cast<uint32_t>(maximum), kTakeOverColumns, 0, DemoPlayPickTitleText);
+    if (marked == kNoDialogResult || marked == 0) return false;
+    const int ruler = CurrentRuler, officer = CurrentRulerOfficer;
+    for (int row = 0; row < kRulerCount && rulers[row] != 255; ++row) {
+        if (ListMarks[row] == 0) continue;
+        CurrentRuler = static_cast<int>(rulers[row]);
+        CurrentRulerOfficer = GetRulerOfficer(CurrentRuler);
+        SetPlayerControl(CurrentRuler);
+    }
+    CurrentRuler = ruler;
+    CurrentRulerOfficer = officer;
+    return true;
+}
 
 bool CommandPanelOpen() { return GamePanelManager.IsOpen(&ResidentCommandPanel); }
 
@@ -281,8 +302,7 @@ void OfferDemoPlayMenu() {
             int living = 0;
             for (int r = 1; r <= kRulerCount; ++r) living += GetRulerOfficer(r) != 0xFFFF ? 1 : 0;
             if (living == 0) return;
-            const int marked = PickRulers(DemoPlayPickTitleText, std::min(living, kMaxTakeOver));
-            if (marked == 0xFFFF || marked == 0) continue;
+            if (!TakeOverRulers(std::min(living, kMaxTakeOver))) continue;
             return;
         }
         // A menu that could not be shown leaves the demonstration going on.

@@ -9,6 +9,7 @@
 #include "data/ruler_table.h"
 #include "game/game_loop.h"
 #include "game/rulers_turns.h"
+#include "media/input_waits.h"
 #include "screens/corner_panel.h"
 #include "game_fixture.h"
 
@@ -123,6 +124,31 @@ TEST_F(RulersTurns, ADeclinedRestKeepsTheTurnAndTheMinimisedPanelComesBack) {
     const std::vector<std::string> expected = {"panel", "panel", "corner", "panel"};
     EXPECT_EQ(Waits(), expected);
     EXPECT_FALSE(GamePanelManager.IsOpen(&ResidentCommandPanel)) << "the panel closes as the turn ends";
+}
+
+TEST_F(RulersTurns, TheWatchingPlayerTakesOverTheRulersHeMarks) {
+    MakeThreeRulers();
+    ClearAllPlayerControl();
+    CurrentRuler = 3;
+    CurrentRulerOfficer = GetRulerOfficer(3);
+    // Without both buttons held the menu does not open.
+    OfferDemoPlayMenu();
+    EXPECT_FALSE(IsPlayerRuler(1));
+    // Both buttons held; then the first entry of the menu, and rulers 1 and
+    // 2 marked in the ruler picker.
+    host::headless::ButtonDown(200, 200);
+    host::headless::ButtonDown(200, 200, true);
+    for (int pumped = 0; pumped < 10 && !AreBothButtonsDown(); ++pumped) {
+    }
+    Play("wait 100\nup 200 200\nup 200 200 right\nwait 300\nkey Down\nkey Enter\nwait 500\nkey Down\n"
+         "char 32\nkey Down\nchar 32\nkey Enter\n");
+    OfferDemoPlayMenu();
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    EXPECT_TRUE(IsPlayerRuler(1));
+    EXPECT_TRUE(IsPlayerRuler(2));
+    EXPECT_FALSE(IsPlayerRuler(3));
+    EXPECT_EQ(CurrentRuler, 3) << "the turn's ruler comes back";
+    EXPECT_EQ(CurrentRulerOfficer, GetRulerOfficer(3));
 }
 
 TEST_F(RulersTurns, BattlesWithAPersonsRulerOrWatchedAreShown) {

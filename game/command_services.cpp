@@ -1,6 +1,7 @@
 #include "game/command_services.h"
 
 #include "baselib/platform_help.h"
+#include "game/system_menu.h"
 #include "screens/command_submenu.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
@@ -14,6 +15,7 @@ int RunCommandGroup(int code) {
     const int group = code / 16;
     if (group < 0 || group > GroupDomestic) return 0;
     if (group == GroupInformation) return InfoCommand(code % 16);
+    if (group == GroupSystem) return RunSystemMenu(code % 16);
     return group == GroupRest ? RunRestCommand(code % 16) : 0;
 }
 

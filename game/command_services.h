@@ -1,8 +1,8 @@
 // What the rulers' turns need of the commands and the computer rulers: the
 // dispatcher of the command panel's codes and the steps of a computer
-// ruler's turn. Of the commands only the information and rest commands are
-// in the game yet: every other group does nothing and keeps the turn going,
-// and a computer ruler's steps do nothing.
+// ruler's turn. Of the commands only the information, system and rest
+// commands are in the game yet: every other group does nothing and keeps the
+// turn going, and a computer ruler's steps do nothing.
 //
 // Declared here:
 //   CommandGroup, RunMainCommand, RunRestCommand,

@@ -11,6 +11,7 @@
 #include "data/route_tables.h"
 #include "data/world_hooks.h"
 #include "game/display_size.h"
+#include "game/end_conditions.h"
 #include "game/game_loop.h"
 #include "game/game_memory.h"
 #include "game/month_steps.h"
@@ -61,6 +62,7 @@ void RegisterGameHooks() {
     InstallMessageHooks();
     SetDisplayTimeSource(GetDisplayTime);
     InstallSaveGameHooks();
+    InstallEndConditionSteps();
     RegisterMapHooks();
     SetSeasonPaletteHook(FadeToSeasonPalette);
     GetWorldHooks().quitGame = QuitGame;

@@ -60,8 +60,12 @@ protected:
         };
         CurrentRuler = 255;
         CurrentRulerOfficer = 0xFFFF;
-        // The strategic screen's panels, on which a person gives commands.
+        // The strategic screen's panels, on which a person gives commands;
+        // building them fades to black, so the colours come back after.
+        host::Rgb colours[256];
+        host::GetPaletteEntries(0, 256, colours);
         CreateResidentPanels();
+        host::SetPaletteEntries(0, 256, colours);
     }
     void TearDown() override {
         DestroyResidentPanels();

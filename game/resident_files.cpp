@@ -86,13 +86,17 @@ bool CheckResidentFiles(std::string& name, bool& missing) {
     return CheckBattleResidentFiles(name, missing);
 }
 
-void OpenResourceFiles() {
+void CheckDisplayResidentFiles() {
     std::string name;
     bool missing = false;
     if (!CheckResidentFiles(name, missing)) {
         ShowErrorBox(missing ? DataFileMissingText : DataFileSizeText, name.c_str());
         FatalExit();
     }
+}
+
+void OpenResourceFiles() {
+    CheckDisplayResidentFiles();
     FilesOpen = true;
     LoadButtonGraphics();
     InstallUserGlyphs();

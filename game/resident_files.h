@@ -4,6 +4,7 @@
 //
 // Declared here:
 //   ResidentFile, kResidentFiles, CheckResidentFiles, OpenResourceFiles,
+//   CheckDisplayResidentFiles,
 //   CloseResidentFiles, LoadButtonGraphics, InstallUserGlyphs,
 //   RestoreUserGlyphs, NumberPadFile,
 //   kUserGlyphFirst, kGameUserGlyphCount
@@ -41,6 +42,9 @@ bool CheckResidentFiles(std::string& name, bool& missing);
 // Checks the files, then reads and opens them in order. A file that fails
 // its check is named in the error box and the game ends through FatalExit.
 void OpenResourceFiles();
+// The check again, for the display the player's size has given (a short
+// screen reads other map files): a failing file ends the game the same way.
+void CheckDisplayResidentFiles();
 // Closes what OpenResourceFiles opened; nothing when it opened nothing.
 void CloseResidentFiles();
 

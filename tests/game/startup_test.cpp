@@ -251,4 +251,18 @@ TEST_F(StartUp, AMissingOrShortResidentFileIsNamedAndTheGameEndsCleanly) {
     }
 }
 
+// The player's screen may only be 400 lines high, which draws the map from
+// the 16-colour picture: that file is checked once the size is known.
+TEST_F(StartUp, AShortScreenWithoutItsMapFileNamesItAndEndsCleanly) {
+    WriteResidentFiles();
+    fs::remove("MAINMAP.Q7");
+    host::headless::SetWorkArea(640, 440);
+    host::headless::ClearRecords();
+    EXPECT_EQ(RunUntilExit(InitGame), 0);
+    const std::string text = LastBoxText();
+    EXPECT_NE(text.find("MAINMAP.Q7"), std::string::npos) << text;
+    EXPECT_NE(text.find("見つかりません"), std::string::npos) << text;
+    EXPECT_FALSE(MessageMem.IsAllocated());
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "media/frame_pacing.h"
 #include "media/music.h"
 #include "media/palette_ops.h"
+#include "media/unification_palette.h"
 #include "screens/map_panels.h"
 #include "screens/map_files.h"
 #include "ui/screen_canvas.h"
@@ -30,21 +31,6 @@ namespace {
 constexpr int kVictoryMusicScene = 18;
 constexpr int kEndingStrips = 4;
 constexpr int kEndingStripBytes = 640 * 100;
-
-// The unification picture's own colours, (blue, red, green) a entry: dusk
-// over the land, from deep blue through crimson to gold.
-std::array<uint8_t, 255 * 3> EndingPalette() {
-    std::array<uint8_t, 255 * 3> palette{};
-    for (int i = 0; i < 255; ++i) {
-        const int red = i < 128 ? i * 2 : 255;
-        const int green = i < 128 ? i / 2 : 64 + (i - 128) * 3 / 2;
-        const int blue = i < 64 ? 96 + i : i < 128 ? 160 - (i - 64) * 2 : (i - 128) / 4;
-        palette[static_cast<size_t>(3 * i)] = static_cast<uint8_t>(blue);
-        palette[static_cast<size_t>(3 * i + 1)] = static_cast<uint8_t>(red);
-        palette[static_cast<size_t>(3 * i + 2)] = static_cast<uint8_t>(std::min(green, 255));
-    }
-    return palette;
-}
 
 void DrawEndingPicture(Canvas& screen) {
     FileObject file;
@@ -141,7 +127,7 @@ void ShowUnificationEnding() {
     DrawEndingPicture(screen);
     PlaySceneMusic(kVictoryMusicScene);
     SetMusicRepeat(0);
-    const std::array<uint8_t, 255 * 3> palette = EndingPalette();
+    const std::array<uint8_t, kUnificationColours * 3> palette = UnificationPalette();
     FadeInPalette(palette.data(), false);
     const int winner = GetCityRuler(1);
     const int officer = GetRulerOfficer(winner);

@@ -1,12 +1,11 @@
 #include "game/game_memory.h"
 
-#include <algorithm>
-
 #include "baselib/named_blocks.h"
 #include "baselib/platform.h"
 #include "game/screen_geometry.h"
 #include "media/display_kind.h"
 #include "media/swap_memory.h"
+#include "ui/face_cache.h"
 
 namespace {
 
@@ -23,12 +22,6 @@ bool TakeTwice(MemoryBlock& block, int size) { return Take(block, size) || Take(
     StopBaseLibrary(kMemoryFailureExitCode, 1);
 }
 
-void PlaceFaceCache() {
-    // The face cache's id array, slot offsets and faces lie at fixed places
-    // in its block; an id array of none is an empty cache.
-    std::fill_n(FaceCacheMem.pointer + FaceCacheIdsOffset, FaceCacheSlotsOffset - FaceCacheIdsOffset, uint8_t{0xFF});
-}
-
 }  // namespace
 
 void AllocateGameMemory() {
@@ -41,7 +34,9 @@ void AllocateGameMemory() {
     if (!lowRes && !Take(Pal256Mem, Pal256MemSize)) MemoryFailureExit();
     if (!Take(MGMem, MGMemSize(lowRes))) MemoryFailureExit();
     if (!TakeTwice(MapBackMem, MapBackMemSize(lowRes))) MemoryFailureExit();
-    if (Take(FaceCacheMem, FaceCacheMemSize)) PlaceFaceCache();
+    // The face cache is optional: without its block faces are read from
+    // their file every time.
+    if (Take(FaceCacheMem, FaceCacheMemSize)) ResetFaceCache();
     if (!TakeTwice(MainWinMem, MainWinMemSize)) MemoryFailureExit();
     if (!SwapMemMgr.Open(SwapFileSize)) MemoryFailureExit();
     SwapFileOpen = true;

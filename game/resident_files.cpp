@@ -9,10 +9,10 @@
 #include "media/display_kind.h"
 #include "media/swap_memory.h"
 #include "screens/map_files.h"
+#include "screens/officer_face.h"
+#include "ui/face_cache.h"
 #include "ui/message_engine.h"
 
-FileObject FaceFile;
-FileObject EditedFaceFile;
 FileObject NumberPadFile;
 
 namespace {
@@ -24,6 +24,9 @@ constexpr int kMessageDirectoryEnd = 16 + 256 + 12 * 56;
 
 bool FilesOpen = false;
 bool GlyphsSaved = false;
+
+// The screens' faces, drawn through the face cache in their frame.
+void DrawFramedOfficerFace(Canvas& canvas, int x, int y, int officer) { DrawOfficerFace(canvas, x, y, officer, 1); }
 
 bool ForThisDisplay(const ResidentFile& file) {
     if (file.display == ResidentFile::Both) return true;
@@ -83,21 +86,26 @@ bool CheckResidentFiles(std::string& name, bool& missing) {
     return CheckBattleResidentFiles(name, missing);
 }
 
-void OpenResourceFiles() {
+void CheckDisplayResidentFiles() {
     std::string name;
     bool missing = false;
     if (!CheckResidentFiles(name, missing)) {
         ShowErrorBox(missing ? DataFileMissingText : DataFileSizeText, name.c_str());
         FatalExit();
     }
+}
+
+void OpenResourceFiles() {
+    CheckDisplayResidentFiles();
     FilesOpen = true;
     LoadButtonGraphics();
     InstallUserGlyphs();
     // The map picture, the season palettes and the city animations.
     std::string error;
     OpenMapFiles(error);
-    KeepOpen(FaceFile, "A:KAODATA.Q7", FileOpenReadWrite);
-    KeepOpen(EditedFaceFile, "A:KAODATAP.Q7", FileOpenReadWrite);
+    // The faces and the edited faces, read through the face cache.
+    OpenFaceFiles();
+    SetOfficerFaceDrawer(DrawFramedOfficerFace);
     MessageArchive.Open("A:MESSAGE.Q7", CachedReadImage | FileOpenRead);
     OpenBattleResidentFiles();
     KeepOpen(NumberPadFile, "A:CALC.Q7", FileOpenRead);
@@ -106,8 +114,8 @@ void OpenResourceFiles() {
 void CloseResidentFiles() {
     if (!FilesOpen) return;
     CloseMapFiles();
-    CloseKept(FaceFile);
-    CloseKept(EditedFaceFile);
+    SetOfficerFaceDrawer(nullptr);
+    CloseFaceFiles();
     MessageArchive.Destroy();
     CloseBattleResidentFiles();
     CloseKept(NumberPadFile);

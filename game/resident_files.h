@@ -4,8 +4,9 @@
 //
 // Declared here:
 //   ResidentFile, kResidentFiles, CheckResidentFiles, OpenResourceFiles,
+//   CheckDisplayResidentFiles,
 //   CloseResidentFiles, LoadButtonGraphics, InstallUserGlyphs,
-//   RestoreUserGlyphs, FaceFile, EditedFaceFile, NumberPadFile,
+//   RestoreUserGlyphs, NumberPadFile,
 //   kUserGlyphFirst, kGameUserGlyphCount
 #pragma once
 
@@ -31,9 +32,7 @@ struct ResidentFile {
 extern const ResidentFile kResidentFiles[];
 extern const int kResidentFileCount;
 
-// The faces, the edited faces and the number pad's pictures, kept open.
-extern FileObject FaceFile;
-extern FileObject EditedFaceFile;
+// The number pad's pictures, kept open.
 extern FileObject NumberPadFile;
 
 // Looks at every resident file of the display in order; false at the first
@@ -43,6 +42,9 @@ bool CheckResidentFiles(std::string& name, bool& missing);
 // Checks the files, then reads and opens them in order. A file that fails
 // its check is named in the error box and the game ends through FatalExit.
 void OpenResourceFiles();
+// The check again, for the display the player's size has given (a short
+// screen reads other map files): a failing file ends the game the same way.
+void CheckDisplayResidentFiles();
 // Closes what OpenResourceFiles opened; nothing when it opened nothing.
 void CloseResidentFiles();
 

@@ -11,6 +11,7 @@
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
+#include "data/entity_queries.h"
 #include "data/game_state.h"
 #include "data/ruler_table.h"
 #include "game/battle_services.h"
@@ -24,15 +25,20 @@
 #include "media/music.h"
 #include "media/sound_effect.h"
 #include "screens/city_window.h"
+#include "screens/command_panel.h"
+#include "screens/command_submenu.h"
 #include "screens/corner_panel.h"
 #include "screens/info_panel.h"
 #include "screens/map_panels.h"
+#include "screens/ruler_list.h"
 #include "screens/strategic_map.h"
+#include "ui/dialog_result.h"
 #include "ui/list_menu.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/popup_window.h"
 #include "ui/speech_window.h"
+#include "ui/table_list.h"
 
 namespace {
 
@@ -44,6 +50,8 @@ constexpr int kRumourRemark = 16010;
 constexpr int kFirstCommoner = 403;
 constexpr int kCommonerCount = 4;
 constexpr int kMaxTakeOver = 8;
+// The ruler picker's columns for a take-over: those of the forces list.
+constexpr uint32_t kTakeOverColumns = 30;
 
 void ShowInfoPanelPart(int part) {
     if (GetMonthSteps().showInfoPanel != nullptr) GetMonthSteps().showInfoPanel(part);
@@ -67,10 +75,27 @@ void ShowCentredSpeech(int officer, const char* text) {
     WaitKeyOrClick();
     window.Close();
 }
-// The ruler picker comes with the pick lists; until then none is marked.
-int PickRulers(const char*, int) { return 0xFFFF; }
-// The official pictures come with the command panel.
-void DrawCommandPanelOfficials(int) {}
+// The watching player marks up to 'maximum' of the living rulers, who then
+// play as persons from their next turn on; false when none was marked.
+bool TakeOverRulers(int maximum) {
+    uint32_t rulers[kRulerCount + 1];
+    if (ListRulers(0, rulers) == 0) return false;
+    const int marked =
+        PickRulers(CurrentRuler, rulers, static_cast<uint32_t>(maximum), kTakeOverColumns, 0, DemoPlayPickTitleText);
+    if (marked == kNoDialogResult || marked == 0) return false;
+    const int ruler = CurrentRuler, officer = CurrentRulerOfficer;
+    for (int row = 0; row < kRulerCount && rulers[row] != 255; ++row) {
+        if (ListMarks[row] == 0) continue;
+        CurrentRuler = static_cast<int>(rulers[row]);
+        CurrentRulerOfficer = GetRulerOfficer(CurrentRuler);
+        SetPlayerControl(CurrentRuler);
+    }
+    CurrentRuler = ruler;
+    CurrentRulerOfficer = officer;
+    return true;
+}
+
+bool CommandPanelOpen() { return GamePanelManager.IsOpen(&ResidentCommandPanel); }
 
 // A city of the ruler's chain at random.
 int RandomRulerCity(int ruler) {
@@ -173,11 +198,7 @@ void OpenPlayerTurn(int seatCity, bool resumed) {
     if (GetMonthSteps().giveEndConditionHint != nullptr) GetMonthSteps().giveEndConditionHint(ruler);
 }
 
-int WaitPlayerCommand() {
-    // The command panel, which hands on the player's commands, comes with its
-    // own screen; until then the ruler rests.
-    return kCommandCodeBase + GroupRest * 16;
-}
+int WaitPlayerCommand() { return WaitDialogResult(); }
 
 void RunPlayerCommandLoop() {
     bool minimised = false;
@@ -206,9 +227,9 @@ void RunPlayerCommandLoop() {
             const int code = result - kCommandCodeBase;
             if (RunMainCommand(code) != 0) {
                 if (code / 16 == GroupRest) {
-                    DrawCommandPanelOfficials(8);
+                    ResidentCommandPanel.DrawOfficialButtons(CommandPanel::kAllPressed);
                     WaitDisplayTime(1);
-                    DrawCommandPanelOfficials(6);
+                    ResidentCommandPanel.DrawOfficialButtons(6);
                     WaitDisplayTime(1);
                     CloseCommandPanel();
                     return;
@@ -217,6 +238,7 @@ void RunPlayerCommandLoop() {
                     CloseCommandPanel();
                     return;
                 }
+                if (CommandPanelOpen()) ResidentCommandPanel.DrawRulerFigures();
             }
         }
         if (TestProgressFlag(ProgressBattlePending)) {
@@ -280,8 +302,7 @@ void OfferDemoPlayMenu() {
             int living = 0;
             for (int r = 1; r <= kRulerCount; ++r) living += GetRulerOfficer(r) != 0xFFFF ? 1 : 0;
             if (living == 0) return;
-            const int marked = PickRulers(DemoPlayPickTitleText, std::min(living, kMaxTakeOver));
-            if (marked == 0xFFFF || marked == 0) continue;
+            if (!TakeOverRulers(std::min(living, kMaxTakeOver))) continue;
             return;
         }
         // A menu that could not be shown leaves the demonstration going on.

@@ -13,7 +13,6 @@ Rect ScreenRect;
 Rect PlayArea;
 Point UpperSpeechPos;
 Point LowerSpeechPos;
-int FaceRecordSize = 1920;
 int MapChunkSize = 9472;
 int WindowStoreCapacity = 473600;
 
@@ -28,7 +27,6 @@ void SetupScreenGeometry() {
     LowerSpeechPos = Point(PlayArea.x + PlayArea.w - 384, PlayArea.y + PlayArea.h - 144);
     // The whole-screen canvas, through which the strategic map is drawn too.
     FitScreenCanvasToScreen();
-    FaceRecordSize = 1920;
     MapChunkSize = IsLowResDisplay() ? 4736 : 9472;
     WindowStoreCapacity = WindowMemSize(IsLowResDisplay());
     TextConsoleState.bold = 1;

@@ -1,10 +1,11 @@
 // The screen geometry every screen places its windows by: the screen cut
 // down to multiples of 16, the 640 x 400 play area centred in it, the two
 // places of a 368 x 128 speech window, and the sizes that follow from the
-// display (the map's read unit and the window store's capacity).
+// display (the map's read unit and the window store's capacity). A face's
+// record is the face cache's FaceRecordSize on every display.
 //
 // Declared here:
-//   ScreenRect, PlayArea, UpperSpeechPos, LowerSpeechPos, FaceRecordSize,
+//   ScreenRect, PlayArea, UpperSpeechPos, LowerSpeechPos,
 //   MapChunkSize, WindowStoreCapacity, SetupScreenGeometry
 #pragma once
 
@@ -14,8 +15,6 @@ extern Rect ScreenRect;
 extern Rect PlayArea;
 extern Point UpperSpeechPos;
 extern Point LowerSpeechPos;
-// One 64 x 80 face of three planes.
-extern int FaceRecordSize;
 // The unit in which the map picture is read.
 extern int MapChunkSize;
 // The size of the window save-under store (WindowMem).

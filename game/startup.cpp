@@ -19,6 +19,7 @@
 #include "game/resident_panels.h"
 #include "game/screen_geometry.h"
 #include "game/title_screen.h"
+#include "media/display_kind.h"
 #include "media/frame_pacing.h"
 #include "media/movie.h"
 #include "media/music.h"
@@ -98,6 +99,7 @@ void InitGame() {
     SetBasePalette();
     OpenResourceFiles();
     ChooseDisplaySize();
+    if (IsLowResDisplay()) CheckDisplayResidentFiles();
     CreateResidentPanels();
     ResetMessageEngine();
     RebuildDistanceTables();

@@ -15,6 +15,7 @@
 #include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
+#include "tools/unification_picture_builder.h"
 #include "tools/user_glyph_builder.h"
 
 namespace {
@@ -70,6 +71,7 @@ const DataKind Kinds[] = {
     {"stills", BuildStillFile},
     {"items", BuildItemPictureFile},
     {"logo", BuildLogoFile},
+    {"unification", BuildUnificationPicture},
     {"sound", BuildSoundEffect},
     {"map256", BuildMap256},
     {"mainmap", BuildMainMap},

@@ -12,9 +12,13 @@
 #include "data/current_ruler.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
+#include "data/ruler_table.h"
 #include "data/world_hooks.h"
 #include "game/month_steps.h"
 #include "baselib/named_blocks.h"
+#include "game/resident_panels.h"
+#include "host/headless.h"
+#include "screens/command_panel.h"
 #include "tests/screens/map_fixture.h"
 #include "ui/window_image_store.h"
 #include "tools/city_profile_writer.h"
@@ -35,7 +39,10 @@ protected:
         Log().clear();
         MonthSteps& steps = GetMonthSteps();
         steps = MonthSteps{};
-        steps.showInfoPanel = [](int part) { Note("info" + std::to_string(part)); };
+        steps.showInfoPanel = [](int part) {
+            Note("info" + std::to_string(part));
+            GreetIfNewYear(part);
+        };
         steps.runMonthStartUpdates = [] { Note("updates"); };
         steps.runRulerMonthlyEvents = [] { Note("ruler-events"); };
         steps.runSeasonEvents = [] { Note("season-events"); };
@@ -45,11 +52,23 @@ protected:
         steps.announceRemainingTime = [] { Note("remaining-time"); };
         steps.runEndConditionAids = [] { Note("aids"); };
         steps.checkEndConditions = [] { Note("month-end"); };
-        steps.giveEndConditionHint = [](int ruler) { Note("hint" + std::to_string(ruler)); };
+        // A person's turn opens with the hint, then waits for a command: the
+        // ruler rests.
+        steps.giveEndConditionHint = [](int ruler) {
+            Note("hint" + std::to_string(ruler));
+            Play(RestScript());
+        };
         CurrentRuler = 255;
         CurrentRulerOfficer = 0xFFFF;
+        // The strategic screen's panels, on which a person gives commands;
+        // building them fades to black, so the colours come back after.
+        host::Rgb colours[256];
+        host::GetPaletteEntries(0, 256, colours);
+        CreateResidentPanels();
+        host::SetPaletteEntries(0, 256, colours);
     }
     void TearDown() override {
+        DestroyResidentPanels();
         GetMonthSteps() = MonthSteps{};
         GetWorldHooks() = WorldHooks{};
         WindowMem.Free();
@@ -69,6 +88,25 @@ protected:
         int i = 0;
         for (int r : rulers) GameState.turnOrder[i++] = static_cast<uint8_t>(r);
         while (i < 22) GameState.turnOrder[i++] = 255;
+    }
+
+    // The player's hands for the next waits: the steps of a headless script
+    // (waits in virtual milliseconds).
+    static void Play(const std::string& script) {
+        std::string error;
+        ASSERT_TRUE(host::headless::LoadScript(script, error)) << error;
+    }
+    // The rest button of the command panel clicked, and the question that
+    // follows answered yes (Enter takes the first button).
+    // 'after' milliseconds from now, once the turn waits.
+    static std::string RestScript(int after = 100) {
+        const int x = ResidentCommandPanel.position.x + 244, y = ResidentCommandPanel.position.y + 132;
+        return "wait " + std::to_string(after) + "\nclick " + std::to_string(x) + " " + std::to_string(y) + "\nwait 300\nkey Enter\n";
+    }
+    // A person's turn in January opens with the ruler's words, put away
+    // with a key; the ruler part of the info panel comes just before.
+    static void GreetIfNewYear(int infoPanelPart) {
+        if (infoPanelPart == 2 && GetMonth() == 1 && IsPlayerRuler(CurrentRuler)) Play("wait 100\nkey Enter\n");
     }
 
     static std::vector<std::string>& Log() {

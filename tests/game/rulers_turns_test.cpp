@@ -4,10 +4,13 @@
 // game resuming at its turn; the turns stopping when the realm is one.
 #include <gtest/gtest.h>
 
+#include "baselib/panel_manager.h"
 #include "data/city_rules.h"
 #include "data/ruler_table.h"
 #include "game/game_loop.h"
 #include "game/rulers_turns.h"
+#include "media/input_waits.h"
+#include "screens/corner_panel.h"
 #include "game_fixture.h"
 
 namespace {
@@ -19,6 +22,7 @@ protected:
         // Whose turn runs is seen by the ruler part of the info panel.
         GetMonthSteps().showInfoPanel = [](int part) {
             if (part == 2) Note("turn" + std::to_string(CurrentRuler));
+            GreetIfNewYear(part);
         };
     }
 };
@@ -41,6 +45,9 @@ TEST_F(RulersTurns, ALoadedGameResumesAtItsTurnAndEndsTheMonth) {
     SetTurnOrder({2, 3, 1});
     SetTurnIndex(2);
     SetSystemFlag(SystemResumedGame);
+    // The resumed turn gives no hint; the ruler rests once the map has
+    // moved to his seat.
+    Play(RestScript(3000));
     RunMonthTurns();
     // The resumed person's turn opens without its greeting, rumour and hint.
     const std::vector<std::string> expected = {"turn1", "month-end"};
@@ -78,11 +85,70 @@ TEST_F(RulersTurns, ALoadOrBackToTitleDuringATurnEndsTheTurnsAndSkipsTheMonthEnd
         GetMonthSteps().giveEndConditionHint = [](int) {
             if (which == 0) SetSystemFlag(SystemResumedGame);
             else SetProgressFlag(ProgressBackToTitle);
+            Play(RestScript());
         };
         RunMonthTurns();
         const std::vector<std::string> expected = {"turn2", "turn1"};
         EXPECT_EQ(Log(), expected) << (flag == 0 ? "load" : "back to title");
     }
+}
+
+// The person's waits, seen at the start of each: which of the command panel
+// and the corner panel is open.
+std::vector<std::string>& Waits() {
+    static std::vector<std::string> waits;
+    return waits;
+}
+
+TEST_F(RulersTurns, ADeclinedRestKeepsTheTurnAndTheMinimisedPanelComesBack) {
+    MakeThreeRulers();
+    SetTurnOrder({1});
+    SetMonth(5);
+    Waits().clear();
+    GetMonthSteps().showInfoPanel = [](int part) {
+        if (part != 3) return;
+        Waits().push_back(GamePanelManager.IsOpen(&ResidentCommandPanel) ? "panel"
+                          : GamePanelManager.IsOpen(&ResidentCornerPanel) ? "corner"
+                                                                          : "none");
+    };
+    const Point panel = ResidentCommandPanel.position;
+    const std::string rest = std::to_string(panel.x + 244) + " " + std::to_string(panel.y + 132);
+    // The rest declined with Esc; the minimise button; the corner button at
+    // the panel's top-right corner; then the rest taken.
+    GetMonthSteps().giveEndConditionHint = [](int) {};
+    Play("wait 100\nclick " + rest + "\nwait 300\nkey Escape\nwait 500\nclick " + std::to_string(panel.x + 254) +
+         " " + std::to_string(panel.y + 18) + "\nwait 1500\nclick " + std::to_string(panel.x + 256) + " " +
+         std::to_string(panel.y + 16) + "\nwait 500\n" + RestScript().substr(std::string("wait 100\n").size()));
+    RunMonthTurns();
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    const std::vector<std::string> expected = {"panel", "panel", "corner", "panel"};
+    EXPECT_EQ(Waits(), expected);
+    EXPECT_FALSE(GamePanelManager.IsOpen(&ResidentCommandPanel)) << "the panel closes as the turn ends";
+}
+
+TEST_F(RulersTurns, TheWatchingPlayerTakesOverTheRulersHeMarks) {
+    MakeThreeRulers();
+    ClearAllPlayerControl();
+    CurrentRuler = 3;
+    CurrentRulerOfficer = GetRulerOfficer(3);
+    // Without both buttons held the menu does not open.
+    OfferDemoPlayMenu();
+    EXPECT_FALSE(IsPlayerRuler(1));
+    // Both buttons held; then the first entry of the menu, and rulers 1 and
+    // 2 marked in the ruler picker.
+    host::headless::ButtonDown(200, 200);
+    host::headless::ButtonDown(200, 200, true);
+    for (int pumped = 0; pumped < 10 && !AreBothButtonsDown(); ++pumped) {
+    }
+    Play("wait 100\nup 200 200\nup 200 200 right\nwait 300\nkey Down\nkey Enter\nwait 500\nkey Down\n"
+         "char 32\nkey Down\nchar 32\nkey Enter\n");
+    OfferDemoPlayMenu();
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    EXPECT_TRUE(IsPlayerRuler(1));
+    EXPECT_TRUE(IsPlayerRuler(2));
+    EXPECT_FALSE(IsPlayerRuler(3));
+    EXPECT_EQ(CurrentRuler, 3) << "the turn's ruler comes back";
+    EXPECT_EQ(CurrentRulerOfficer, GetRulerOfficer(3));
 }
 
 TEST_F(RulersTurns, BattlesWithAPersonsRulerOrWatchedAreShown) {

@@ -17,6 +17,12 @@
 #include "game/display_size.h"
 #include "game/game_memory.h"
 #include "game/resident_files.h"
+#include "game/resident_panels.h"
+#include "screens/command_panel.h"
+#include "screens/map_panels.h"
+#include "ui/face_cache.h"
+#include "ui/message_box.h"
+#include "ui/number_pad.h"
 #include "game/screen_geometry.h"
 #include "game/startup.h"
 #include "host/headless.h"
@@ -171,6 +177,22 @@ TEST_F(StartUp, QuitGameWithCodeZeroKeepsTheMemoryAndReturns) {
     EXPECT_TRUE(WinExMem.IsAllocated());
 }
 
+TEST_F(StartUp, TheResidentPanelsAndTheEmptyFaceCacheStandUntilTheGameIsTakenDown) {
+    AllocateGameMemory();
+    ASSERT_TRUE(FaceCache::Exists());
+    EXPECT_EQ(FaceCache::Find(FaceKey(0, false)), kNoFace) << "the face cache starts empty";
+    CreateResidentPanels();
+    EXPECT_TRUE(ResidentPanelsBuilt());
+    EXPECT_NE(ResidentMessageBox().first, nullptr);
+    EXPECT_NE(ResidentNumberPad().ok, nullptr);
+    EXPECT_EQ(CommandMapPanel(), &ResidentCommandPanel) << "the person's commands come from the command panel";
+    QuitGame(0);
+    EXPECT_FALSE(ResidentPanelsBuilt());
+    EXPECT_EQ(ResidentMessageBox().first, nullptr);
+    EXPECT_EQ(ResidentNumberPad().ok, nullptr);
+    EXPECT_EQ(CommandMapPanel(), nullptr);
+}
+
 TEST_F(StartUp, AFatalExitBeforeTheMemoryStillShowsTheLogoUntilAClick) {
     fs::copy_file(fs::path(OSK_DATA_DIR) / "LOGO.Q7", "LOGO.Q7");
     ASSERT_FALSE(PackMem.IsAllocated());
@@ -227,6 +249,20 @@ TEST_F(StartUp, AMissingOrShortResidentFileIsNamedAndTheGameEndsCleanly) {
             for (int j = 0; j < kResidentFileCount; ++j) fs::remove(kResidentFiles[j].name + 2);
         }
     }
+}
+
+// The player's screen may only be 400 lines high, which draws the map from
+// the 16-colour picture: that file is checked once the size is known.
+TEST_F(StartUp, AShortScreenWithoutItsMapFileNamesItAndEndsCleanly) {
+    WriteResidentFiles();
+    fs::remove("MAINMAP.Q7");
+    host::headless::SetWorkArea(640, 440);
+    host::headless::ClearRecords();
+    EXPECT_EQ(RunUntilExit(InitGame), 0);
+    const std::string text = LastBoxText();
+    EXPECT_NE(text.find("MAINMAP.Q7"), std::string::npos) << text;
+    EXPECT_NE(text.find("見つかりません"), std::string::npos) << text;
+    EXPECT_FALSE(MessageMem.IsAllocated());
 }
 
 }  // namespace

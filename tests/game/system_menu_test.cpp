@@ -67,6 +67,9 @@ TEST_F(SystemMenu, ASavedGameLoadsBackWithItsConditionsAndGoesOnFromItsTurn) {
     GetMonthSteps().showInfoPanel = [](int part) {
         if (part == 2) Note("turn" + std::to_string(CurrentRuler));
     };
+    // The resumed person's turn waits on the command panel: he rests once
+    // the map has moved to his seat.
+    Play(RestScript(3000));
     RunMonthTurns();
     const std::vector<std::string> expected = {"turn1", "turn3"};
     EXPECT_EQ(Log(), expected);

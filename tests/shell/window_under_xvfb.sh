@@ -18,7 +18,9 @@
 if [ "$1" != "--inside" ]; then
   command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
-  exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0})) xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
+  play_time=0
+  [ -n "$PLAY_A_YEAR" ] && play_time=180
+  exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0} + play_time)) xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
 fi
 shift
 program="$1" probe="$2" quit_by="$3" expected="$4" scale="$5" ox="$6" oy="$7"
@@ -100,13 +102,29 @@ answer() {
 }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
+# Game pixels: (x, y) of the game's picture in the window, below the menu
+# strip.
+game_x() { echo $((ox + $1 * scale)); }
+game_y() { echo $((oy + (20 + $1) * scale)); }
+game_pixel_is() { pixel_is "$window" "$(game_x "$1")" "$(game_y "$2")" "$3"; }
+click_game() { xdotool mousemove --window "$window" "$(game_x "$1")" "$(game_y "$2")" click 1; }
+# Waits up to $1 seconds for a command to succeed.
+within_seconds() {
+  limit=$(($1 * 10)) tries=0
+  shift
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -ge "$limit" ] && return 1
+    sleep 0.1
+  done
+}
+
 # With TITLE_RULERS (game points of ruler buttons, "x,y x,y") the player
 # first goes from the opening film through the display size, the title's
 # start menu, scenario 1, those rulers, the settings and the end conditions
 # into the first month, each click once its screen shows (a pixel of its
 # own), and the top-left pixel of the picture must then be the map's.
-game_point() { echo $((ox + $1 * scale)) $((oy + (20 + $2) * scale)); }
-game_pixel_is() { set -- $(game_point "$1" "$2") "$3"; pixel_is "$window" "$1" "$2" "$3"; }
+game_point() { echo "$(game_x "$1")" "$(game_y "$2")"; }
 # The button is held a moment: the game's buttons follow a press until its
 # release, and a release within the same instant can pass them by.
 game_click() {
@@ -195,6 +213,41 @@ if [ -n "$CHOOSE_FIRST_SIZE" ]; then
     xdotool mousemove --window "$window" --sync "$lx" "$ly" click 1
     sleep 0.5
   done
+fi
+
+
+# With PLAY_A_YEAR (after CHOOSE_FIRST_SIZE or TITLE_RULERS) the game is played as a person
+# plays it: every month the rest button of the command panel clicked and the rest question answered
+# yes with Enter, until the ruler's New Year words come in January; they are
+# put away with Enter, and the top-left pixel of the picture must then be
+# GAME_COLOUR. The colours: the question's yes button 104070, the command panel under its rest button 908040, the frame
+# of the New Year words 002060.
+if [ -n "$PLAY_A_YEAR" ]; then
+  months=0
+  until game_pixel_is 140 180 002060; do
+    months=$((months + 1))
+    [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
+    within_seconds 30 sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'" ||
+      fail "the command panel did not wait for a command in turn $months"
+    # In January the words follow the panel's opening at once.
+    sleep 0.5
+    game_pixel_is 140 180 002060 && break
+    # A click that comes before the panel listens is lost: click until the
+    # question comes.
+    clicks=0
+    until game_pixel_is 570 160 104070; do
+      clicks=$((clicks + 1))
+      [ "$clicks" -gt 20 ] && fail "the rest question was not asked in turn $months"
+      click_game 580 164
+      sleep 0.3
+    done
+    xdotool windowfocus --sync "$window" key Return
+    within_seconds 30 sh -c "! '$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|104070'" ||
+      fail "turn $months did not end at the rest"
+  done
+  xdotool windowfocus --sync "$window" key Return
+  within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) "$GAME_COLOUR" ||
+    fail "the game picture is not #$GAME_COLOUR after a year"
 fi
 
 # With QUIT_AFTER_SECONDS the game plays on that long first, and the top-left

@@ -9,6 +9,7 @@
 #include "data/scenario_file.h"
 #include "data/world_check.h"
 #include "saved_world_fixture.h"
+#include "tests/data/no_officers_in_play.h"
 #include "tools/data_kinds.h"
 #include "tools/scenario_builders.h"
 
@@ -40,15 +41,7 @@ TEST_F(BuiltScenariosTest, EveryScenarioLoadsAndPassesTheWorldCheck) {
     for (int s = 1; s <= kScenarioCount; ++s) {
         SCOPED_TRACE("scenario " + std::to_string(s));
         // A new game starts from tables with nobody in play.
-        for (int k = 1; k <= kOfficerCount; ++k) {
-            OfficerState& st = GetOfficerStateRecord(k);
-            st = OfficerState{};
-            st.status = OfficerDead;
-            st.next = kNoOfficer;
-            st.ruler = 255;
-            st.city = 1;
-            ResetOfficerCareer(k);
-        }
+        PutNoOfficersInPlay();
         ASSERT_EQ(LoadScenario(s), 1);
         EXPECT_EQ(GetScenario(), s);
         EXPECT_NE(GetMonthSeed(), 0u);

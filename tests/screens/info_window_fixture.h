@@ -27,6 +27,7 @@
 #include "screens/battle_texts.h"
 #include "screens/info_window.h"
 #include "screens/officer_face.h"
+#include "tests/data/no_officers_in_play.h"
 #include "tools/data_file_output.h"
 #include "ui/dialog_result.h"
 #include "ui/face_cache.h"
@@ -90,15 +91,7 @@ protected:
     // Scenario s of the built scenario file, with the user-made items, as a
     // new game starts it.
     static void Load(int s) {
-        for (int k = 1; k <= kOfficerCount; ++k) {
-            OfficerState& st = GetOfficerStateRecord(k);
-            st = OfficerState{};
-            st.status = OfficerDead;
-            st.next = kNoOfficer;
-            st.ruler = 255;
-            st.city = 1;
-            ResetOfficerCareer(k);
-        }
+        PutNoOfficersInPlay();
         ResetItemDefs();
         ASSERT_EQ(LoadScenario(s), 1);
         LoadCustomItems();

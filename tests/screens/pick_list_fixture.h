@@ -26,6 +26,7 @@
 #include "screens/battle_texts.h"
 #include "screens/pick_list_states.h"
 #include "screens/strategic_map.h"
+#include "tests/data/no_officers_in_play.h"
 #include "tools/data_file_output.h"
 #include "ui/dialog_result.h"
 #include "ui/game_text_device.h"
@@ -49,15 +50,7 @@ protected:
             GraphMem.Write(offset, bytes.data(), static_cast<int>(bytes.size()));
         }
         fs::copy_file(fs::path(OSK_DATA_DIR) / "SNDATA.Q7", "SNDATA.Q7", fs::copy_options::overwrite_existing);
-        for (int k = 1; k <= kOfficerCount; ++k) {
-            OfficerState& st = GetOfficerStateRecord(k);
-            st = OfficerState{};
-            st.status = OfficerDead;
-            st.next = kNoOfficer;
-            st.ruler = 255;
-            st.city = 1;
-            ResetOfficerCareer(k);
-        }
+        PutNoOfficersInPlay();
         ASSERT_EQ(LoadScenario(1), 1);
         std::string error;
         ASSERT_TRUE(ReloadMapWithFlags(error)) << error;

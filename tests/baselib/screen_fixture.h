@@ -47,28 +47,29 @@ public:
         return c;
     }
     // Compares what the window shows (palette indices and palette) with a
-    // committed PNG; with OSK_REGENERATE=1 writes the PNG anew instead.
+    // committed PNG; with OSK_REGENERATE=1 writes the PNG anew instead, and
+    // the test goes on to its next frame.
     static void ExpectFrameMatchesPng(const std::string& path) { ExpectShotMatchesPng(host::headless::CurrentFrame(), path); }
     // The same for a frame taken earlier (a script's shot, read back).
     static void ExpectShotMatchesPng(const host::headless::FrameShot& shot, const std::string& path) {
         const char* regenerate = std::getenv("OSK_REGENERATE");
         if (regenerate != nullptr && std::string(regenerate) == "1") {
             ASSERT_TRUE(host::headless::WritePng(path, shot));
-            GTEST_SKIP() << "wrote " << path;
+            return;
         }
         host::headless::FrameShot expected;
         ASSERT_TRUE(host::headless::ReadPng(path, expected)) << path;
-        ASSERT_EQ(shot.width, expected.width);
-        ASSERT_EQ(shot.height, expected.height);
+        ASSERT_EQ(shot.width, expected.width) << path;
+        ASSERT_EQ(shot.height, expected.height) << path;
         size_t differing = 0;
         for (size_t i = 0; i < shot.pixels.size(); ++i)
             differing += shot.pixels[i] != expected.pixels[i];
         EXPECT_EQ(differing, 0u) << "pixels differ from " << path;
         ASSERT_EQ(expected.palette.size(), shot.palette.size());
         for (size_t i = 0; i < shot.palette.size(); ++i) {
-            EXPECT_EQ(shot.palette[i].red, expected.palette[i].red) << "entry " << i;
-            EXPECT_EQ(shot.palette[i].green, expected.palette[i].green) << "entry " << i;
-            EXPECT_EQ(shot.palette[i].blue, expected.palette[i].blue) << "entry " << i;
+            EXPECT_EQ(shot.palette[i].red, expected.palette[i].red) << path << " entry " << i;
+            EXPECT_EQ(shot.palette[i].green, expected.palette[i].green) << path << " entry " << i;
+            EXPECT_EQ(shot.palette[i].blue, expected.palette[i].blue) << path << " entry " << i;
         }
     }
     // What the window shows at (x, y).

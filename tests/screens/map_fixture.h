@@ -171,24 +171,7 @@ protected:
     // A frame compared with tests/screens/data/<name>.png; OSK_REGENERATE=1
     // writes it instead.
     static void ExpectShotMatches(const host::headless::FrameShot& shot, const std::string& name) {
-        const std::string path = std::string(OSK_TEST_DATA) + "/" + name + ".png";
-        const char* regenerate = std::getenv("OSK_REGENERATE");
-        if (regenerate != nullptr && std::string(regenerate) == "1") {
-            ASSERT_TRUE(host::headless::WritePng(path, shot));
-            return;
-        }
-        host::headless::FrameShot expected;
-        ASSERT_TRUE(host::headless::ReadPng(path, expected)) << path;
-        ASSERT_EQ(shot.width, expected.width) << path;
-        ASSERT_EQ(shot.height, expected.height) << path;
-        size_t differing = 0;
-        for (size_t i = 0; i < shot.pixels.size(); ++i) differing += shot.pixels[i] != expected.pixels[i];
-        EXPECT_EQ(differing, 0u) << "pixels differ from " << path;
-        for (size_t i = 0; i < shot.palette.size(); ++i) {
-            ASSERT_EQ(shot.palette[i].red, expected.palette[i].red) << path << " entry " << i;
-            ASSERT_EQ(shot.palette[i].green, expected.palette[i].green) << path << " entry " << i;
-            ASSERT_EQ(shot.palette[i].blue, expected.palette[i].blue) << path << " entry " << i;
-        }
+        ExpectShotMatchesPng(shot, std::string(OSK_TEST_DATA) + "/" + name + ".png");
     }
 
     static const ::World& World() {

@@ -1,18 +1,17 @@
 #include "commands/main_command_table.h"
 
 #include "baselib/platform_help.h"
-#include "screens/command_submenu.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
 
-MainCommandHandler MainCommandTable[kCommandGroups] = {
+MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     nullptr, nullptr, nullptr, nullptr, InfoCommand, nullptr, RunRestCommand,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 int RunMainCommand(int code) {
     const int group = code / 16, item = code % 16;
-    if (group < 0 || group >= kCommandGroups)
+    if (group < 0 || group >= kCommandGroupCount)
         return 0;
     // No group has a table of its own items' contexts yet: the group's
     // context serves each item.

@@ -3,33 +3,19 @@
 // hands each command code to.
 //
 // Declared here:
-//   CommandGroup, MainCommandHandler, MainCommandTable, RunMainCommand,
-//   RunRestCommand
+//   MainCommandHandler, MainCommandTable, RunMainCommand, RunRestCommand
 //
 // The groups' commands are filled in as they are built; a group without a
-// handler does nothing and gives 0.
+// handler does nothing and gives 0. The system group's menu belongs to the
+// game flow, which the shell puts in at start.
 #pragma once
 
-enum CommandGroup : int {
-    CommandMove = 0,
-    CommandWar = 1,
-    CommandPersonnel = 2,
-    CommandAppointment = 3,
-    CommandInformation = 4,
-    CommandSystem = 5,
-    CommandRest = 6,
-    CommandDiplomacy = 7,
-    CommandMilitary = 8,
-    CommandSchemes = 9,
-    CommandSearch = 10,
-    CommandTrade = 11,
-    CommandDomestic = 12,
-};
-constexpr int kCommandGroups = 13;
+#include "screens/command_submenu.h"
+
 
 // Called with the item number; its result is the command's.
 using MainCommandHandler = int (*)(int item);
-extern MainCommandHandler MainCommandTable[kCommandGroups];
+extern MainCommandHandler MainCommandTable[kCommandGroupCount];
 
 // code = group x 16 + item: runs the group's handler with the item under
 // the group's help context. A nonzero result of the system or the rest

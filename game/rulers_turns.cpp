@@ -225,8 +225,8 @@ void RunPlayerCommandLoop() {
             EdgeScrollEnabled = false;
         } else if (result >= kCommandCodeBase && result < 2 * kCommandCodeBase) {
             const int code = result - kCommandCodeBase;
-            if (RunMainCommand(code) != 0) {
-                if (code / 16 == GroupRest) {
+            if (RunCommandCode(code) != 0) {
+                if (code / 16 == CommandRest) {
                     ResidentCommandPanel.DrawOfficialButtons(CommandPanel::kAllPressed);
                     WaitDisplayTime(1);
                     ResidentCommandPanel.DrawOfficialButtons(6);
@@ -234,7 +234,7 @@ void RunPlayerCommandLoop() {
                     CloseCommandPanel();
                     return;
                 }
-                if (code / 16 == GroupSystem) {
+                if (code / 16 == CommandSystem) {
                     CloseCommandPanel();
                     return;
                 }

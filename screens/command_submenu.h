@@ -6,7 +6,8 @@
 //
 // Declared here:
 //   CommandSubmenu, ResidentCommandSubmenu, OpenCommandGroup, SubmenuPosition,
-//   SubmenuButtonCounts, SubmenuHelpContexts, SubmenuPictures, kCommandGroupCount
+//   SubmenuButtonCounts, SubmenuHelpContexts, SubmenuPictures, CommandGroup,
+//   kCommandGroupCount, kCommandCodeBase
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,24 @@
 #include "ui/game_window.h"
 #include "ui/picture_button.h"
 
+// The 13 command groups in the order of the command panel's group buttons.
+enum CommandGroup : int {
+    CommandMove = 0,
+    CommandWar = 1,
+    CommandPersonnel = 2,
+    CommandAppointment = 3,
+    CommandInformation = 4,
+    CommandSystem = 5,
+    CommandRest = 6,
+    CommandDiplomacy = 7,
+    CommandMilitary = 8,
+    CommandSchemes = 9,
+    CommandSearch = 10,
+    CommandTrade = 11,
+    CommandDomestic = 12,
+};
 constexpr int kCommandGroupCount = 13;
+// The panel hands on this plus group x 16 + item.
 constexpr int kCommandCodeBase = 256;
 
 extern Point SubmenuPosition;

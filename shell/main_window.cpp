@@ -7,7 +7,10 @@
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/formation.h"
+#include "commands/main_command_table.h"
+#include "game/command_services.h"
 #include "game/startup.h"
+#include "game/system_menu.h"
 #include "media/mci_notify.h"
 #include "media/movie.h"
 #include "screens/battle_texts.h"
@@ -39,6 +42,9 @@ int WinMain() {
     SetZoneCursorHook(ShowZoneCursor);
     GetBattleTexts().formationName = FormationName;
     GetBattleTexts().formationFullName = FormationFullName;
+    // The commands' dispatcher, with the game flow's system menu in its table.
+    MainCommandTable[CommandSystem] = RunSystemMenu;
+    SetMainCommandRunner(RunMainCommand);
     SetCloseCallback(ConfirmQuit);
     StartGame();
 }

@@ -20,7 +20,7 @@ int Handler(int item) {
 
 TEST(MainCommands, EachCodeRunsItsGroupsHandlerUnderItsContext) {
     ResetHelpContexts();
-    for (int group = 0; group < kCommandGroups; ++group) {
+    for (int group = 0; group < kCommandGroupCount; ++group) {
         SCOPED_TRACE(group);
         const MainCommandHandler before = MainCommandTable[group];
         MainCommandTable[group] = Handler;

@@ -8,20 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "baselib/named_blocks.h"
+#include "commands/main_command_table.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
 #include "data/ruler_table.h"
 #include "data/world_hooks.h"
+#include "game/command_services.h"
 #include "game/month_steps.h"
-#include "baselib/named_blocks.h"
 #include "game/resident_panels.h"
+#include "game/system_menu.h"
 #include "host/headless.h"
 #include "screens/command_panel.h"
 #include "tests/screens/map_fixture.h"
-#include "ui/window_image_store.h"
 #include "tools/city_profile_writer.h"
+#include "ui/window_image_store.h"
 #include "world_fixture.h"
 
 class GameTest : public MapTest {
@@ -66,8 +69,13 @@ protected:
         host::GetPaletteEntries(0, 256, colours);
         CreateResidentPanels();
         host::SetPaletteEntries(0, 256, colours);
+        // The command panel's codes reach the commands' table, as the shell
+        // hands it in.
+        MainCommandTable[CommandSystem] = RunSystemMenu;
+        SetMainCommandRunner(RunMainCommand);
     }
     void TearDown() override {
+        SetMainCommandRunner(nullptr);
         DestroyResidentPanels();
         GetMonthSteps() = MonthSteps{};
         GetWorldHooks() = WorldHooks{};

@@ -19,7 +19,7 @@
 
 namespace {
 
-int SystemCode(int item) { return GroupSystem * 16 + item; }
+int SystemCode(int item) { return CommandSystem * 16 + item; }
 
 class SystemMenu : public EndGameTest {
 protected:
@@ -47,14 +47,14 @@ TEST_F(SystemMenu, ASavedGameLoadsBackWithItsConditionsAndGoesOnFromItsTurn) {
     SetTurnIndex(1);
     SetMonth(4);
     // Saving never ends the turn; its notice goes by itself.
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemSave)), 0);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemSave)), 0);
 
     ClearEndConditions(0xFF);
     SetTimeLimitYears(0);
     ResetAllRulerTargets();
     SetMonth(9);
     SetTurnIndex(0);
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemLoad)), 1);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemLoad)), 1);
     EXPECT_EQ(GetEndConditions(), EndTargetCities | EndFame);
     EXPECT_EQ(GetTimeLimitYears(), 7);
     EXPECT_EQ(GetTargetCity(2, 1), city);
@@ -80,7 +80,7 @@ TEST_F(SystemMenu, ASavedGameLoadsBackWithItsConditionsAndGoesOnFromItsTurn) {
 TEST_F(SystemMenu, AFailedLoadKeepsTheTurnGoing) {
     // No saved games at all: told, and the turn goes on.
     GetWorldHooks().chooseSaveSlot = [](const uint8_t*, int, bool) { return 0xFFFF; };
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemLoad)), 0);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemLoad)), 0);
     EXPECT_FALSE(TestSystemFlag(SystemResumedGame));
 }
 
@@ -89,7 +89,7 @@ TEST_F(SystemMenu, TheEndGameMenuOffersLeavingAloneOnlyToTwoPersons) {
     SetPlayerControl(2);
     // The first Down lights the first row.
     Script("wait 50\nkey Down\nshot end_game_menu.png\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 50\n");
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemEndGame)), 1);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemEndGame)), 1);
     EXPECT_TRUE(ScriptDone());
     ExpectShot("end_game_menu.png");
     EXPECT_FALSE(IsPlayerRuler(1));
@@ -108,7 +108,7 @@ TEST_F(SystemMenu, TheEndGameMenuOffersLeavingAloneOnlyToTwoPersons) {
 TEST_F(SystemMenu, StartingOverGoesBackToTheTitle) {
     SetProgressFlag(ProgressUnified);
     Script("wait 50\nkey Down\nkey Down\nkey Enter\nwait 50\n");
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemEndGame)), 1);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemEndGame)), 1);
     EXPECT_TRUE(TestProgressFlag(ProgressBackToTitle));
     EXPECT_FALSE(TestProgressFlag(ProgressUnified));
     Log().clear();
@@ -141,7 +141,7 @@ TEST_F(SystemMenu, QuittingIsAskedFirstAndACancelDoesNothing) {
         SCOPED_TRACE(c.script);
         Quits() = 0;
         Script(std::string("wait 50\n") + c.script);
-        EXPECT_EQ(RunMainCommand(SystemCode(SystemEndGame)), c.result);
+        EXPECT_EQ(RunCommandCode(SystemCode(SystemEndGame)), c.result);
         EXPECT_TRUE(ScriptDone());
         EXPECT_EQ(Quits(), c.quits);
         EXPECT_TRUE(IsPlayerRuler(1));
@@ -158,10 +158,10 @@ TEST_F(SystemMenu, DecliningToQuitKeepsTheCommandPanelOpenAndStartingOverClosesI
     ResidentCommandPanel.Open();
     ASSERT_TRUE(GamePanelManager.IsOpen(&ResidentCommandPanel));
     Script("wait 50\nkey Down\nkey Enter\nwait 50\nkey Escape\n");
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemEndGame)), 0);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemEndGame)), 0);
     EXPECT_TRUE(GamePanelManager.IsOpen(&ResidentCommandPanel));
     Script("wait 50\nkey Down\nkey Down\nkey Enter\n");
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemEndGame)), 1);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemEndGame)), 1);
     EXPECT_FALSE(GamePanelManager.IsOpen(&ResidentCommandPanel));
     ResidentCommandPanel.DestroyButtons();
     SetCommandPanel(nullptr);
@@ -171,7 +171,7 @@ TEST_F(SystemMenu, DecliningToQuitKeepsTheCommandPanelOpenAndStartingOverClosesI
 TEST_F(SystemMenu, TheDataEditorIsANoticeAndTheSettingsKeepTheTurn) {
     const int help = CurrentHelpContext();
     Script("wait 50\nkey Enter\n");
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemDataEditor)), 0);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemDataEditor)), 0);
     EXPECT_TRUE(ScriptDone());
     EXPECT_EQ(CurrentHelpContext(), help);
     static int settings;
@@ -179,7 +179,7 @@ TEST_F(SystemMenu, TheDataEditorIsANoticeAndTheSettingsKeepTheTurn) {
     SystemMenuServices services;
     services.runGameSettings = [] { ++settings; };
     SetSystemMenuServices(services);
-    EXPECT_EQ(RunMainCommand(SystemCode(SystemSettings)), 0);
+    EXPECT_EQ(RunCommandCode(SystemCode(SystemSettings)), 0);
     EXPECT_EQ(settings, 1);
     SetSystemMenuServices(SystemMenuServices{});
 }

@@ -33,20 +33,10 @@ int BiographyWindow::Close() {
     return closed;
 }
 
-void BiographyWindow::DestroyAndFree(int flags) {
-    Close();
-    GameWindow::DestroyAndFree(flags);
-}
-
 int BiographyWindow::OnLeftClick(PanelEvent& event) {
     const int taken = GameWindow::OnLeftClick(event);
     if (taken == 0) EndWait();
     return taken;
-}
-
-int BiographyWindow::OnRightClick(PanelEvent&) {
-    EndWait();
-    return 1;
 }
 
 void BiographyWindow::OnEvent(PanelEvent& event) {

@@ -17,9 +17,7 @@ public:
 
     void Create(int officer);
     int Close() override;
-    void DestroyAndFree(int flags) override;
     int OnLeftClick(PanelEvent& event) override;
-    int OnRightClick(PanelEvent& event) override;
     void OnEvent(PanelEvent& event) override;
     void PaintContents() override;
 

@@ -77,18 +77,6 @@ int CityWindow::Close() {
     return closed;
 }
 
-void CityWindow::DestroyAndFree(int flags) {
-    Close();
-    GameWindow::DestroyAndFree(flags);
-}
-
-int CityWindow::OnLeftClick(PanelEvent& event) { return OnLeftClickClosingBeside(event); }
-
-int CityWindow::OnRightClick(PanelEvent&) {
-    EndWait();
-    return 1;
-}
-
 void CityWindow::ShowCity(int other) {
     if (other == city || IsNoCity(other) || !IsCityInTable(other)) return;
     city = other;

@@ -21,9 +21,6 @@ public:
 
     void Create(int city);
     int Close() override;
-    void DestroyAndFree(int flags) override;
-    int OnLeftClick(PanelEvent& event) override;
-    int OnRightClick(PanelEvent& event) override;
     void OnEvent(PanelEvent& event) override;
     void PaintContents() override;
     // The lower part, for the shown city.

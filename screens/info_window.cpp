@@ -30,6 +30,11 @@ void InfoWindow::DragAndRemember() {
     InfoWindowPositions[kind] = position;
 }
 
+void InfoWindow::DestroyAndFree(int flags) {
+    Close();
+    GameWindow::DestroyAndFree(flags);
+}
+
 int InfoWindow::OnLeftClickClosingBeside(PanelEvent& event) {
     const int taken = GameWindow::OnLeftClick(event);
     if (taken == 0) {

@@ -53,6 +53,16 @@ public:
     // Ends the wait by the done flag.
     static void EndWait();
 
+    // What every information window does unless its kind says otherwise:
+    // closes before it is freed, a press beside its controls closes it, a
+    // right click ends the wait.
+    void DestroyAndFree(int flags) override;
+    int OnLeftClick(PanelEvent& event) override { return OnLeftClickClosingBeside(event); }
+    int OnRightClick(PanelEvent&) override {
+        EndWait();
+        return 1;
+    }
+
     int kind = InfoOfficerWindow;
 };
 

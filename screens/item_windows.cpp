@@ -60,18 +60,6 @@ int ItemInfoWindow::Close() {
     return closed;
 }
 
-void ItemInfoWindow::DestroyAndFree(int flags) {
-    Close();
-    GameWindow::DestroyAndFree(flags);
-}
-
-int ItemInfoWindow::OnLeftClick(PanelEvent& event) { return OnLeftClickClosingBeside(event); }
-
-int ItemInfoWindow::OnRightClick(PanelEvent&) {
-    EndWait();
-    return 1;
-}
-
 void ItemInfoWindow::OnEvent(PanelEvent& event) {
     if (event.type != PanelEventLeftClick) return;
     if (event.id == kCloseId)

@@ -18,9 +18,6 @@ public:
     ~ItemInfoWindow() override { ItemInfoWindow::Close(); }
     void Create(int officer, int item, int windowKind, int w, int h, int closeX);
     int Close() override;
-    void DestroyAndFree(int flags) override;
-    int OnLeftClick(PanelEvent& event) override;
-    int OnRightClick(PanelEvent& event) override;
     void OnEvent(PanelEvent& event) override;
 
     int officer = 0xFFFF;

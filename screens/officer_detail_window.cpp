@@ -114,11 +114,6 @@ int OfficerDetailWindow::Close() {
     return closed;
 }
 
-void OfficerDetailWindow::DestroyAndFree(int flags) {
-    Close();
-    GameWindow::DestroyAndFree(flags);
-}
-
 int OfficerDetailWindow::OnLeftClick(PanelEvent& event) {
     if (mode == OfficerDetailInfo) return OnLeftClickClosingBeside(event);
     return GameWindow::OnLeftClick(event);

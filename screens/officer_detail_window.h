@@ -39,7 +39,6 @@ public:
     // gives 0 (recruit), 1 (release) or 2 (execute) and may be repeated.
     void Create(int officer, int mode);
     int Close() override;
-    void DestroyAndFree(int flags) override;
     int OnLeftClick(PanelEvent& event) override;
     int OnRightClick(PanelEvent& event) override;
     void OnEvent(PanelEvent& event) override;

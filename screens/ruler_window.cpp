@@ -58,18 +58,6 @@ int RulerWindow::Close() {
     return closed;
 }
 
-void RulerWindow::DestroyAndFree(int flags) {
-    Close();
-    GameWindow::DestroyAndFree(flags);
-}
-
-int RulerWindow::OnLeftClick(PanelEvent& event) { return OnLeftClickClosingBeside(event); }
-
-int RulerWindow::OnRightClick(PanelEvent&) {
-    EndWait();
-    return 1;
-}
-
 void RulerWindow::OnEvent(PanelEvent& event) {
     if (event.type != PanelEventLeftClick) return;
     if (event.id == kCloseId) {

@@ -25,9 +25,6 @@ public:
 
     void Create(int ruler);
     int Close() override;
-    void DestroyAndFree(int flags) override;
-    int OnLeftClick(PanelEvent& event) override;
-    int OnRightClick(PanelEvent& event) override;
     void OnEvent(PanelEvent& event) override;
     void PaintContents() override;
 

@@ -12,6 +12,7 @@
 #include "tools/map_builders.h"
 #include "tools/scenario_builders.h"
 #include "tools/message_file_builder.h"
+#include "tools/music_room_builder.h"
 #include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
@@ -88,6 +89,7 @@ const DataKind Kinds[] = {
     {"animsprites", BuildAnimSprites},
     {"animplaces", BuildAnimBackgrounds},
     {"animscenes", BuildAnimScenes},
+    {"musicroom", BuildMusicRoomPictures},
 };
 
 }  // namespace

@@ -149,7 +149,9 @@ click_until() {
 }
 # Each step is logged with the time it began.
 step() { echo "$(date +%s) $*"; }
-if [ -n "$TITLE_RULERS" ]; then
+# From the opening film, cut short by a click, through the display size to
+# the title's start menu over its background.
+to_the_start_menu() {
   step "the opening film, cut short by a click"
   film_clicks=0
   until game_pixel_is 300 236 104070; do
@@ -165,6 +167,9 @@ if [ -n "$TITLE_RULERS" ]; then
   step "the display size"
   click_until 300 236 300 236 000000 || fail "the title's start menu was not shown"
   within game_pixel_is 1 1 104070 || fail "the title's background was not shown"
+}
+if [ -n "$TITLE_RULERS" ]; then
+  to_the_start_menu
   step "the start menu"
   click_until 320 186 248 145 206010 || fail "the scenarios were not offered"
   step "the scenarios"
@@ -192,6 +197,25 @@ if [ -n "$TITLE_RULERS" ]; then
     sleep 0.1
   done
   step "the first month"
+fi
+
+# With MUSIC_ROOM the player goes from the start menu into the music room
+# (its sound-mode entry), plays the first piece, steps to the second (the
+# top of its number's second digit lights), plays it and leaves by the exit
+# button for the start menu again. The colours: the room's console 405050,
+# a lit digit E0A080, the title's background 104070.
+if [ -n "$MUSIC_ROOM" ]; then
+  to_the_start_menu
+  step "the music room"
+  click_until 320 246 212 190 405050 || fail "the music room was not shown"
+  sleep 0.5
+  game_click 304 264
+  sleep 1
+  click_until 264 224 310 210 E0A080 || fail "the second piece was not shown"
+  game_click 304 264
+  sleep 1
+  step "back to the start menu"
+  click_until 304 168 1 1 104070 || fail "the start menu did not come back after the music room"
 fi
 
 # With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:

@@ -1,14 +1,17 @@
 // What the picture builders refuse: a layout that leaves out a picture the
 // game draws, gives it the wrong size, lets two overlap or a label overflow;
 // item pictures of the wrong kind for their number; too few stills; a face
-// without a role.
+// without a role; music room pictures missing or of the wrong size.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tools/face_file_builder.h"
 #include "tools/interface_picture_builder.h"
 #include "tools/item_file_builder.h"
+#include "tools/music_room_builder.h"
 #include "tools/still_file_builder.h"
 #include "tests/media/media_test_support.h"
 
@@ -124,6 +127,37 @@ TEST_F(PictureBuilders, EveryFaceNeedsARole) {
     EXPECT_FALSE(BuildFaceFile(Input("KAOEX.Q7", {{"ex.txt", "faces 783 1163 male\n"}}, folder_), file, error));
     EXPECT_FALSE(BuildFaceFile(Input("KAOEX.Q7", {{"ex.txt", "faces 0 1164 male\n"}}, folder_), file, error));
     EXPECT_FALSE(BuildFaceFile(Input("FACES.Q7", {{"ex.txt", "faces 0 10 male\n"}}, folder_), file, error));
+}
+
+TEST_F(PictureBuilders, TheMusicRoomNeedsEveryButtonAndDigitAtItsSize) {
+    std::string art;
+    std::ifstream in(std::string(OSK_ASSETS_DIR) + "/soundgrp/pieces.txt", std::ios::binary);
+    art.assign(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(BuildMusicRoomPictures(Input("SOUNDGRP.Q7", {{"pieces.txt", art}}, folder_), file, error)) << error;
+    EXPECT_EQ(file.size(), 607136u);
+    // The exit button's first row: its two slate corners (colour 2, plane 1)
+    // around the black outline.
+    EXPECT_EQ(file[0], 0x00);
+    EXPECT_EQ(file[1], 0x80);
+    EXPECT_EQ(file[13], 0x01);
+    struct Case {
+        const char* what;
+        std::string from, to;
+        bool dropRow;  // the picture's first row taken out
+    } cases[] = {
+        {"a digit left out", "picture digit9 16 18", "picture digit_nine 16 18", false},
+        {"a pressed button left out", "picture play_down 32 32", "picture play_held 32 32", false},
+        {"a button of the wrong size", "picture next 32 16\n", "picture next 32 15\n", true},
+    };
+    for (const Case& c : cases) {
+        std::string wrong = art;
+        ASSERT_NE(wrong.find(c.from), std::string::npos) << c.what;
+        wrong.replace(wrong.find(c.from), c.from.size(), c.to);
+        if (c.dropRow) wrong.erase(wrong.find(c.to) + c.to.size(), 33);
+        EXPECT_FALSE(BuildMusicRoomPictures(Input("SOUNDGRP.Q7", {{"pieces.txt", wrong}}, folder_), file, error)) << c.what;
+    }
 }
 
 }  // namespace

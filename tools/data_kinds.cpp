@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "tools/battle_builders.h"
 #include "tools/command_animation_builders.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/face_file_builder.h"
@@ -88,6 +89,8 @@ const DataKind Kinds[] = {
     {"animsprites", BuildAnimSprites},
     {"animplaces", BuildAnimBackgrounds},
     {"animscenes", BuildAnimScenes},
+    {"hexmap", BuildHexMap},
+    {"hexgrp", BuildHexGrp},
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "tools/battle_tile_set.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "tools/battle_palette.h"
+#include "tools/battle_pictures.h"
 #include "tools/map_raster.h"
 
 namespace {
@@ -174,14 +176,6 @@ Picture Reeds(int v) {
     return p;
 }
 
-// Quarter q of a 32 x 32 picture (bit 0 the right half, bit 1 the lower).
-Picture Quarter(const Picture& whole, int q) {
-    Picture p(T, T, 0);
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) p.Set(x, y, whole.At(x + (q & 1) * T, y + (q / 2) * T));
-    return p;
-}
-
 // A peak of 32 x 32: a rock face lit from the west, a snow cap, an outline.
 Picture PeakQuarter(int q) {
     Picture whole(32, 32, 0);
@@ -195,7 +189,7 @@ Picture PeakQuarter(int q) {
             whole.Set(x, y, c);
         }
     }
-    return Quarter(whole, q);
+    return QuarterOf(whole, q);
 }
 
 Picture Houses(int v) {
@@ -325,8 +319,8 @@ BattleTileSets Make() {
     for (int look = 0; look < 2; ++look) {
         const Picture whole = Castle(look == 1, false), taken = Castle(look == 1, true);
         for (int q = 0; q < 4; ++q) {
-            s.castles[look * 8 + q] = Quarter(whole, q);
-            s.castles[look * 8 + kTakenOffset + q] = Quarter(taken, q);
+            s.castles[look * 8 + q] = QuarterOf(whole, q);
+            s.castles[look * 8 + kTakenOffset + q] = QuarterOf(taken, q);
         }
     }
     for (int sides = 0; sides < 16; ++sides) {

@@ -91,6 +91,9 @@ const DataKind Kinds[] = {
     {"animscenes", BuildAnimScenes},
     {"hexmap", BuildHexMap},
     {"hexgrp", BuildHexGrp},
+    {"hunit", BuildHUnit},
+    {"henv", BuildHEnv},
+    {"hanime", BuildHAnime},
 };
 
 }  // namespace

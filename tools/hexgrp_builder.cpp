@@ -1,20 +1,10 @@
 #include <filesystem>
 
 #include "tools/battle_builders.h"
-#include "tools/battle_palette.h"
+#include "tools/battle_pictures.h"
 #include "tools/battle_tile_set.h"
 #include "tools/compressed_archive_writer.h"
-#include "tools/planar_picture.h"
 
-namespace {
-
-// One tile's 128 bytes: four planes of 16 rows of two bytes.
-void AppendTile(std::vector<uint8_t>& out, const Picture& tile) {
-    const std::vector<uint8_t> planes = EncodePlanarStrip(16, tile.pixels);
-    out.insert(out.end(), planes.begin(), planes.end());
-}
-
-}  // namespace
 
 bool BuildHexGrp(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error) {
     if (!input.sources.empty()) {
@@ -36,7 +26,7 @@ bool BuildHexGrp(const DataKindInput& input, std::vector<uint8_t>& file, std::st
             error = "a tile set does not start at " + std::to_string(layer.base) + " or holds more than " + std::to_string(layer.room) + " tiles";
             return false;
         }
-        for (size_t t = 0; t < layer.room; ++t) AppendTile(sets, t < layer.tiles.size() ? layer.tiles[t] : blank);
+        for (size_t t = 0; t < layer.room; ++t) AppendPlanarTile(sets, t < layer.tiles.size() ? layer.tiles[t] : blank);
     }
     if (tiles.castles.size() - 1 > static_cast<size_t>(BattleTiles::kLastCastleTile) || sets.size() != static_cast<size_t>(kHexGrpBytes)) {
         error = "the tile sets take " + std::to_string(sets.size()) + " bytes, not " + std::to_string(kHexGrpBytes);
@@ -56,9 +46,7 @@ bool BuildHexGrp(const DataKindInput& input, std::vector<uint8_t>& file, std::st
     std::vector<const Picture*> all;
     for (const auto& layer : layers)
         for (const Picture& p : layer.tiles) all.push_back(&p);
-    std::filesystem::create_directories(input.previewFolder);
-    const auto colours = BattlePreviewColours(0);
-    if (!WritePreviewFlow(input.previewFolder / "hexgrp.png", all, 16 * 20, 3, colours.data())) {
+    if (!WriteBattlePreview(input.previewFolder / "hexgrp.png", all, 16 * 20, 3)) {
         error = "the tile sets' preview cannot be written";
         return false;
     }

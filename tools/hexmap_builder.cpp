@@ -3,7 +3,7 @@
 #include "tools/battle_builders.h"
 #include "tools/battle_map_checks.h"
 #include "tools/battle_map_preview.h"
-#include "tools/battle_palette.h"
+#include "tools/battle_pictures.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/map_painter.h"
 
@@ -77,17 +77,15 @@ bool BuildHexMap(const DataKindInput& input, std::vector<uint8_t>& file, std::st
 
     // Previews: all maps small on one sheet, the review cities whole.
     const BattleTileSets& tiles = MakeBattleTileSets();
-    const auto colours = BattlePreviewColours(0);
     std::vector<Picture> thumbnails;
     for (const BattleMap& m : maps) thumbnails.push_back(Thumbnail(PaintBattleMap(m, tiles)));
     std::vector<const Picture*> sheet;
     for (const Picture& p : thumbnails) sheet.push_back(&p);
-    std::filesystem::create_directories(input.previewFolder);
-    bool written = WritePreviewFlow(input.previewFolder / "hexmap.png", sheet, 8 * (200 + 4), 1, colours.data());
+    bool written = WriteBattlePreview(input.previewFolder / "hexmap.png", sheet, 8 * (200 + 4), 1);
     for (int city : kReviewCities) {
         const Picture review = PaintBattleReviewSheet(maps[static_cast<size_t>(city - 1)], tiles);
-        written = written && WritePreviewFlow(input.previewFolder / ("hexmap-city" + std::to_string(city) + ".png"),
-                                              {&review}, review.width, 1, colours.data());
+        written = written && WriteBattlePreview(input.previewFolder / ("hexmap-city" + std::to_string(city) + ".png"),
+                                                {&review}, review.width, 1);
     }
     if (!written) {
         error = "the battle map previews cannot be written";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "baselib/named_blocks.h"
 #include "tools/battle_map_generator.h"
 #include "tools/data_kinds.h"
 
@@ -23,6 +24,15 @@ constexpr int kHexGrpBytes = kHexGrpCastleBase + 128 * 48;
 constexpr int kHUnitBytes = 32384;
 constexpr int kHEnvBytes = 30720;
 constexpr int kHAnimeBytes = 124288;
+constexpr int kHAnimeResidentBytes = 27136;  // kept in memory for the whole battle
+
+// Where the battle's set-up reads them into MGMem: none may run into the next,
+// nor the tile sets past the block's end on either display.
+static_assert(0 + kHEnvBytes <= 30720);
+static_assert(30720 + kHAnimeResidentBytes <= 65536);
+static_assert(65536 + kHUnitBytes <= 131072);
+static_assert(131072 + kHexGrpBytes <= MGMemSize(true));
+static_assert(kHexGrpBytes <= kHexGrpCastleBase + 128 * 255, "layer-2 tiles stop at 254");
 
 bool BuildHexMap(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);
 bool BuildHexGrp(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);

@@ -276,7 +276,7 @@ void LayTiles(const Layout& l, BattleMap& map, const std::vector<int>& fortCells
             const int i = Index(x, y);
             const uint8_t kind = map.Kind(x, y);
             const int v = static_cast<int>(HashNoise(qx, qy, seed) * 4) & 3;
-            const float chance = HashNoise(qx, qy, seed + 1);
+            const float chance = HashNoise(qx, qy, seed + 1), peakChance = HashNoise(x, y, seed + 2);
             int ground = kGrass + v, feature = kNone, castle = kNone;
             switch (kind) {
             case kPlain:
@@ -288,8 +288,10 @@ void LayTiles(const Layout& l, BattleMap& map, const std::vector<int>& fortCells
             case kHills:
                 ground = kRockyGround + v;
                 // The high ground under a range's crest shows its peaks.
-                if (l.cells[static_cast<size_t>(i)].height > 0.8f) feature = kPeak + q;
-                else if (chance < 0.45f) feature = kBoulders + v;
+                if (l.cells[static_cast<size_t>(i)].height > 0.8f && peakChance < 0.6f)
+                    feature = (peakChance < 0.25f ? kPeak : kKnolls) + q;
+                else if (chance < 0.45f)
+                    feature = kBoulders + v;
                 break;
             case kWater: {
                 int sides = 0;
@@ -312,7 +314,7 @@ void LayTiles(const Layout& l, BattleMap& map, const std::vector<int>& fortCells
                 if (town[static_cast<size_t>(i)] && chance < 0.55f) feature = kHouses + v;
                 break;
             case BattleTerrain::kDeepWater: ground = BattleTiles::kDeepWater + v; break;
-            case kPeaks: ground = kRockyGround + v, feature = kPeak + q; break;
+            case kPeaks: ground = kRockyGround + v, feature = (peakChance < 0.5f ? kPeak : kKnolls) + q; break;
             default: break;
             }
             const int n[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};

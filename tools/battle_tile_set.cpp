@@ -176,19 +176,33 @@ Picture Reeds(int v) {
     return p;
 }
 
-// A peak of 32 x 32: a rock face lit from the west, a snow cap, an outline.
-Picture PeakQuarter(int q) {
-    Picture whole(32, 32, 0);
-    for (int y = 2; y < 32; ++y) {
-        const int half = (y - 2) * 15 / 29;
-        for (int x = 16 - half; x <= 16 + half; ++x) {
-            uint8_t c = x < 16 ? kMist : kSage;
-            if (y < 10) c = kWhite;
-            if (x == 16 - half || x == 16 + half) c = kInk;
-            if (x > 16 && (x + y) % 5 == 0) c = kInk;
+// A peak: a rock face lit from the west, a snow cap, an outline; 'top' its
+// summit's row, 'half' its half width at the foot.
+void Peak(Picture& whole, int cx, int top, int half, int foot) {
+    for (int y = top; y < foot; ++y) {
+        const int w = (y - top) * half / (foot - top);
+        for (int x = cx - w; x <= cx + w; ++x) {
+            uint8_t c = x < cx ? kMist : kSage;
+            if (y < top + (foot - top) / 4) c = kWhite;
+            if (x == cx - w || x == cx + w) c = kInk;
+            if (x > cx && (x + y) % 5 == 0) c = kInk;
             whole.Set(x, y, c);
         }
     }
+}
+
+// One great peak filling a cell.
+Picture PeakQuarter(int q) {
+    Picture whole(32, 32, 0);
+    Peak(whole, 16, 2, 15, 32);
+    return QuarterOf(whole, q);
+}
+
+// Two lower peaks side by side.
+Picture KnollsQuarter(int q) {
+    Picture whole(32, 32, 0);
+    Peak(whole, 10, 9, 9, 31);
+    Peak(whole, 21, 5, 10, 31);
     return QuarterOf(whole, q);
 }
 
@@ -311,6 +325,7 @@ BattleTileSets Make() {
         s.features[kBoulders + v] = Boulders(v);
         s.features[kReeds + v] = Reeds(v);
         s.features[kPeak + v] = PeakQuarter(v);
+        s.features[kKnolls + v] = KnollsQuarter(v);
         s.features[kHouses + v] = Houses(v);
         s.features[kBushes + v] = Bushes(v);
     }

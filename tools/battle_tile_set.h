@@ -36,7 +36,8 @@ constexpr int kReeds = 8;
 constexpr int kPeak = 12;  // the four quarters of one peak
 constexpr int kHouses = 16;
 constexpr int kBushes = 20;
-constexpr int kFeatureCount = 24;
+constexpr int kKnolls = 24;  // the four quarters of a pair of small peaks
+constexpr int kFeatureCount = 28;
 constexpr int kFeatureRoom = 185;
 
 // Layer 2: castles (quarters t..t+3, taken t+4..t+7) and walls.

@@ -11,6 +11,7 @@
 #include "tools/battle_builders.h"
 #include "tools/battle_palette.h"
 #include "tools/battle_pictures.h"
+#include "tools/flames.h"
 #include "tools/map_raster.h"
 
 namespace {
@@ -31,19 +32,6 @@ void Ring(Picture& p, double cx, double cy, double r, uint8_t c, int step = 4) {
 void Line(Picture& p, double x0, double y0, double x1, double y1, uint8_t c) {
     const int n = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) + 1;
     for (int i = 0; i <= n; ++i) p.Set(static_cast<int>(std::lround(x0 + (x1 - x0) * i / n)), static_cast<int>(std::lround(y0 + (y1 - y0) * i / n)), c);
-}
-
-// Flames licking up from a base line: red at the edge, orange, a pale core.
-void Flames(Picture& p, int x0, int x1, int baseY, double tall, int frame, int seed) {
-    for (int x = x0; x < x1; ++x) {
-        const double n = FractalNoise(x / 3.0f, frame * 1.7f, seed);
-        const double shape = 1.0 - std::abs(x - (x0 + x1) / 2.0) / ((x1 - x0) / 1.8);
-        const int h = static_cast<int>(tall * (0.45 + 0.75 * n) * std::max(0.0, shape));
-        for (int k = 0; k < h; ++k) {
-            const double t = static_cast<double>(k) / std::max(1, h);
-            p.Set(x, baseY - k, t > 0.8 ? kRed : t > 0.45 ? kOrange : t > 0.2 ? kSkin : kWhite);
-        }
-    }
 }
 
 Picture Depot() {
@@ -90,7 +78,7 @@ Picture TargetMark() {
 
 Picture CellFire() {
     Picture p(32, 32);
-    Flames(p, 2, 30, 30, 26, 0, 41);
+    PaintFlames(p, 2, 30, 30, 26, 0, 41);
     return p;
 }
 
@@ -195,15 +183,15 @@ Picture Lightning(int n) {
 Picture FireSprite(int i) {
     Picture p(64, 64);
     if (i < 3) {
-        Flames(p, 8, 56, 60, 20 + 12 * i, i, 90);
+        PaintFlames(p, 8, 56, 60, 20 + 12 * i, i, 90);
     } else if (i < 5) {
-        Flames(p, 4, 60, 62, 50 - 6 * (i - 3), i, 91);
+        PaintFlames(p, 4, 60, 62, 50 - 6 * (i - 3), i, 91);
     } else {
         // Dying: embers and smoke.
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
                 if (HashNoise(x / 2, y / 2, 92 + i) < (i == 5 ? 0.3f : 0.15f) && y > 20 + (i - 5) * 10) p.Set(x, y, y > 50 ? kOrange : kSage);
-        Flames(p, 20, 44, 62, i == 5 ? 14 : 6, i, 93);
+        PaintFlames(p, 20, 44, 62, i == 5 ? 14 : 6, i, 93);
     }
     return p;
 }
@@ -272,7 +260,7 @@ Picture FireArrowsSprite(int i) {
         const double x = 4 + i * 14 + k * 4, y = 52 - i * 12 - k * 9;
         Line(p, x - 10, y + 5, x, y, kEarth);
         Line(p, x, y, x + 3, y - 1.5, kWhite);
-        Flames(p, static_cast<int>(x) - 3, static_cast<int>(x) + 3, static_cast<int>(y) + 2, 6, i + k, 95);
+        PaintFlames(p, static_cast<int>(x) - 3, static_cast<int>(x) + 3, static_cast<int>(y) + 2, 6, i + k, 95);
     }
     return p;
 }

@@ -105,23 +105,35 @@ void LayWaters(Layout& l, const Geography& geography) {
     }
 }
 
-// Brooks too small for the strategic map: meandering lines across the map.
+// Brooks too small for the strategic map: meandering from one side of the
+// map to the other, with a pond where two meet.
 void LayStreams(Layout& l) {
     SeededRandom random(static_cast<uint32_t>(l.plan.city * 97 + 5));
     for (int s = 0; s < l.plan.streams; ++s) {
         const bool across = (s + l.plan.city) % 2 == 0;
         const float base = static_cast<float>(random.Between(5, across ? 18 : 19));
-        const float amplitude = static_cast<float>(random.Between(15, 35)) / 10.0f;
+        const float slope = static_cast<float>(random.Between(-40, 40)) / 100.0f;
+        const float amplitude = static_cast<float>(random.Between(10, 25)) / 10.0f;
         const float phase = static_cast<float>(random.Below(628)) / 100.0f;
-        for (int y = 0; y < kBattleRows; ++y)
-            for (int x = 0; x < kBattleColumns; ++x) {
-                const float along = static_cast<float>(across ? x : y), other = static_cast<float>(across ? y : x);
-                const float centre = base + amplitude * std::sin(along * 0.35f + phase);
-                const float d = std::abs(other - centre);
-                Cell& c = l.cells[static_cast<size_t>(Index(x, y))];
-                if (d < 0.55f) c.water = true;
-                else if (d < 2.0f) c.bank = true;
-            }
+        const int seed = l.plan.city * 31 + s;
+        const int length = across ? kBattleColumns : kBattleRows;
+        auto centreAt = [&](int along) {
+            const float a = static_cast<float>(along);
+            return static_cast<int>(std::lround(base + slope * (a - 12.0f) + amplitude * std::sin(a * 0.3f + phase) +
+                                                3.0f * (FractalNoise(a / 5.0f, 0.5f, seed) - 0.5f)));
+        };
+        // One cell wide and unbroken: each step along joins the last centre to the next.
+        for (int along = 0; along < length; ++along) {
+            const int from = centreAt(std::max(0, along - 1)), to = centreAt(along);
+            for (int other = std::min(from, to); other <= std::max(from, to); ++other)
+                for (int bank = -2; bank <= 2; ++bank) {
+                    const int x = across ? along : other + bank, y = across ? other + bank : along;
+                    if (!OnMap(x, y)) continue;
+                    Cell& c = l.cells[static_cast<size_t>(Index(x, y))];
+                    if (bank == 0) c.water = true;
+                    else c.bank = true;
+                }
+        }
     }
 }
 
@@ -179,7 +191,7 @@ uint8_t KindOf(const Layout& l, const Cell& c, int x, int y) {
     if (wood > 1.0f - (c.steppe ? 0.05f : 0.12f) * static_cast<float>(l.plan.woods)) return kWoods;
     const float dx = static_cast<float>(x - 12), dy = static_cast<float>(y) - 11.5f;
     const float reach = 3.0f + 2.5f * static_cast<float>(l.plan.fields);
-    if (l.plan.fields > 0 && dx * dx + dy * dy < reach * reach && HashNoise(x / 2, y / 2, seed + 4) > 0.35f) return kFields;
+    if (l.plan.fields > 0 && dx * dx + dy * dy < reach * reach && FractalNoise(x / 2.0f, y / 2.0f, seed + 4) > 0.42f) return kFields;
     return kPlain;
 }
 
@@ -197,14 +209,34 @@ bool ZoneGround(uint8_t kind, bool wet) {
     return wet || (kind != kWater && kind != kMire);
 }
 
+// The cells a unit can walk to from the castles.
+std::array<bool, kBattleCells> ReachableFrom(const BattleMap& map, const std::vector<int>& castles) {
+    std::array<bool, kBattleCells> seen{};
+    std::vector<int> stack = castles;
+    for (int c : castles) seen[static_cast<size_t>(c)] = true;
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        const int n[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        for (const auto& d : n) {
+            const int x = i % kBattleColumns + d[0], y = i / kBattleColumns + d[1];
+            if (!OnMap(x, y) || seen[static_cast<size_t>(Index(x, y))]) continue;
+            const uint8_t kind = map.Kind(x, y);
+            if (kind >= 1 && kind <= 8) seen[static_cast<size_t>(Index(x, y))] = true, stack.push_back(Index(x, y));
+        }
+    }
+    return seen;
+}
+
 void LayZones(Layout& l, const World& world, BattleMap& map, const std::vector<int>& castles) {
     map.zones.fill(kNoZone);
     const std::array<int, kBattleCells> distance = StepDistances(castles);
+    const std::array<bool, kBattleCells> reachable = ReachableFrom(map, castles);
     int defenders = 0;
     for (int i = 0; i < kBattleCells; ++i) {
         const uint8_t kind = map.terrain[static_cast<size_t>(i)];
         const int d = distance[static_cast<size_t>(i)];
-        if (d <= 4 && (kind == kCastle || ZoneGround(kind, false))) {
+        if (d <= 4 && reachable[static_cast<size_t>(i)] && (kind == kCastle || ZoneGround(kind, false))) {
             map.zones[static_cast<size_t>(i)] = static_cast<uint8_t>(10 - d);
             ++defenders;
         }
@@ -224,7 +256,8 @@ void LayZones(Layout& l, const World& world, BattleMap& map, const std::vector<i
         for (int pass = 0; pass < 2 && picked.size() < 15; ++pass) {
             std::vector<int> candidates;
             for (int i = 0; i < kBattleCells; ++i)
-                if (map.zones[static_cast<size_t>(i)] == kNoZone && distance[static_cast<size_t>(i)] >= (pass ? 4 : 6) &&
+                if (map.zones[static_cast<size_t>(i)] == kNoZone && reachable[static_cast<size_t>(i)] &&
+                    distance[static_cast<size_t>(i)] >= (pass ? 4 : 6) &&
                     ZoneGround(map.terrain[static_cast<size_t>(i)], pass == 1))
                     candidates.push_back(i);
             auto far = [&](int i) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "tools/battle_builders.h"
 #include "tools/command_animation_builders.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/face_file_builder.h"
@@ -90,6 +91,11 @@ const DataKind Kinds[] = {
     {"animplaces", BuildAnimBackgrounds},
     {"animscenes", BuildAnimScenes},
     {"musicroom", BuildMusicRoomPictures},
+    {"hexmap", BuildHexMap},
+    {"hexgrp", BuildHexGrp},
+    {"hunit", BuildHUnit},
+    {"henv", BuildHEnv},
+    {"hanime", BuildHAnime},
 };
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(HostServices, MessageBoxesTakeQueuedAnswersElseTheSafeOne) {
 TEST_F(HostServices, ScriptStepsArriveSpacedOutThroughPeek) {
     std::string error;
     ASSERT_TRUE(host::headless::LoadScript("workarea 800 600\nkey F1\nclick 10 20 right\n"
-                                           "wait 100\nmenu 107 # context help\n",
+                                           "wait 100\nmenu 107 # context help\ntap 30 40\n",
                                            error))
         << error;
     int right = 0, bottom = 0;
@@ -153,17 +153,22 @@ TEST_F(HostServices, ScriptStepsArriveSpacedOutThroughPeek) {
             times.push_back(host::Milliseconds());
         }
     }
-    ASSERT_EQ(taken.size(), 4u);
+    ASSERT_EQ(taken.size(), 6u);
     EXPECT_EQ(taken[0].id, host::MessageId::KeyDown);
     EXPECT_EQ(taken[1].id, host::MessageId::RButtonDown);
     EXPECT_EQ(taken[2].id, host::MessageId::RButtonUp);
     EXPECT_EQ(taken[3].id, host::MessageId::Command);
     EXPECT_EQ(taken[3].wParam, 107u);
     EXPECT_GE(times[3] - times[2], 100u);
+    EXPECT_GT(times[2], times[1]);  // a click's release comes a step after its press
+    // A tap's press and release come in one instant.
+    EXPECT_EQ(taken[4].id, host::MessageId::LButtonDown);
+    EXPECT_EQ(taken[5].id, host::MessageId::LButtonUp);
+    EXPECT_EQ(times[5], times[4] + 1);  // the clock's one step a peek, no script gap
     int x = 0, y = 0;
     host::GetCursorPosition(x, y);
-    EXPECT_EQ(x, 10);
-    EXPECT_EQ(y, 20);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 40);
     EXPECT_TRUE(host::headless::ScriptFinished());
 }
 

@@ -75,17 +75,49 @@ void PresentAfterPaletteChange(benchmark::State& state) {
 }
 BENCHMARK(PresentAfterPaletteChange);
 
-// The conversion a real window makes of the 8-bit frame and its palette.
-void ConvertFrameToColours(benchmark::State& state) {
+// A screen of many colours in the window's frame, as a busy screen has.
+void PaintManyColours() {
     StartScreen();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels[static_cast<size_t>(y) * kWidth + x] = static_cast<uint8_t>((x * 7 + y * 13 + (x / 5) * (y / 7)) & 255);
+    host::BlitFrame(pixels.data(), kWidth, 0, 0, kWidth, kHeight);
+}
+
+// The conversion a real window makes of the whole 8-bit frame and its
+// palette, as after a change of the palette (every step of a fade); its
+// bytes are those it writes, 4 a pixel, as MemcpyFrameColours copies.
+void ConvertFrameToColours(benchmark::State& state) {
+    PaintManyColours();
     std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
     for (auto _ : state) {
         host::detail::ConvertFrameToArgb(host::detail::TheFrame(), argb.data(), kWidth);
         benchmark::DoNotOptimize(argb.data());
+        benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 BENCHMARK(ConvertFrameToColours);
+
+// What a real window's present converts after the game drew a window of
+// 320 x 200 pixels: the blit into the frame, then the 200 rows it changed.
+void ConvertChangedRows(benchmark::State& state) {
+    PaintManyColours();
+    const host::detail::Frame& frame = host::detail::TheFrame();
+    const std::vector<uint8_t> window = frame.pixels;
+    std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
+    host::detail::TakeChangedRows();
+    for (auto _ : state) {
+        host::BlitFrame(window.data(), kWidth, 160, 140, 320, 200);
+        const host::detail::RowSpan rows = host::detail::TakeChangedRows();
+        host::detail::ConvertFrameRows(frame, argb.data(), kWidth, rows.top, rows.bottom);
+        benchmark::DoNotOptimize(argb.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * 200 * 4);
+}
+BENCHMARK(ConvertChangedRows);
 
 // 24 lines of 80 half-width characters, one blit a line.
 void ConsoleScreenOfText(benchmark::State& state) {

@@ -387,11 +387,24 @@ private:
             textureH_ = h;
             if (!texture_) return;
         }
-        picture_.resize(static_cast<size_t>(w) * h);
-        ConvertFrameToArgb(frame, picture_.data() + static_cast<size_t>(MenuStripHeight) * w, w);
+        // The picture keeps the frame's colours between presents: only the
+        // rows the game changed are converted again, unless something else
+        // drew over the picture (a movie in it, the menu's pop-up) or its
+        // size changed.
         const MovieView& movie = CurrentMovie();
         bool movieFills = movie.shown && movie.fullScreen && movie.playing && movie.width > 0;
-        if (movie.shown && !movieFills) DrawMovieInPicture(movie, w, h);
+        const bool movieInPicture = movie.shown && !movieFills;
+        const RowSpan rows = TakeChangedRows();
+        const bool whole = w != pictureW_ || h != pictureH_ || movieInPicture || movieWasInPicture_ ||
+                           menu_.Version() != presentedMenu_;
+        picture_.resize(static_cast<size_t>(w) * h);
+        pictureW_ = w;
+        pictureH_ = h;
+        movieWasInPicture_ = movieInPicture;
+        uint32_t* frameRows = picture_.data() + static_cast<size_t>(MenuStripHeight) * w;
+        if (whole) ConvertFrameToArgb(frame, frameRows, w);
+        else ConvertFrameRows(frame, frameRows, w, rows.top, rows.bottom);
+        if (movieInPicture) DrawMovieInPicture(movie, w, h);
         menu_.Draw(picture_.data(), w, h, w);
         SDL_UpdateTexture(texture_, nullptr, picture_.data(), w * 4);
         int scale, ox, oy;
@@ -555,6 +568,8 @@ private:
     int movieTextureW_ = 0, movieTextureH_ = 0;
     uint64_t presentedMovie_ = 0;
     std::vector<uint32_t> picture_;
+    int pictureW_ = 0, pictureH_ = 0;
+    bool movieWasInPicture_ = false;  // the last present drew a movie over the picture
     int scale_ = 1;
     int windowX_ = 0, windowY_ = 0;
     uint64_t presentedFrame_ = ~uint64_t{0}, presentedMenu_ = 0, lastPresent_ = 0;

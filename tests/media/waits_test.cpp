@@ -103,6 +103,35 @@ TEST_F(Waits, ClickWaitsEndOnTheirButtons) {
     EXPECT_EQ(GameKeyQueue.count, 0);
 }
 
+// A press and its release that come in the same instant end every wait for
+// a click, whichever of the wait's reads or flushes takes them; a key comes
+// long after, to end a wait that passed the click by.
+TEST_F(Waits, APressAndItsReleaseInOneInstantEndTheClickWaits) {
+    struct Case {
+        const char* name;
+        void (*wait)();
+    };
+    const Case cases[] = {
+        {"WaitClick", [] { WaitClick(); }},
+        {"WaitLeftClick", [] { WaitLeftClick(); }},
+        {"WaitKeyOrClick", [] { WaitKeyOrClick(); }},
+        {"WaitClickOrEscape", [] { WaitClickOrEscape(); }},
+        {"WaitTenthsOrClick", [] { WaitTenthsOrClick(20); }},
+    };
+    for (const Case& c : cases) {
+        for (int wait : {100, 101, 102}) {  // the tap lands on each of a pass's reads
+            Script("wait " + std::to_string(wait) + "\ntap 10 10\nwait 1500\nchar 27\ndown 10 10\nwait 20\nup 10 10\n");
+            start_ = host::Milliseconds();
+            c.wait();
+            EXPECT_LT(Elapsed(), 1000u) << c.name << " after " << wait << " ms";
+            EXPECT_EQ(ButtonState, 0);
+            while (!host::headless::ScriptFinished()) PumpMessages();
+            FlushInput();
+            WaitButtonsReleased();
+        }
+    }
+}
+
 TEST_F(Waits, KeyReadersAndTheFlush) {
     host::headless::TypeText("ab");
     EXPECT_EQ(ReadKey(), 'a');

@@ -16,11 +16,12 @@
 # manager to make a window full screen: the window keeps its size and shows
 # nothing of a picture laid out for the whole screen).
 if [ "$1" != "--inside" ]; then
-  command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
   play_time=0
   [ -n "$PLAY_A_YEAR" ] && play_time=180
-  exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0} + play_time)) xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
+  # A display of its own, so that the window tests run side by side.
+  exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0} + play_time)) \
+    sh "$(dirname "$0")/../support/on_virtual_display.sh" 1280x1024x24 sh "$0" --inside "$@"
 fi
 shift
 program="$1" probe="$2" quit_by="$3" expected="$4" scale="$5" ox="$6" oy="$7"
@@ -38,6 +39,9 @@ within() {
     sleep 0.1
   done
 }
+# The pointer is moved without --sync: that waits for the pointer to move,
+# and when it stands there already, it waits some 15 s for nothing. The X
+# server takes the move before the click that follows it.
 window_named() { xdotool search --onlyvisible --name "$1" | head -n 1 | grep .; }
 box_shown() { "$probe" others "$window" | grep -q .; }
 pixel_is() { [ "$("$probe" pixel "$1" "$2" "$3")" = "$4" ]; }
@@ -82,7 +86,7 @@ ask_to_quit() {
     close) "$probe" close "$window" ;;
     alt-x) press_until_asked alt+x ;;
     alt-kana) press_until_asked alt+kana_YA ;;
-    click) xdotool mousemove --sync $((left + ox + 24 * scale)) $((top + oy + 10 * scale)) click 1 ;;
+    click) xdotool mousemove $((left + ox + 24 * scale)) $((top + oy + 10 * scale)) click 1 ;;
   esac
 }
 # Answers the quit question with its first (OK) or second (Cancel) button.
@@ -96,7 +100,7 @@ answer() {
   while "$probe" others "$window" | grep -qx "$box"; do
     clicks=$((clicks + 1))
     [ "$clicks" -gt 40 ] && fail "the quit question did not take the click"
-    xdotool mousemove --window "$box" --sync "$1" "$2" click 1
+    xdotool mousemove --window "$box" "$1" "$2" click 1
     sleep 0.5
   done
 }
@@ -125,13 +129,10 @@ within_seconds() {
 # into the first month, each click once its screen shows (a pixel of its
 # own), and the top-left pixel of the picture must then be the map's.
 game_point() { echo "$(game_x "$1")" "$(game_y "$2")"; }
-# The button is held a moment: the game's buttons follow a press until its
-# release, and a release within the same instant can pass them by.
+# A plain click: the press and its release come in the same instant.
 game_click() {
   set -- $(game_point "$1" "$2")
-  xdotool mousemove --window "$window" --sync "$1" "$2" mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
+  xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 # Clicks the point until the screen of the pixel shows (at most 20 times).
 click_until() {
@@ -160,7 +161,7 @@ to_the_start_menu() {
     # A few clicks while the film plays, then only the wait for its end.
     if [ "$film_clicks" -le 8 ]; then
       set -- $(game_point 320 240)
-      xdotool mousemove --window "$window" --sync "$1" "$2" click 1
+      xdotool mousemove --window "$window" "$1" "$2" click 1
     fi
     sleep 0.5
   done
@@ -234,7 +235,7 @@ if [ -n "$CHOOSE_FIRST_SIZE" ]; then
   while pixel_is "$window" "$fx" "$fy" 805020; do
     clicks=$((clicks + 1))
     [ "$clicks" -gt 20 ] && fail "the display size list did not take the click"
-    xdotool mousemove --window "$window" --sync "$lx" "$ly" click 1
+    xdotool mousemove --window "$window" "$lx" "$ly" click 1
     sleep 0.5
   done
 fi
@@ -297,7 +298,7 @@ clicks=0
 until ended; do
   clicks=$((clicks + 1))
   [ "$clicks" -gt 40 ] && fail "the game did not end at a click on the logo"
-  xdotool mousemove --window "$window" --sync 320 240 click 1 2>/dev/null
+  xdotool mousemove --window "$window" 320 240 click 1 2>/dev/null
   sleep 0.5
 done
 wait "$pid"

@@ -36,7 +36,12 @@ constexpr int MaxMovieSeconds = 60;
 bool ParseMovieScript(const std::string& utf8, MovieScript& script, std::string& error);
 // Paints frame n of the movie (0x00RRGGBB words, top row first).
 void PaintMovieFrame(const MovieScript& script, int frame, std::vector<uint32_t>& pixels);
-// The movie's sound: a quiet drone with a plucked note at each scene.
+// The loudness of the movies' sound, the music's (LUFS), and the ceiling of
+// its true peaks (dBTP).
+constexpr double kMovieSoundLoudness = -15.0;
+constexpr double kMovieSoundCeiling = -1.0;
+// The movie's sound: a drone with a plucked note at each scene, at the
+// music's loudness.
 std::vector<int16_t> MakeMovieSound(const MovieScript& script);
 
 // The movie of the script, its one source (stills of its first, middle and

@@ -6,10 +6,10 @@
 #include <map>
 #include <sstream>
 
-#include "host/host.h"
 #include "tools/cast_source.h"
 #include "tools/face_generator.h"
 #include "tools/picture_preview.h"
+#include "tools/user_glyph_text.h"
 #include "tools/planar_writer.h"
 
 namespace {
@@ -69,7 +69,8 @@ bool ParseLooks(const std::string& text, const std::string& file, const Cast& ca
         const std::string where = file + ":" + std::to_string(lineNumber) + ": ";
         std::string rest;
         std::getline(words >> name, rest);
-        if (person < 0 || person >= kCastSize || host::Utf8ToSjis(name) != cast.Person(person).name) {
+        std::string sjis;
+        if (person < 0 || person >= kCastSize || !Utf8ToGameText(name, sjis) || sjis != cast.Person(person).name) {
             error = where + "a look is: NUMBER NAME WORDS, the name that of the cast's person";
             return false;
         }

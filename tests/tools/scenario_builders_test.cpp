@@ -8,6 +8,7 @@
 
 #include "tools/scenario_builders.h"
 #include "tools/scenario_checks.h"
+#include "tools/user_glyph_text.h"
 
 namespace {
 
@@ -94,6 +95,32 @@ TEST_F(ScenarioBuildersTest, EveryCampaignPlacesThePersonsAliveAndOfAgeAtItsDate
         }
     }
     EXPECT_EQ(boyRulers, 1);
+}
+
+// A rare character of a name that a user glyph draws is written as the
+// glyph's user code; the glyphs' characters are those the font sheet draws.
+TEST_F(ScenarioBuildersTest, ARareCharacterOfANameIsItsUserGlyph) {
+    const std::vector<uint8_t> sheet = AssetBytes("font/glyphs.txt");
+    std::string text(sheet.begin(), sheet.end()), drawn;
+    for (size_t at = text.find("# U+"); at != std::string::npos; at = text.find("# U+", at + 1)) {
+        const size_t start = text.find(' ', at + 2) + 1;
+        drawn += text.substr(start, text.find('\n', start) - start);
+    }
+    std::string listed;
+    std::string sjis;
+    for (int g = 0; kUserGlyphCharacters[g]; ++g) {
+        char32_t cp = kUserGlyphCharacters[g];
+        // UTF-8 of a character of three bytes.
+        listed += static_cast<char>(0xE0 | cp >> 12);
+        listed += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        listed += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    EXPECT_EQ(drawn, listed + "沅");
+    // Xu Chu: 許 in Shift-JIS, then glyph 12.
+    EXPECT_EQ(set_->cast.Person(12).name, "\x8B\x96\xEB\xAB");
+    ASSERT_TRUE(Utf8ToGameText("張郃と沅水", sjis));
+    EXPECT_EQ(sjis, "\x92\xA3\xEB\xA5\x82\xC6\xEB\xF7\x90\x85");
+    EXPECT_FALSE(Utf8ToGameText("龐統", sjis));
 }
 
 TEST_F(ScenarioBuildersTest, LaterOfficersComeOfAgeWithTheirParentAndSide) {

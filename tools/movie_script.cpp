@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "tools/loudness.h"
+#include "tools/map_painter.h"
 #include "tools/movie_pictures.h"
 
 namespace {
@@ -118,7 +119,7 @@ void PaintMovieFrame(const MovieScript& script, int frame, std::vector<uint32_t>
         if (frame < first + frames || &scene == &script.scenes.back()) {
             double t = static_cast<double>(frame - first) / f.framesPerSecond;
             MoviePicture picture{f.width, f.height, &pixels};
-            PaintMoviePicture(scene.picture, picture, t, std::clamp(t / scene.seconds, 0.0, 1.0));
+            PaintMoviePicture(scene.picture, picture, t, std::clamp(t / scene.seconds, 0.0, 1.0), script.land.get());
             PaintCaption(picture, scene, t);
             double light = std::min({1.0, (t + FadeFloor) / FadeSeconds, (scene.seconds - t + FadeFloor) / FadeSeconds});
             if (light < 1) picture.Fill(0, 0, 0, 1 - light);
@@ -161,8 +162,8 @@ std::vector<int16_t> MakeMovieSound(const MovieScript& script) {
 }
 
 bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error) {
-    if (input.sources.size() != 1) {
-        error = "a movie takes one source, its script";
+    if (input.sources.size() != 1 && input.sources.size() != 3) {
+        error = "a movie takes its script, and for the map scene the city table and the geography";
         return false;
     }
     if (!host::OpenGlyphFont()) {
@@ -171,6 +172,20 @@ bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::str
     }
     MovieScript script;
     if (!ParseMovieScript(std::string(input.sources[0].begin(), input.sources[0].end()), script, error)) return false;
+    if (input.sources.size() == 3) {
+        DataKindInput world;
+        world.sources.assign(input.sources.begin() + 1, input.sources.end());
+        world.sourcePaths.assign(input.sourcePaths.begin() + 1, input.sourcePaths.end());
+        World cities;
+        Geography geography;
+        if (!LoadWorldSources(world, cities, geography, error)) return false;
+        script.land = std::make_shared<MovieLand>(MakeMovieLand(cities, geography, script.format.width, script.format.height));
+    }
+    for (const MovieScene& scene : script.scenes)
+        if (scene.picture == "map" && !script.land) {
+            error = "the map scene is drawn from the world: give the city table and the geography";
+            return false;
+        }
     auto paint = [&script](int frame, std::vector<uint32_t>& pixels) { PaintMovieFrame(script, frame, pixels); };
     const std::vector<int16_t> sound = MakeMovieSound(script);
     std::vector<double> heard(sound.size());
@@ -187,7 +202,15 @@ bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::str
     std::filesystem::create_directories(folder, made);
     std::string stem = std::filesystem::path(input.outputName).stem().string();
     int frames = script.FrameCount();
-    for (int frame : {0, frames / 2, frames - 1}) {
+    // And of each scene when its picture is nearly whole (the map with its
+    // cities), four fifths in.
+    std::vector<int> shown = {0, frames / 2, frames - 1};
+    int first = 0;
+    for (const MovieScene& scene : script.scenes) {
+        shown.push_back(first + scene.seconds * script.format.framesPerSecond * 4 / 5);
+        first += scene.seconds * script.format.framesPerSecond;
+    }
+    for (int frame : shown) {
         std::vector<uint32_t> pixels;
         PaintMovieFrame(script, frame, pixels);
         std::filesystem::path still = folder / (stem + "-" + std::to_string(frame) + ".png");

@@ -9,10 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/data_kinds.h"
+#include "tools/movie_pictures.h"
 #include "tools/movie_writer.h"
 
 struct MovieScene {
@@ -24,6 +26,7 @@ struct MovieScene {
 struct MovieScript {
     std::vector<MovieScene> scenes;
     MovieFormat format;
+    std::shared_ptr<const MovieLand> land;  // for the map scene, from the world's sources
 
     int FrameCount() const;
 };
@@ -44,6 +47,8 @@ constexpr double kMovieSoundCeiling = -1.0;
 // music's loudness.
 std::vector<int16_t> MakeMovieSound(const MovieScript& script);
 
-// The movie of the script, its one source (stills of its first, middle and
-// last frames go to the preview folder's movies/).
+// The movie of the script, its first source, and the world's city table and
+// geography, the other two, which the map scene is drawn from (stills of
+// its first, middle and last frames and of every scene four fifths in go to
+// the preview folder's movies/).
 bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);

@@ -1,6 +1,7 @@
 // What the picture builders refuse: a layout that leaves out a picture the
 // game draws, gives it the wrong size, lets two overlap or a label overflow;
-// item pictures of the wrong kind for their number; too few stills; a face
+// item pictures of the wrong kind for their number; too few stills or two
+// alike; a face
 // without a role, a person's face without the cast, a look that is not the
 // named person's or not a look; and faces too like each other.
 #include <gtest/gtest.h>
@@ -128,12 +129,23 @@ TEST_F(PictureBuilders, ItemPicturesMustSuitTheirNumbersAndStillsMustReachThirty
     EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", items.substr(0, items.find("item 47"))}}, folder_),
                                       file, error));
 
+    // Thirty-three scenes of their own kinds, then a thirty-fourth.
+    const char* scenes[] = {"riot", "plague", "locusts", "typhoon", "flood", "harvest", "drought",
+                            "ruler-death", "rebellion", "new-ruler", "city-wall", "burning-field", "throne-hall",
+                            "storm", "river-fleet", "camp", "arena", "team-arena", "army", "treasure", "palace",
+                            "siege", "fire-ships", "bridge", "snow-march", "mountain-pass", "cavalry", "banquet",
+                            "council", "accession", "assembly", "realm", "formation"};
     std::string stills;
-    for (int n = 0; n < 33; ++n) stills += "still " + std::to_string(n) + " storm 1\n";
+    for (int n = 0; n < 33; ++n) stills += "still " + std::to_string(n) + " " + scenes[n] + " 1\n";
     EXPECT_FALSE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills}}, folder_), file, error));
-    EXPECT_TRUE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 33 camp 2\n"}}, folder_), file, error))
+    EXPECT_TRUE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 33 hermit-hut 2\n"}}, folder_), file,
+                               error))
         << error;
-    EXPECT_FALSE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 34 camp 2\n"}}, folder_), file, error));
+    EXPECT_FALSE(
+        BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 34 hermit-hut 2\n"}}, folder_), file, error));
+    // A scene again with another seed is a near copy.
+    EXPECT_FALSE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 33 storm 7\n"}}, folder_), file, error));
+    EXPECT_NE(error.find("near copy of still 13"), std::string::npos) << error;
 }
 
 TEST_F(PictureBuilders, EveryFaceNeedsARole) {

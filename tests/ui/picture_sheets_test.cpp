@@ -1,7 +1,7 @@
 // Sheets of the built pictures as the game draws them: every GraphMem
 // picture, the number pad, forty faces of men and women in their frames,
 // the faces of the forty persons with signature looks and of the twelve
-// women of the cast, all item pictures,
+// women of the cast, all item pictures, every event still,
 // four event stills (the last framed, as stills from 27 on are), four item
 // pictures and the company logo, read from the built data files and drawn
 // through the canvas on the headless screen, with GraphMem holding the
@@ -201,6 +201,26 @@ TEST_F(PictureSheet, FourStillsAndFourItemPictures) {
     for (int i = 0; i < 4; ++i)
         canvas_.PutImage4Plane(120 + i * 104, 356, 80, 80, 0, items.data() + static_cast<size_t>(pictures[i]) * 3200);
     ExpectFrameMatchesPng(Expected("stills_items_sheet.png"));
+}
+
+TEST_F(PictureSheet, EveryEventStillSixToASheet) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(OSK_DATA_DIR);
+    CompressedArchive stills;
+    ASSERT_EQ(stills.Open("A:ESTL.Q7", 0), 1);
+    Bytes still(0x10000);
+    uint32_t n = 0;
+    for (int sheet = 0; stills.EntrySize(n) != 0; ++sheet) {
+        canvas_.Clear(6);
+        for (int i = 0; i < 6 && stills.EntrySize(n) != 0; ++i, ++n) {
+            ASSERT_EQ(stills.ReadEntry(n, still), 14400u);
+            canvas_.PutImage3Plane(64 + (i % 2) * 272, 0 + (i / 2) * 160, 240, 160, 0, still.data());
+        }
+        ExpectFrameMatchesPng(Expected(("stills_sheet_" + std::to_string(sheet) + ".png").c_str()));
+    }
+    stills.Close();
+    fs::current_path(previous);
+    EXPECT_EQ(n, 40u);
 }
 
 TEST_F(PictureSheet, AllFortyEightItemPictures) {

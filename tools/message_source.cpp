@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "host/host.h"
+#include "tools/user_glyph_text.h"
 #include "tools/message_script_source.h"
 
 namespace {
@@ -155,8 +155,8 @@ bool EncodeMessageText(const std::string& utf8, MessageCode& code, std::string& 
         const size_t brace = utf8.find('{', i);
         const std::string plain = utf8.substr(i, brace == std::string::npos ? std::string::npos : brace - i);
         if (!plain.empty()) {
-            const std::string sjis = host::Utf8ToSjis(plain);
-            if (host::SjisToUtf8(sjis) != plain) {
+            std::string sjis;
+            if (!Utf8ToGameText(plain, sjis)) {
                 error = "a character has no Shift-JIS form in \"" + plain + "\"";
                 return false;
             }

@@ -6,6 +6,8 @@
 
 #include "baselib/random.h"
 #include "data/current_ruler.h"
+#include "data/end_condition_targets.h"
+#include "data/game_state.h"
 #include "data/item_table.h"
 #include "data/record_io.h"
 #include "data/route_tables.h"
@@ -114,7 +116,18 @@ SlotRead ReadSaveSlot(const uint8_t* slot, int size, StagedSlot& staged) {
 }
 
 std::vector<std::string> CheckSaveSlot(const StagedSlot& staged) {
-    return CheckWorldImage(staged.world, WorldCheckDepth::Structure);
+    std::vector<std::string> problems = CheckWorldImage(staged.world, WorldCheckDepth::Structure);
+    const GameStateBlock& state = staged.world.state;
+    // A game is saved within its month, after the fresh start has gone.
+    if (staged.world.calendar.month < 1 || staged.world.calendar.month > 12)
+        problems.emplace_back("month " + std::to_string(staged.world.calendar.month) + " is no month");
+    if ((state.systemFlags & SystemFreshStart) != 0) problems.emplace_back("a fresh start in the middle of a month");
+    // A target count of 0 would be met at once.
+    if ((state.endConditions & EndTargetOfficers) != 0 && state.targetOfficerCount == 0)
+        problems.emplace_back("officers to gather but none to count");
+    if ((state.endConditions & EndTargetItems) != 0 && state.targetItemCount == 0)
+        problems.emplace_back("items to hold but none to count");
+    return problems;
 }
 
 void CommitSaveSlot(const StagedSlot& staged) {

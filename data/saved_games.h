@@ -48,8 +48,10 @@ enum class SlotRead { Read, Empty, Short };
 // version below 200 gets version 200 and item chains rebuilt from the item
 // owners there (the rest of its upgrade follows on commit).
 SlotRead ReadSaveSlot(const uint8_t* slot, int size, StagedSlot& staged);
-// What keeps the staged slot from replacing the running game: the counts,
-// the officer lists and the city and item chains (the world's structure).
+// What keeps the staged slot from replacing the running game: the world's
+// structure (the counts, the month, the turn order, the officers' places,
+// the officer lists and the city and item chains), a fresh-start mark and
+// an end condition with no count to reach.
 std::vector<std::string> CheckSaveSlot(const StagedSlot& staged);
 // Copies the staged slot over the tables; puts the stored seed back into the
 // generator; for an upgraded slot resets the built-in items and loads the

@@ -71,6 +71,7 @@ void RegisterGameHooks() {
     SetEndingSequenceHandler(EndAfterUnification);
     InstallTitleScreen();
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
+    GetMonthSteps().showInfoPanelCity = ShowInfoPanelCity;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;

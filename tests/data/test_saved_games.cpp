@@ -9,6 +9,8 @@
 
 #include "baselib/random.h"
 #include "data/current_ruler.h"
+#include "data/end_condition_targets.h"
+#include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/saved_games.h"
 #include "data/world_check.h"
@@ -265,6 +267,57 @@ TEST_F(SavedGamesTest, ShortZeroedAndFlippedFilesAreRefusedWithTheGameUntouched)
     }
     // The one good file still loads.
     WriteWholeFile(kFile, good);
+    ChosenSlot = 0;
+    EXPECT_EQ(LoadGame(), 1);
+}
+
+// Values outside what the game walks and keeps, each refused before
+// anything is copied: the turn order, the officers' places, the rulers'
+// officers, the month, the end conditions' counts and the fresh start.
+TEST_F(SavedGamesTest, SlotsWithValuesOutOfRangeAreRefused) {
+    const struct {
+        const char* what;
+        void (*damage)(WorldImage&);
+    } cases[] = {
+        {"a turn order without its end mark",
+         [](WorldImage& w) {
+             for (size_t i = 0; i < sizeof w.state.turnOrder; ++i) w.state.turnOrder[i] = static_cast<uint8_t>(1 + i % 21);
+         }},
+        {"a ruler listed twice", [](WorldImage& w) { w.state.turnOrder[2] = w.state.turnOrder[0]; }},
+        {"an empty ruler slot in the turn order", [](WorldImage& w) { w.state.turnOrder[2] = 3; }},
+        {"a serving officer in city 48", [](WorldImage& w) { w.officerStates[30 - 1].city = 48; }},
+        {"a free officer in city 0", [](WorldImage& w) { w.officerStates[50 - 1].city = 0; }},
+        {"a waiting officer in city 200", [](WorldImage& w) { w.officerStates[300 - 1].city = 200; }},
+        {"a serving officer of ruler 22", [](WorldImage& w) { w.officerStates[30 - 1].ruler = 22; }},
+        {"a hidden officer of ruler 0", [](WorldImage& w) { w.officerStates[51 - 1].ruler = 0; }},
+        {"a ruler whose officer is an empty slot", [](WorldImage& w) { w.rulers[1 - 1].officer = 300; }},
+        {"month 0", [](WorldImage& w) { w.calendar.month = 0; }},
+        {"month 13", [](WorldImage& w) { w.calendar.month = 13; }},
+        {"officers to gather, none to count",
+         [](WorldImage& w) {
+             w.state.endConditions |= EndTargetOfficers;
+             w.state.targetOfficerCount = 0;
+         }},
+        {"items to hold, none to count",
+         [](WorldImage& w) {
+             w.state.endConditions |= EndTargetItems;
+             w.state.targetItemCount = 0;
+         }},
+        {"a fresh start", [](WorldImage& w) { w.state.systemFlags |= SystemFreshStart; }},
+    };
+    for (const auto& c : cases) {
+        auto world = CaptureDistinctWorld(8);
+        c.damage(*world);
+        std::array<std::optional<SavedGameEntry>, kSaveSlotCount> slots;
+        SaveSlotHeader header{};
+        header.used = 1;
+        slots[0] = SavedGameEntry{header, world.get()};
+        ShownMessages.clear();
+        ExpectRefused(BuildSavedGamesFile(slots), c.what);
+        EXPECT_EQ(ShownMessages, std::vector<std::string>{kDamaged}) << c.what;
+    }
+    // The same world undamaged loads.
+    WriteWholeFile(kFile, OneSaveFile(8));
     ChosenSlot = 0;
     EXPECT_EQ(LoadGame(), 1);
 }

@@ -93,7 +93,7 @@ TEST_F(SaveCommandsTest, ALoadedGameResumesInTheMiddleOfItsMonth) {
     GetWorldHooks().chooseSaveSlot = [](const uint8_t*, int, bool) { return 0; };
     SetMonth(7);
     SetTurnIndex(3);
-    ClearSystemFlag(SystemMusicOn);
+    ClearSystemFlag(SystemMusicOn | SystemFreshStart);  // within the month
     SetProgressFlag(ProgressUnified);
     ASSERT_EQ(SaveGame(), 1);
 

@@ -25,10 +25,6 @@ constexpr const char* kNoSavesText =
 constexpr const char* kUnreadableText =
     "\x83\x5A\x81\x5B\x83\x75\x83\x66\x81\x5B\x83\x5E\x82\xF0\x93\xC7\x82\xDD\x8D\x9E\x82\xDF"
     "\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD";
-// このセーブデータは壊れています
-constexpr const char* kDamagedText =
-    "\x82\xB1\x82\xCC\x83\x5A\x81\x5B\x83\x75\x83\x66\x81\x5B\x83\x5E\x82\xCD\x89\xF3\x82\xEA"
-    "\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
 // セーブできませんでした
 constexpr const char* kNotSavedText =
     "\x83\x5A\x81\x5B\x83\x75\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD";
@@ -138,6 +134,8 @@ void CommitSaveSlot(const StagedSlot& staged) {
     CurrentRulerOfficer = 0xFFFF;
 }
 
+void RemoveStaleSavedGamesTemporaries() { host::RemoveStaleReplacements(DataFilePath(kSavedGamesFileName)); }
+
 int SaveGame() {
     std::vector<uint8_t> image;
     switch (ReadSavedGamesFile(kSavedGamesFileName, image)) {
@@ -174,7 +172,7 @@ int LoadGame() {
                                   : SlotRead::Empty;
     if (read == SlotRead::Empty) return 0;
     if (read == SlotRead::Short || !CheckSaveSlot(*staged).empty()) {
-        WorldShowMessage(kDamagedText, 0xFFFF, 0xFFFF);
+        WorldShowMessage(kDamagedSavesText, 0xFFFF, 0xFFFF);
         return 0;
     }
     CommitSaveSlot(*staged);

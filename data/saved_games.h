@@ -3,9 +3,10 @@
 // file can harm what the player has.
 //
 // Declared here:
-//   kSavedGamesFileName, SavedGamesRead, ReadSavedGamesFile,
+//   kSavedGamesFileName, kDamagedSavesText, SavedGamesRead, ReadSavedGamesFile,
 //   NewSavedGamesImage, WriteSaveSlot, StagedSlot, SlotRead, ReadSaveSlot,
-//   CheckSaveSlot, CommitSaveSlot, SaveGame, LoadGame
+//   CheckSaveSlot, CommitSaveSlot, RemoveStaleSavedGamesTemporaries, SaveGame,
+//   LoadGame
 //
 // A save builds the whole new file in memory and replaces the old one in a
 // single step (host::ReplaceFileSafely), so a failure at any point leaves
@@ -20,6 +21,11 @@
 #include "data/save_slot.h"
 
 inline constexpr const char* kSavedGamesFileName = "A:SAVEDATA.Q7P";
+// このセーブデータは壊れています: a slot, or a file to convert, that is
+// there but cannot be used.
+inline constexpr const char* kDamagedSavesText =
+    "\x82\xB1\x82\xCC\x83\x5A\x81\x5B\x83\x75\x83\x66\x81\x5B\x83\x5E\x82\xCD\x89\xF3\x82\xEA"
+    "\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
 
 enum class SavedGamesRead { Read, Missing, Unreadable };
 
@@ -58,6 +64,10 @@ std::vector<std::string> CheckSaveSlot(const StagedSlot& staged);
 // user-made ones; rebuilds the route tables and the ruler adjacency; and
 // leaves CurrentRulerOfficer at 0xFFFF.
 void CommitSaveSlot(const StagedSlot& staged);
+
+// Removes what a save cut short by a crash left beside the file (the
+// start-up does this once).
+void RemoveStaleSavedGamesTemporaries();
 
 // Asks for a slot and saves the running game there. 1 when saved; 0 when
 // cancelled or, after telling the player, when the game could not be saved.

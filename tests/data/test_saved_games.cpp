@@ -156,8 +156,9 @@ TEST_F(SavedGamesTest, OnlyAMissingFileMeansNoSavedGames) {
     EXPECT_EQ(ChooserCalls, 0);
 }
 
-// A replacement cut short at each of its steps leaves the old saves whole
-// and tells the player; at the last step the new file is whole instead.
+// A replacement cut short at each of its steps before the rename leaves
+// the old saves whole and tells the player; a folder that cannot be flushed
+// after it leaves the new file whole, and the save is done.
 TEST_F(SavedGamesTest, AFailureAtAnyStepOfTheSaveKeepsTheOldSaves) {
     SaveDistinct(1, 0);
     SaveDistinct(2, 5);
@@ -173,13 +174,16 @@ TEST_F(SavedGamesTest, AFailureAtAnyStepOfTheSaveKeepsTheOldSaves) {
         ShownMessages.clear();
         ChosenSlot = 5;
         host::SetReplaceFaultHook([](host::ReplaceStep s) { return s == failing; });
-        EXPECT_EQ(SaveGame(), 0);
+        const bool renamed = step == host::ReplaceStep::SyncFolder;
+        EXPECT_EQ(SaveGame(), renamed ? 1 : 0);
         host::SetReplaceFaultHook(nullptr);
-        EXPECT_EQ(ShownMessages, std::vector<std::string>{kNotSaved});
+        EXPECT_EQ(ShownMessages, renamed ? std::vector<std::string>{} : std::vector<std::string>{kNotSaved});
         const std::vector<uint8_t> now = ReadWholeFile(kFile);
         ASSERT_EQ(now.size(), old.size());
         EXPECT_EQ(SlotBytes(now, 0), SlotBytes(old, 0));
-        if (step != host::ReplaceStep::SyncFolder) {
+        if (renamed) {
+            EXPECT_NE(SlotBytes(now, 5), SlotBytes(old, 5));
+        } else {
             EXPECT_EQ(now, old);
         }
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{kFile});
@@ -342,6 +346,13 @@ TEST_F(SavedGamesTest, AFlipAnywhereGivesAWholeGameOrNone) {
             EXPECT_TRUE(CheckWorldImage(*CaptureLiveWorld(), WorldCheckDepth::Structure).empty()) << at;
         }
     }
+}
+
+TEST_F(SavedGamesTest, TemporariesACrashLeftAreRemoved) {
+    SaveDistinct(1, 0);
+    for (const char* name : {"SAVEDATA.Q7P.k3Rz0q", "SAVEDATA.Q7P.AAAAAA"}) WriteWholeFile(name, {1, 2, 3});
+    RemoveStaleSavedGamesTemporaries();
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{kFile});
 }
 
 TEST_F(SavedGamesTest, ADamagedSlotIsReportedAndTheOthersStillLoad) {

@@ -206,13 +206,14 @@ uint8_t& ProgramByte(Bytes& entry, int k, int b) {
 
 TEST_F(CommandAnimationTest, DamagedProgramsEndTheirActors) {
     const std::string source =
-        "scene 2 layout 0 set 0\nactor 0 variant 0\nstart 1 0\nposition 0 0\nstep 1 0 1 0\nnop\nend\n";
+        "scene 2 layout 0 set 0\nactor 0 variant 0\nstart 1 0\nposition 0 0\nstep 1 0 1 0\nemit 1\nnop\nend\n";
     // A start after the first slot ends the actor instead of beginning its
     // program again for ever.
-    UsePatchedScene(source, [](Bytes& entry) { ProgramByte(entry, 3, 0) = 1; });
+    UsePatchedScene(source, [](Bytes& entry) { ProgramByte(entry, 4, 0) = 1; });
     AnimActor* actors = BeginCommandAnimation(2, false);
-    EXPECT_EQ(RunCommandAnimation(false), kAnimationEnded);
+    EXPECT_EQ(RunCommandAnimation(false), 1);
     EXPECT_EQ(actors[0].x, 1);  // as far as the step
+    EXPECT_EQ(RunCommandAnimation(false), kAnimationEnded);
     // Frame kinds past the table draw nothing and read nothing past it.
     for (const int kind : {66, 70, 255}) {
         UsePatchedScene(source, [kind](Bytes& entry) { ProgramByte(entry, 2, 3) = static_cast<uint8_t>(kind); });
@@ -222,7 +223,7 @@ TEST_F(CommandAnimationTest, DamagedProgramsEndTheirActors) {
         w->SelectFrame(kind);
         EXPECT_EQ(w->imageCount, 0) << kind;
         EXPECT_FALSE(w->DrawActor(0, 0, 0)) << kind;
-        EXPECT_EQ(RunCommandAnimation(true), kAnimationEnded) << kind;
+        EXPECT_EQ(RunAnimationUntil(kAnimationEnded), kAnimationEnded) << kind;
     }
 }
 

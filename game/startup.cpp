@@ -9,6 +9,7 @@
 #include "baselib/platform.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
+#include "data/saved_games.h"
 #include "data/world_hooks.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
@@ -71,6 +72,7 @@ void RegisterGameHooks() {
     SetEndingSequenceHandler(EndAfterUnification);
     InstallTitleScreen();
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
+    GetMonthSteps().showInfoPanelCity = ShowInfoPanelCity;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;
@@ -98,6 +100,7 @@ void InitGame() {
     ClearWholeScreen();
     SetBasePalette();
     OpenResourceFiles();
+    RemoveStaleSavedGamesTemporaries();
     ChooseDisplaySize();
     if (IsLowResDisplay()) CheckDisplayResidentFiles();
     CreateResidentPanels();

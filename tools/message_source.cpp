@@ -138,7 +138,11 @@ private:
     }
 
 public:
-    bool Finish(std::string& error) { return script_.Finish(code_.bytes, error); }
+    bool Finish(std::string& error) {
+        const std::vector<int>& texts = script_.SubMessages();
+        code_.calls.insert(code_.calls.end(), texts.begin(), texts.end());
+        return script_.Finish(code_.bytes, error);
+    }
 
 private:
     MessageCode& code_;

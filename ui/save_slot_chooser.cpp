@@ -1,6 +1,8 @@
 #include "ui/save_slot_chooser.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 
 #include "data/record_io.h"
@@ -52,6 +54,8 @@ const char* FormatSaveSlotLabel(int row) {
     const uint32_t numbers[5] = {d.year, d.month, 0, 0, 0};
     std::snprintf(label, sizeof Labels[row], "%s",
                   FormatMessageWithArgs(13032, nullptr, nullptr, nullptr, strings, numbers, nullptr));
+    // The strings lie in this frame: no later message may reach them.
+    std::fill(std::begin(GetMessageArgs().strings), std::end(GetMessageArgs().strings), nullptr);
     return label;
 }
 

@@ -2,6 +2,7 @@
 // boxes, scripts, glyphs, text conversion, settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -337,14 +338,35 @@ TEST(ReplaceFileSafely, AFailureAtAnyStepLeavesOneWholeFile) {
                              ReplaceStep::Close, ReplaceStep::Rename, ReplaceStep::SyncFolder}) {
         failingStep = step;
         host::SetReplaceFaultHook(FailAtChosenStep);
-        EXPECT_FALSE(host::ReplaceFileSafely(file.string(), "the new one", 11));
-        host::SetReplaceFaultHook(nullptr);
         bool renamed = step == ReplaceStep::SyncFolder;
+        // Once renamed, the replacement is done even when the folder cannot
+        // be flushed.
+        EXPECT_EQ(host::ReplaceFileSafely(file.string(), "the new one", 11), renamed) << static_cast<int>(step);
+        host::SetReplaceFaultHook(nullptr);
         EXPECT_EQ(ReadWhole(file), renamed ? "the new one" : "old contents") << static_cast<int>(step);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
         ASSERT_TRUE(host::ReplaceFileSafely(file.string(), "old contents", 12));
     }
     EXPECT_FALSE(host::ReplaceFileSafely((folder / "missing" / "x").string(), "x", 1));
+    fs::remove_all(folder);
+}
+
+// What a crash between the temporary file and the rename leaves is removed;
+// files of other names stay.
+TEST(ReplaceFileSafely, StaleTemporariesOfTheFileAreRemoved) {
+    fs::path folder = fs::temp_directory_path() / "osk_host_stale";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"kept.dat", "kept.dat.Ab3xY9", "kept.dat.000000", "kept.dat.bak", "kept.dat.Ab3xY9z",
+                             "other.dat.Ab3xY9", "kept.datXAb3xY9"})
+        std::ofstream(folder / name) << "x";
+    host::RemoveStaleReplacements((folder / "kept.dat").string());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"kept.dat", "kept.dat.Ab3xY9z", "kept.dat.bak", "kept.datXAb3xY9",
+                                              "other.dat.Ab3xY9"}));
+    host::RemoveStaleReplacements((folder / "missing" / "x").string());
     fs::remove_all(folder);
 }
 

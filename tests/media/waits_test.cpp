@@ -2,6 +2,7 @@
 // clock (one millisecond a poll): no test here takes real time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "baselib/keyqueue.h"
@@ -80,6 +81,23 @@ TEST_F(Waits, DisplayTimeFollowsTheSettingAndHasAFloor) {
     EXPECT_EQ(WaitDisplayTime(2), 0);  // the floor: a tenth a unit
     EXPECT_GE(Elapsed(), 200u);
     EXPECT_LT(Elapsed(), 250u);
+}
+
+TEST_F(Waits, TheLongestWaitsStillWaitUntilAClick) {
+    // Units and tenths whose frames pass what an int holds wait on; a key
+    // ends them as any other.
+    static int setting = 5;
+    SetDisplayTimeSource([] { return setting; });
+    for (int units : {INT32_MAX, INT32_MAX / 20 + 1}) {
+        start_ = host::Milliseconds();
+        Script("wait 500\ntext x\n");
+        EXPECT_EQ(WaitDisplayTime(units), 1) << units;
+        EXPECT_GE(Elapsed(), 500u) << units;
+    }
+    start_ = host::Milliseconds();
+    Script("wait 500\ntext x\n");
+    EXPECT_EQ(WaitTenthsOrClick(INT32_MAX), 1);
+    EXPECT_GE(Elapsed(), 500u);
 }
 
 TEST_F(Waits, ClickWaitsEndOnTheirButtons) {

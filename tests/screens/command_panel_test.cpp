@@ -28,6 +28,7 @@
 #include "screens/officer_face.h"
 #include "tools/data_file_output.h"
 #include "ui/dialog_result.h"
+#include "ui/game_window.h"
 #include "ui/game_text_device.h"
 #include "ui/window_image_store.h"
 
@@ -220,6 +221,31 @@ TEST_F(CommandScreens, ADutyPictureListsItsOfficials) {
     EXPECT_EQ(ResidentCommandPanel.HitOfficialPicture(Point(72, 184)), 1);
     EXPECT_EQ(Picked.calls, 1);
     SetCommandPanelServices(CommandPanelServices{});
+}
+
+// A window standing on the screen keeps its saved area at the start of
+// WindowMem while the panel redraws its officials: the screen under it
+// comes back whole when it closes.
+TEST_F(CommandScreens, TheOfficialsRedrawLeavesTheSavedAreaOfAnOpenWindow) {
+    OpenPanel();
+    class Cover : public GameWindow {
+    public:
+        Cover() { CreateModal(1, 0, 0, 0, 0); }
+        void PaintContents() override { canvas.Clear(7); }
+    } cover;
+    auto shown = [] {
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 320; ++x) pixels.push_back(*PixelAddress(x, y));
+        return pixels;
+    };
+    const std::vector<uint8_t> before = shown();
+    cover.MoveResize(0, 40, 320, 300);
+    ASSERT_EQ(cover.imageOffset, 0);
+    ResidentCommandPanel.DrawOfficialButtons(CommandPanel::kAllPressed);
+    ResidentCommandPanel.DrawOfficialButtons(CommandPanel::kNonePressed);
+    cover.Close();
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(CommandScreens, TheOfficersButtonLetsThePlayersWaitGoOn) {

@@ -130,6 +130,29 @@ TEST(MessageFileBuilder, RefusesEveryTextThatBreaksALimit) {
               "");
 }
 
+TEST(MessageFileBuilder, RefusesMessagesThatLeadBackToThemselves) {
+    // Through a question's text, the texts of commands, calls and jumps.
+    const struct {
+        const char* what;
+        std::string lines;
+        const char* cycle;
+    } cases[] = {
+        {"a question of itself", "1020 {result ask(1020)}\n", "1020 -> 1020"},
+        {"two boxes showing each other", "1021 {message 1022}{result 1}\n1022 {notice 1021}{result 2}\n",
+         "1021 -> 1022 -> 1021"},
+        {"a remark through a call", "1023 {remark 1024 officer0}{result 1}\n1024 あ{call 1023}\n",
+         "1023 -> 1024 -> 1023"},
+        {"a jump to itself", "1025 あ{jump 1025}\n", "1025 -> 1025"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = Build(c.lines);
+        EXPECT_NE(error.find("lead back"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.cycle), std::string::npos) << c.what << ": " << error;
+    }
+    // Texts shown by several scripts and chains without a way back pass.
+    EXPECT_EQ(Build("1026 {result ask(1027)}\n1027 問{call 1028}\n1028 答\n1029 {message 1027}{result 1}\n"), "");
+}
+
 TEST(MessageFileBuilder, RefusesAGroupPastItsRoom) {
     std::string lines;
     const std::string z(50, 'z');

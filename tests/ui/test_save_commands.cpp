@@ -14,6 +14,7 @@
 #include "data/world_hooks.h"
 #include "media/music.h"
 #include "tools/saved_games_writer.h"
+#include "ui/message_engine.h"
 #include "ui/save_commands.h"
 #include "ui/save_slot_chooser.h"
 #include "window_fixture.h"
@@ -71,6 +72,8 @@ TEST_F(SaveCommandsTest, EmptySlotsAndSlotsTheFileDoesNotHoldAreLabelledWithDash
     EXPECT_EQ(ChooseSaveSlot(file.data(), static_cast<int>(file.size()), false), 0xFFFF);
     for (int row : {0, 1, 3, 8, 9}) EXPECT_STREQ(FormatSaveSlotLabel(row), "---") << row;
     EXPECT_STRNE(FormatSaveSlotLabel(2), "---");
+    // The label's strings were the chooser's own: the engine keeps none.
+    for (const char* string : GetMessageArgs().strings) EXPECT_EQ(string, nullptr);
 }
 
 TEST_F(SaveCommandsTest, ThePlayerPicksAUsedSlotWithTheKeysAndConfirmsTheLoad) {
@@ -90,7 +93,7 @@ TEST_F(SaveCommandsTest, ALoadedGameResumesInTheMiddleOfItsMonth) {
     GetWorldHooks().chooseSaveSlot = [](const uint8_t*, int, bool) { return 0; };
     SetMonth(7);
     SetTurnIndex(3);
-    ClearSystemFlag(SystemMusicOn);
+    ClearSystemFlag(SystemMusicOn | SystemFreshStart);  // within the month
     SetProgressFlag(ProgressUnified);
     ASSERT_EQ(SaveGame(), 1);
 

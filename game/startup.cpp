@@ -10,6 +10,7 @@
 #include "data/game_state.h"
 #include "data/route_tables.h"
 #include "data/world_hooks.h"
+#include "events/month_start_updates.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
 #include "game/game_loop.h"
@@ -71,6 +72,7 @@ void RegisterGameHooks() {
     SetEndingSequenceHandler(EndAfterUnification);
     InstallTitleScreen();
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
+    GetMonthSteps().runMonthStartUpdates = RunMonthStartUpdates;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;

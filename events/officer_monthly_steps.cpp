@@ -11,6 +11,7 @@
 #include "data/officer_table.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
+#include "events/event_picks.h"
 #include "events/event_scenes.h"
 #include "events/officer_service.h"
 #include "events/training_episodes.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kOfficersInPlay = 1247;
-constexpr uint32_t kServingButRulersHighest = 4639;
-constexpr uint32_t kServingButGovernors = 8223;
 constexpr uint32_t kAdjacentAnyOwner = 40;
 constexpr int kTrainingHome = 26007;
 constexpr int kHealedRemark = 20030;

@@ -13,6 +13,7 @@
 #include "data/officer_table.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
+#include "events/event_picks.h"
 #include "events/event_scenes.h"
 #include "ui/message_box.h"
 #include "ui/speech_window.h"
@@ -37,13 +38,6 @@ constexpr int kFirstMedicine = 11;
 constexpr int kSecondMedicine = 10;
 constexpr int kMaxDeserters = 5;
 constexpr int kWeakRulerFame = 500;
-
-// The serving officers but the ruler officer, of a ruler.
-constexpr uint32_t kServingButRuler = 4127;
-// The serving officers but the governors.
-constexpr uint32_t kServingButGovernors = 8223;
-constexpr uint32_t kServing = 31;
-constexpr uint32_t kFreeOfficers = 0x40;
 
 int ScoredRuler = 255;
 
@@ -72,7 +66,7 @@ bool WantsToApproach(int officer, int ruler) {
 uint32_t AcceptChance(int officer, int ruler) {
     const int bound = LivingBoundRuler(officer);
     if (bound == 255) return 100;
-    if (SelectRulerOfficers(kServing, ruler, DevotedScore, nullptr) >= 3) return 0;
+    if (SelectRulerOfficers(kServingOfficers, ruler, DevotedScore, nullptr) >= 3) return 0;
     if (AreOfficersKin(officer, GetRulerOfficer(bound))) return 0;
     const int room = 12000 - 125 * GetOfficerTopAbility(officer);
     return room <= 0 ? 0 : IntegerSqrt(static_cast<uint32_t>(room));
@@ -226,7 +220,7 @@ int HealCityOfficers(int officer) {
     const int status = GetOfficerStatus(officer);
     if (status > OfficerGeneral) return 0;
     uint32_t serving[kOfficerCount + 1];
-    ListCityOfficers(kServing, GetOfficerCity(officer), serving);
+    ListCityOfficers(kServingOfficers, GetOfficerCity(officer), serving);
     int healed = 0;
     for (const uint32_t* o = serving; *o != 0xFFFF; ++o) {
         if (GetOfficerInjury(static_cast<int>(*o)) > 0) {

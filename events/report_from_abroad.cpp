@@ -10,6 +10,7 @@
 #include "data/officer_standing.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "events/event_picks.h"
 #include "events/event_scenes.h"
 #include "events/training_episodes.h"
 #include "media/text_layout.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kFreeHighest = 0x240;
-constexpr uint32_t kServingButRulersHighest = 4639;
 constexpr int kReportColumns = 60;
 constexpr int kNoSound = 0xFFFF;
 constexpr int kCentred = 0xFFFF;
@@ -27,23 +26,21 @@ constexpr int kCentred = 0xFFFF;
 // The officer in training whose ruler the findings compare with.
 int Reporter = 0xFFFF;
 
-uint32_t RandomScore() { return static_cast<uint32_t>(RandomBelow(400) + 1); }
-bool Plain(int o) { return !IsOfficerDevoted(o) && !IsOfficerSage(o); }
 
-uint32_t CarrierScore(int f) { return Plain(f) ? RandomScore() : 0; }
+uint32_t CarrierScore(int f) { return IsPlainOfficer(f) ? RandomPickScore() : 0; }
 
 uint32_t AgentScore(int o) {
     const int bound = GetOfficerBoundRuler(o);
     if (!IsOfficerDevoted(o) || bound == 255 || bound == GetOfficerRuler(Reporter) || GetRulerOfficer(bound) == 0xFFFF)
         return 0;
-    return RandomScore();
+    return RandomPickScore();
 }
-uint32_t SageScore(int o) { return IsOfficerSage(o) ? RandomScore() : 0; }
+uint32_t SageScore(int o) { return IsOfficerSage(o) ? RandomPickScore() : 0; }
 uint32_t DiscontentScore(int o) {
-    return Plain(o) && GetOfficerLoyalty(o) <= 79 ? static_cast<uint32_t>(100 - GetOfficerLoyalty(o)) : 0;
+    return IsPlainOfficer(o) && GetOfficerLoyalty(o) <= 79 ? static_cast<uint32_t>(100 - GetOfficerLoyalty(o)) : 0;
 }
 uint32_t TalentScore(int o) {
-    if (!Plain(o) || (GetOfficerCharm(o) <= 84 && ComputeOfficerTopAbility(o, true) <= 84)) return 0;
+    if (!IsPlainOfficer(o) || (GetOfficerCharm(o) <= 84 && ComputeOfficerTopAbility(o, true) <= 84)) return 0;
     return static_cast<uint32_t>(GetOfficerMeanAbility(o)) + 1;
 }
 

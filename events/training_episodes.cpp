@@ -12,6 +12,7 @@
 #include "data/officer_standing.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "events/event_picks.h"
 #include "events/event_scenes.h"
 #include "events/officer_monthly_steps.h"
 #include "screens/battle_texts.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kFreeHighest = 0x240;
 constexpr int kRainSkill = 7, kHeavenSkill = 8, kHealingSkill = 6, kHermitSkill = 4;
 constexpr int kWaterFormationNumber = 12;
 constexpr int kNoFormationNumber = 13;
@@ -52,8 +52,6 @@ int FindInCity(int officer, uint32_t (*score)(int candidate)) {
     return static_cast<int>(QueryPicks.highestOfficer);
 }
 
-bool Plain(int candidate) { return !IsOfficerDevoted(candidate) && !IsOfficerSage(candidate); }
-
 uint32_t TeacherScore(int t) {
     if (IsOfficerDevoted(t) || GetOfficerIntelligence(t) <= GetOfficerIntelligence(Trainee)) return 0;
     return static_cast<uint32_t>((IsOfficerSage(t) ? 20000 : 0) + 100 * GetOfficerIntelligence(t) +
@@ -69,15 +67,15 @@ uint32_t RecommendScore(int c) {
 }
 
 uint32_t RivalScore(int r) {
-    if (!Plain(r) || GetOfficerWar(r) < std::max(0, GetOfficerWar(Trainee) - 10)) return 0;
-    return static_cast<uint32_t>(RandomBelow(400) + 1);
+    if (!IsPlainOfficer(r) || GetOfficerWar(r) < std::max(0, GetOfficerWar(Trainee) - 10)) return 0;
+    return RandomPickScore();
 }
 
 uint32_t RuffianScore(int r) {
-    if (!Plain(r) || GetOfficerCalm(r) > 3 || GetOfficerWar(r) < GetOfficerIntelligence(r) ||
+    if (!IsPlainOfficer(r) || GetOfficerCalm(r) > 3 || GetOfficerWar(r) < GetOfficerIntelligence(r) ||
         GetOfficerPolitics(r) > 30)
         return 0;
-    return static_cast<uint32_t>(RandomBelow(400) + 1);
+    return RandomPickScore();
 }
 
 void ShowAbilityRose(int officer, const char* word) { AnnounceSuccess(EventMessage(kAbilityRose, {officer}, 255, word)); }

@@ -1,6 +1,6 @@
 // Three years of the built scenario 1 with every ruler the computer's: the month
-// start's world update runs month after month without a single window or
-// wait, and the world check holds after every month.
+// start's world update and the seasons' reckoning run month after month
+// without a single window or wait, and the world check holds after every month.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "data/scenario_file.h"
 #include "data/world_check.h"
 #include "events/month_start_updates.h"
+#include "events/season_events.h"
 #include "events_fixture.h"
 #include "host/host.h"
 #include "no_officers_in_play.h"
@@ -39,6 +40,10 @@ TEST_F(ComputerYear, TheWorldUpdateOfAComputersYearIsSilentAndKeepsTheWorldWhole
         ReseedMonthChance();
         const uint64_t before = host::Milliseconds();
         RunMonthStartUpdates();
+        if (GetMonth() % 3 == 1) {
+            SetSeason((GetMonth() - 1) / 3);
+            RunSeasonEvents();
+        }
         ClearSystemFlag(SystemFreshStart);
         ASSERT_EQ(host::Milliseconds(), before) << "no window was shown and nothing waited";
         const std::vector<std::string> problems = CheckWorldConsistency();

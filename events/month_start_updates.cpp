@@ -7,6 +7,7 @@
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "events/diplomatic_countdowns.h"
 #include "events/event_scenes.h"
 #include "events/officer_monthly_steps.h"
 #include "events/officer_service.h"
@@ -55,6 +56,11 @@ void RunMonthStartUpdates() {
     RunHealers();
     RunOfficerMonthlySteps();
     RunSpyHunt();
+    DriftComputerAffinity();
+    CountDownJointOperations();
+    CountDownWeaponDevelopment();
+    CountDownAlliances();
+    TryNewRulerRise();
     ClearJanuaryCityEvents();
 }
 

@@ -16,8 +16,10 @@
 #include "data/officer_table.h"
 #include "data/world_check.h"
 #include "end_game_fixture.h"
+#include "events/diplomatic_countdowns.h"
 #include "events/month_start_updates.h"
 #include "game/game_loop.h"
+#include "screens/strategic_map.h"
 #include "game/resident_files.h"
 #include "ui/face_cache.h"
 #include "year_world.h"
@@ -111,6 +113,43 @@ TEST_F(MonthWorld, APersonsYearAsksForServiceAndShowsATrainingEpisode) {
     int cured = 0;
     for (int c = 1; c <= kCityCount; ++c) cured += !HasCityPlague(c);
     EXPECT_EQ(cured, 1) << "one city cured by the trainee";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonthWorld, ANewRulerRisesInAPersonsCityThatNoOfficerServes) {
+    std::string error;
+    ASSERT_TRUE(LoadYearScenario(OSK_ASSETS, error)) << error;
+    // City 6 of the person's ruler: discontented and with nobody serving,
+    // three free officers in it; ruler slot 4 is empty.
+    ASSERT_EQ(GetCityRuler(6), 1);
+    ASSERT_EQ(GetCityServingHead(6), 0xFFFF);
+    SetCityLoyalty(6, 40);
+    MakeFree(30, 6, {.war = 60, .charm = 80});
+    MakeFree(31, 6);
+    MakeFree(32, 6);
+    Name(30, "\x8C\xDE\x9B\x74", 40);
+    Name(1, "\x97\x9B\x93\x54", 12);
+    SetRulerGold(1, 8000);
+    // The map as the month start finds it.
+    ResetMapView();
+    DrawMapView();
+    // The leader's call, then the still with its box, confirmed.
+    Play("wait 2000\nshot rise-call.png\nwait 3000\nshot rise-still.png\nkey Enter\n");
+    TryNewRulerRise();
+    EXPECT_EQ(GetCityRuler(6), 4);
+    EXPECT_EQ(GetRulerOfficer(4), 30);
+    EXPECT_EQ(GetOfficerRuler(31), 4);
+    EXPECT_EQ(GetRulerGold(4), 8000 / 4) << "a quarter of the old owner's four cities";
+    EXPECT_EQ(GetHostility(4, 1), 100);
+    EXPECT_TRUE(CheckWorldConsistency().empty());
+    for (const char* name : {"rise-call", "rise-still"}) {
+        host::headless::FrameShot shot;
+        ASSERT_TRUE(host::headless::ReadPng(std::string(name) + ".png", shot)) << name;
+        ExpectShotMatches(shot, std::string("month-world-") + name);
+    }
 }
 
 }  // namespace

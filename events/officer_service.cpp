@@ -15,6 +15,7 @@
 #include "data/ruler_table.h"
 #include "events/event_picks.h"
 #include "events/event_scenes.h"
+#include "events/officer_monthly_steps.h"
 #include "ui/message_box.h"
 #include "ui/speech_window.h"
 
@@ -175,11 +176,8 @@ void JoinRulerDirectly(int officer, int ruler, int city, int index) {
     static constexpr int kNotices[3] = {kJoinsFromVacantCity, kJoinsWhereHeIs, kJoinsOnHisWay};
     int target = city;
     if (index != 1) {
-        // The seat, or any city of his when the ruler officer is away from
-        // his own.
-        target = GetRulerSeat(ruler);
-        if (target == kNoCity) target = GetRulerFirstCity(ruler);
         // A ruler without a city has nowhere to take him in.
+        target = RulerHomeCity(ruler);
         if (!IsCityInTable(target)) return;
     }
     TransferOfficer(officer, ruler, target, JoinFromFree);

@@ -18,6 +18,7 @@
 #include "end_game_fixture.h"
 #include "events/diplomatic_countdowns.h"
 #include "events/month_start_updates.h"
+#include "events/officer_monthly_steps.h"
 #include "game/game_loop.h"
 #include "screens/strategic_map.h"
 #include "game/resident_files.h"
@@ -150,6 +151,32 @@ TEST_F(MonthWorld, ANewRulerRisesInAPersonsCityThatNoOfficerServes) {
         ASSERT_TRUE(host::headless::ReadPng(std::string(name) + ".png", shot)) << name;
         ExpectShotMatches(shot, std::string("month-world-") + name);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonthWorld, ATraineeAbroadSendsHisReport) {
+    std::string error;
+    ASSERT_TRUE(LoadYearScenario(OSK_ASSETS, error)) << error;
+    Name(1, "\x97\x9B\x93\x54", 12);
+    // The person's officer in training in city 2 of ruler 2, six months
+    // from home after this month's count; the city is restless.
+    MakeTrainee(kTrainee, 1, 2);
+    Name(kTrainee, "\x8A\x79\x90\x69", 60);
+    SetOfficerTrainingMonths(kTrainee, 7);
+    SetCityLoyalty(2, 40);
+    ResetMapView();
+    DrawMapView();
+    // The letter's notice, then the report, confirmed.
+    Play("wait 3000\nshot report.png\nkey Enter\n");
+    AdvanceTraining(kTrainee);
+    EXPECT_EQ(GetOfficerTrainingMonths(kTrainee), 6);
+    EXPECT_TRUE(host::headless::ScriptFinished()) << "the report waited for its confirmation";
+    host::headless::FrameShot shot;
+    ASSERT_TRUE(host::headless::ReadPng("report.png", shot));
+    ExpectShotMatches(shot, "month-world-report");
 }
 
 }  // namespace

@@ -180,3 +180,31 @@ TEST_F(MonthWorld, ATraineeAbroadSendsHisReport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonthWorld, AnAgentAsksThePersonBeforeHeStirsACity) {
+    std::string error;
+    ASSERT_TRUE(LoadYearScenario(OSK_ASSETS, error)) << error;
+    Name(1, "\x97\x9B\x93\x54", 12);
+    // The person's agent serving ruler 2 in its city 2.
+    MakeServing(kTrainee, 2, 2);
+    Name(kTrainee, "\x8A\x79\x90\x69", 60);
+    SetOfficerDevoted(kTrainee);
+    SetOfficerBoundRuler(kTrainee, 1);
+    ResetMapView();
+    DrawMapView();
+    // The first time the player says no; the second time yes.
+    Play("wait 3800\nshot incite.png\nkey Escape\n");
+    InciteCity(kTrainee, 2);
+    EXPECT_EQ(GetCityUnrestMonths(2), 0);
+    Play("wait 3800\nkey Enter\n");
+    InciteCity(kTrainee, 2);
+    EXPECT_EQ(GetCityUnrestMonths(2), 3);
+    EXPECT_EQ(GetCityInciter(2), 1);
+    host::headless::FrameShot shot;
+    ASSERT_TRUE(host::headless::ReadPng("incite.png", shot));
+    ExpectShotMatches(shot, "month-world-incite");
+}
+
+}  // namespace

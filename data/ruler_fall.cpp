@@ -73,6 +73,11 @@ void CancelWeaponDevPact(int ruler) {
 
 void RemoveRuler(int ruler) {
     AbandonRulerCities(ruler);
+    // An incitement outlives nobody: a ruler later put in the slot owes
+    // nothing for the unrest it stirred.
+    for (int city = 1; city <= kCityCount; ++city) {
+        if (GetCityInciter(city) == ruler) SetCityInciter(city, 255);
+    }
     FreeRulerTrainees(ruler);
     ReleaseDevotedOfficers(ruler);
     CancelJointOp(ruler);

@@ -11,6 +11,8 @@
 #include "data/route_tables.h"
 #include "data/saved_games.h"
 #include "data/world_hooks.h"
+#include "events/month_start_updates.h"
+#include "events/season_events.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
 #include "game/game_loop.h"
@@ -73,6 +75,8 @@ void RegisterGameHooks() {
     InstallTitleScreen();
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
     GetMonthSteps().showInfoPanelCity = ShowInfoPanelCity;
+    GetMonthSteps().runMonthStartUpdates = RunMonthStartUpdates;
+    GetMonthSteps().runSeasonEvents = RunSeasonEvents;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;

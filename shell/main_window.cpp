@@ -7,6 +7,7 @@
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/formation.h"
+#include "events/training_episodes.h"
 #include "commands/main_command_table.h"
 #include "game/command_services.h"
 #include "game/startup.h"
@@ -42,6 +43,7 @@ int WinMain() {
     SetZoneCursorHook(ShowZoneCursor);
     GetBattleTexts().formationName = FormationName;
     GetBattleTexts().formationFullName = FormationFullName;
+    SetFormationTeacher(PickFormationToLearn);
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);

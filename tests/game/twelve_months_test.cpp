@@ -46,12 +46,7 @@ protected:
     // The year's world written as scenario 1 and loaded from the file.
     void WriteAndLoadScenario() {
         std::string error;
-        ASSERT_TRUE(MakeYearWorld(OSK_ASSETS, error)) << error;
-        ASSERT_TRUE(WriteYearScenario("SNDATA.Q7", error)) << error;
-        ResetWorld();
-        ASSERT_EQ(LoadScenario(1), 1);
-        SetPlayerControl(1);
-        ReloadMainMapGraphics();
+        ASSERT_TRUE(LoadYearScenario(OSK_ASSETS, error)) << error;
     }
 };
 

@@ -9,7 +9,9 @@
 #include "data/city_table.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
+#include "data/scenario_file.h"
 #include "data/world_image.h"
+#include "game/startup.h"
 #include "tools/city_profile_writer.h"
 #include "tools/scenario_file_writer.h"
 #include "tools/world_source.h"
@@ -46,4 +48,16 @@ bool WriteYearScenario(const std::string& path, std::string& error) {
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     if (!out) error = "cannot write " + path;
     return static_cast<bool>(out);
+}
+
+bool LoadYearScenario(const std::string& assetsFolder, std::string& error) {
+    if (!MakeYearWorld(assetsFolder, error) || !WriteYearScenario("SNDATA.Q7", error)) return false;
+    ResetWorld();
+    if (LoadScenario(1) != 1) {
+        error = "the year's scenario does not load";
+        return false;
+    }
+    SetPlayerControl(1);
+    ReloadMainMapGraphics();
+    return true;
 }

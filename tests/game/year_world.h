@@ -11,3 +11,6 @@
 bool MakeYearWorld(const std::string& assetsFolder, std::string& error);
 // Writes the live tables as the scenario file's only scenario.
 bool WriteYearScenario(const std::string& path, std::string& error);
+// The year's world written as scenario 1 of SNDATA.Q7 and loaded from the
+// file as a new game loads it, ruler 1 a person's, the map's pictures read.
+bool LoadYearScenario(const std::string& assetsFolder, std::string& error);

@@ -252,8 +252,16 @@ if [ -n "$PLAY_A_YEAR" ]; then
   until game_pixel_is 140 180 002060; do
     months=$((months + 1))
     [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
-    within_seconds 30 sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'" ||
-      fail "the command panel did not wait for a command in turn $months"
+    # The month start may ask the player (a free officer offering his
+    # service) or show a report to confirm: a month that keeps the panel
+    # away for 12 s is answered with Enter, yes.
+    waited=0
+    until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
+      waited=$((waited + 1))
+      [ "$waited" -ge 300 ] && fail "the command panel did not wait for a command in turn $months"
+      [ $((waited % 120)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
+      sleep 0.1
+    done
     # In January the words follow the panel's opening at once.
     sleep 0.5
     game_pixel_is 140 180 002060 && break

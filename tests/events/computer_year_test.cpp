@@ -1,0 +1,57 @@
+// Three years of the built scenario 1 with every ruler the computer's: the month
+// start's world update and the seasons' reckoning run month after month
+// without a single window or wait, and the world check holds after every month.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/city_table.h"
+#include "data/game_state.h"
+#include "data/officer_table.h"
+#include "data/scenario_file.h"
+#include "data/world_check.h"
+#include "events/month_start_updates.h"
+#include "events/season_events.h"
+#include "events_fixture.h"
+#include "host/host.h"
+#include "no_officers_in_play.h"
+
+namespace {
+
+class ComputerYear : public EventsTest {};
+
+TEST_F(ComputerYear, TheWorldUpdateOfAComputersYearIsSilentAndKeepsTheWorldWhole) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"SNDATA.Q7", "NIDATA.Q7"})
+        fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+    PutNoOfficersInPlay();
+    ASSERT_EQ(LoadScenario(1), 1);
+    ClearAllPlayerControl();
+    ASSERT_TRUE(WorldIsConsistent());
+    auto serving = [] {
+        int count = 0;
+        for (int o = 1; o <= kOfficerCount; ++o) count += GetOfficerStatus(o) <= OfficerGeneral;
+        return count;
+    };
+    const int servingAtStart = serving();
+    for (int month = 1; month <= 36; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        if (NextMonth() == 1) NextYear();
+        ReseedMonthChance();
+        const uint64_t before = host::Milliseconds();
+        RunMonthStartUpdates();
+        if (GetMonth() % 3 == 1) {
+            SetSeason((GetMonth() - 1) / 3);
+            RunSeasonEvents();
+        }
+        ClearSystemFlag(SystemFreshStart);
+        ASSERT_EQ(host::Milliseconds(), before) << "no window was shown and nothing waited";
+        const std::vector<std::string> problems = CheckWorldConsistency();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+        ASSERT_GE(GetFoodSellRate(), 8);
+        ASSERT_LE(GetFoodSellRate(), 14);
+    }
+    EXPECT_GT(serving(), servingAtStart) << "free officers found rulers";
+}
+
+}  // namespace

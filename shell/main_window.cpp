@@ -8,6 +8,7 @@
 #include "baselib/screen.h"
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
+#include "data/march_estimates.h"
 #include "game/command_services.h"
 #include "game/startup.h"
 #include "game/system_menu.h"
@@ -42,6 +43,8 @@ int WinMain() {
     SetZoneCursorHook(ShowZoneCursor);
     GetBattleTexts().formationName = FormationName;
     GetBattleTexts().formationFullName = FormationFullName;
+    GetBattleTexts().marchDaysToBattle = GetMarchDaysToBattle;
+    RegisterFormationServices();
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);

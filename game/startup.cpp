@@ -26,6 +26,7 @@
 #include "media/palette_ops.h"
 #include "media/sound_effect.h"
 #include "screens/city_flags.h"
+#include "screens/command_forms.h"
 #include "screens/command_panel.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
@@ -65,6 +66,7 @@ void RegisterGameHooks() {
     InstallSaveGameHooks();
     InstallEndConditionSteps();
     RegisterMapHooks();
+    RegisterCommandFormHooks();
     SetSeasonPaletteHook(FadeToSeasonPalette);
     GetWorldHooks().quitGame = QuitGame;
     GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;

@@ -28,6 +28,7 @@
 #include "screens/city_flags.h"
 #include "screens/command_forms.h"
 #include "screens/command_panel.h"
+#include "screens/formation_window.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "screens/officer_detail_window.h"
@@ -67,6 +68,7 @@ void RegisterGameHooks() {
     InstallEndConditionSteps();
     RegisterMapHooks();
     RegisterCommandFormHooks();
+    RegisterFormationWindow();
     SetSeasonPaletteHook(FadeToSeasonPalette);
     GetWorldHooks().quitGame = QuitGame;
     GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;

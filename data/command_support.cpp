@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kEndOfOfficers = 0xFFFF;
 constexpr uint32_t kEndOfPlaces = 255;
 constexpr OfficerFilter kServingNotActed = 63;
 constexpr OfficerFilter kServing = 31;

@@ -8,10 +8,13 @@
 #include "data/current_ruler.h"
 #include "data/entity_queries.h"
 #include "data/march_estimates.h"
+#include "data/item_table.h"
+#include "data/officer_skills.h"
 #include "data/officer_table.h"
 #include "data/route_tables.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
+#include "table_fixture.h"
 #include "world_fixture.h"
 
 namespace {
@@ -67,6 +70,23 @@ TEST_F(MarchTest, StepsAndDaysBetweenTheCities) {
     GetBattleContext().targetCity = 3;
     ForgetOfficerTactic(11, 24);
     EXPECT_EQ(GetMarchDaysToBattle(11), 5);
+}
+
+TEST_F(MarchTest, TheSouthernItemsForceTheMarchOnlyInTheirLands) {
+    MakeServing(11, 1, 1);
+    GiveBuiltinItem(7, 11);
+    struct Case {
+        int target;
+        bool forced;
+    };
+    const Case cases[] = {{45, true}, {44, true}, {42, false}, {3, false}, {255, false}};
+    for (const Case& c : cases) {
+        GetBattleContext().targetCity = c.target;
+        EXPECT_EQ(OfficerHasSkill(11, SkillForcedMarch), c.forced) << c.target;
+        EXPECT_EQ(OfficerHasSkill(11, SkillSwiftAttack), c.forced) << c.target;
+        EXPECT_FALSE(OfficerHasSkill(11, SkillRattanArmour)) << c.target;
+    }
+    EXPECT_FALSE(OfficerHasSkill(11, 32));
 }
 
 TEST_F(MarchTest, ArmiesEnterByTheSideTheyComeFrom) {

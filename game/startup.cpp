@@ -29,7 +29,9 @@
 #include "media/palette_ops.h"
 #include "media/sound_effect.h"
 #include "screens/city_flags.h"
+#include "screens/command_forms.h"
 #include "screens/command_panel.h"
+#include "screens/formation_window.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "screens/officer_detail_window.h"
@@ -68,6 +70,8 @@ void RegisterGameHooks() {
     InstallSaveGameHooks();
     InstallEndConditionSteps();
     RegisterMapHooks();
+    RegisterCommandFormHooks();
+    RegisterFormationWindow();
     SetSeasonPaletteHook(FadeToSeasonPalette);
     GetWorldHooks().quitGame = QuitGame;
     GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;

@@ -9,6 +9,7 @@
 #include "battle/formation.h"
 #include "events/training_episodes.h"
 #include "commands/main_command_table.h"
+#include "data/march_estimates.h"
 #include "game/command_services.h"
 #include "game/startup.h"
 #include "game/system_menu.h"
@@ -44,6 +45,8 @@ int WinMain() {
     GetBattleTexts().formationName = FormationName;
     GetBattleTexts().formationFullName = FormationFullName;
     SetFormationTeacher(PickFormationToLearn);
+    GetBattleTexts().marchDaysToBattle = GetMarchDaysToBattle;
+    RegisterFormationServices();
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);

@@ -219,6 +219,31 @@ if [ -n "$MUSIC_ROOM" ]; then
   click_until 304 168 1 1 104070 || fail "the start menu did not come back after the music room"
 fi
 
+# With FORMATIONS (after TITLE_RULERS) the person opens the information
+# group's map menu and on it the formation button: the formation window of
+# his ruler must show (the backdrop of its chart, E0A080, where the menu's
+# map is 606060); a right click puts it away and another the menu.
+right_click_until_not() {
+  tries=0
+  while game_pixel_is "$1" "$2" "$3"; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 20 ] && return 1
+    set -- "$1" "$2" "$3" $(game_point 630 470)
+    xdotool mousemove --window "$window" "$4" "$5" click 3
+    sleep 0.5
+  done
+}
+if [ -n "$FORMATIONS" ]; then
+  step "the information menu"
+  click_until 508 164 180 232 606060 || fail "the information menu was not shown"
+  step "the formation window"
+  click_until 476 200 180 232 E0A080 || fail "the formation window was not shown"
+  right_click_until_not 180 232 E0A080 || fail "the formation window did not close"
+  within game_pixel_is 180 232 606060 || fail "the information menu was not shown again"
+  right_click_until_not 180 232 606060 || fail "the information menu did not close"
+  step "back on the map"
+fi
+
 # With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:
 # once the opening film has ended and the list shows (up to 60 s), its first
 # line, 640 x 480, is clicked until the list's frame is gone.

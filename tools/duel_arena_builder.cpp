@@ -6,7 +6,9 @@
 // hills under a pale sky, and a trodden road along the diagonal the
 // fighters stand on (their feet at y = 459 - x / 2), the blue camp's
 // banners at its lower end and the red camp's at its upper.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "tools/battle_pictures.h"
@@ -101,7 +103,13 @@ Picture PaintArena(bool tournament) {
         b.Fill(Box(520, 318, 100, 40), Blue, Ink);
         b.Fill(Polygon({510, 318, 570, 296, 630, 318}), Orange, Ink);
     } else {
-        for (int k = 0; k < 9; ++k) Tree(b, 30 + k * 70 + (k % 2) * 20, k < 5 ? 250 + k * 16 : 236 - (k - 5) * 12, 14 + k % 3 * 4);
+        for (int k = 0; k < 9; ++k) {
+            // Trees stand beside the road, never on it.
+            const int x = 30 + k * 70 + (k % 2) * 20;
+            int foot = k < 5 ? 250 + k * 16 : 236 - (k - 5) * 12;
+            if (std::abs(foot - (RoadY(x) - 6)) < 40) foot = RoadY(x) - 6 + (k % 2 ? 60 : -40);
+            Tree(b, x, std::clamp(foot, 224, 396), 14 + k % 3 * 4);
+        }
         for (int k = 0; k < 4; ++k) Banner(b, 70 + k * 16, 392 - k * 4, Blue);
         for (int k = 0; k < 4; ++k) Banner(b, 560 + k * 16, 236 - k * 4, Red);
     }

@@ -4,8 +4,6 @@
 // battle's units and the winner reported; and the automatic duel's panel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "duel/auto_duel.h"
 #include "duel/duel_exchange.h"
 #include "duel/duel.h"
@@ -131,17 +129,6 @@ TEST_F(DuelScreenTest, TheAutomaticDuelDecidesOnItsPanel) {
     EXPECT_TRUE(winner == a || winner == b || winner == kNoDuelWinner);
     EXPECT_EQ(DuelReliefOfficer, 0xFFFF);
     EXPECT_FALSE(AutoDuelRunning);
-}
-
-TEST_F(DuelScreenTest, Scan) {
-    if (!std::getenv("OSK_DUEL_SCAN")) GTEST_SKIP();
-    for (int strong : {0})
-        for (uint32_t seed = 1; seed < 40; ++seed) {
-            Entrant(a, strong ? 90 : 70, 4, 4), Entrant(b, 70, 4, strong ? 1 : 4);
-            Stamina() = {{a, 100}, {b, 100}};
-            const int end = FightInBattle(seed, "scan", false);
-            printf("strong %d seed %u end phase %d result %d fleeing %d\n", strong, seed, end, TheDuelState.resultSide, TheDuelState.fleeingSide);
-        }
 }
 
 }  // namespace

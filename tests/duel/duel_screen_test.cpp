@@ -59,13 +59,20 @@ TEST_F(DuelScreenTest, BattleDuelsEndInAFallAFlightAndADraw) {
     }
 }
 
-// The whole battle duel from its entry: the winner, the staminas back on
-// the units, no relief reported.
+// The whole battle duel from its entry, with frames taken on its way (the
+// challenger's opening words, an exchange): the winner, the staminas back
+// on the units, no relief reported.
 TEST_F(DuelScreenTest, ABattleDuelReportsItsWinnerAndWritesTheStaminaBack) {
     Entrant(a, 70, 4, 4), Entrant(b, 70, 4, 4);
     Stamina() = {{a, 100}, {b, 100}};
     SetRandomSeed(2);
+    Script("wait 6000\nshot words.png\nwait 9000\nshot exchange.png\n");
     EXPECT_EQ(RunBattleDuel(a, b), b);
+    for (const char* name : {"words", "exchange"}) {
+        host::headless::FrameShot shot;
+        ASSERT_TRUE(host::headless::ReadPng(std::string(name) + ".png", shot)) << name;
+        ExpectShotMatchesPng(shot, Frame(std::string("run_") + name));
+    }
     EXPECT_EQ(DuelReliefOfficer, 0xFFFF);
     EXPECT_EQ(Stamina()[a], 0);
     EXPECT_EQ(Stamina()[b], DuelFighters[0].stamina * 100 / kDuelBarPixels + (DuelFighters[0].stamina * 100 < kDuelBarPixels));

@@ -16,7 +16,8 @@ DuelFighter& F(int side) { return DuelFighters[side]; }
 
 void GrowFury(int side, int amount) { F(side).fury = static_cast<uint8_t>(std::min(F(side).fury + std::max(amount, 0), 255)); }
 
-// A speech of the shown duel; the automatic duel makes only the shout's sound.
+// A speech of the shown duel; the automatic duel makes only the shout's
+// sound (its special blows' 45) and says nothing else.
 void Say(int side, int message, int wait) {
     if (AutoDuelRunning) {
         if (wait >= 200) PlayDuelSound(wait - 200);
@@ -159,7 +160,8 @@ int ChooseSpecialBlow() {
     }
     if (const int side = RandomSideChance(2); side != kNoDuelSide) {
         F(side).initiativeTurns = static_cast<uint8_t>(4 + RandomOf(4));
-        if (!AutoDuelRunning) DuelSpeech(side, 11012, 20);
+        if (AutoDuelRunning) PlayDuelSound(45);
+        else DuelSpeech(side, 11012, 20);
         return 0;
     }
     for (int side : {0, 1})

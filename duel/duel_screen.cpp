@@ -268,7 +268,7 @@ void DuelEntrance() {
         DrawFighter(side, f[2]), WaitFrames(10);
         const int delay = TheDuelState.frameDelay;
         TheDuelState.frameDelay = 7;
-        DuelFighters[side ^ 1].scriptPosition = DuelScript::Stand + 4;  // ended: the other stands
+        DuelFighters[side ^ 1].scriptPosition = DuelScript::Still;  // ended: the other stands
         if (side == 1) {
             DuelFighters[1].scriptPosition = DuelScript::EntranceWalk;
             while (StepFighterScript(1)) WaitFrames(7);
@@ -276,7 +276,7 @@ void DuelEntrance() {
             PlayDuelSound(33);
             DuelSpeech(1, 39000, 30);
         } else {
-            RunFighterScripts(DuelScript::Stand + 4, DuelScript::EntranceWalk);
+            RunFighterScripts(DuelScript::Still, DuelScript::EntranceWalk);
             DrawFighter(0, 7);
             WaitFrames(10);
             PlayDuelSound(33);

@@ -63,6 +63,7 @@ const uint8_t TurnBackAfterWin[] = {0, 30, 0, 29, 0, 5, 0, 7, E};
 const uint8_t PursuerStruckDown[] = {0, 18, H, H, H, 0, 21, 0, 22, 0, 23, 0, 24, 0, 25, 0, Sound38(26), 0, 27, 0, 28, E};
 const uint8_t Stand[] = {H, H, H, H, E};
 const uint8_t LongStand[] = {H, H, H, H, H, H, H, H, E};
+const uint8_t Still[] = {E};
 
 }  // namespace DuelScript
 

@@ -28,6 +28,8 @@ extern const uint8_t ChaseStepBackHorse[], ChaseStepBack[], StepBackBeforeRelief
 extern const uint8_t PursuerLunge[], CaughtFalls[], ShootingRun[], ShotFalls[];
 extern const uint8_t TurnToStrike[], TurnBackAfterWin[], PursuerStruckDown[];
 extern const uint8_t Stand[], LongStand[];
+// Ended at once: the fighter given it does nothing.
+extern const uint8_t Still[];
 }  // namespace DuelScript
 
 namespace DuelFrames {

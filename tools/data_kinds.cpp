@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "tools/battle_builders.h"
+#include "tools/duel_builders.h"
 #include "tools/command_animation_builders.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/face_file_builder.h"
@@ -96,6 +97,8 @@ const DataKind Kinds[] = {
     {"hunit", BuildHUnit},
     {"henv", BuildHEnv},
     {"hanime", BuildHAnime},
+    {"duelsprites", BuildDuelSprites},
+    {"duelarena", BuildDuelArena},
 };
 
 }  // namespace

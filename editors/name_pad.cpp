@@ -23,7 +23,8 @@ namespace {
 constexpr int kPadId = 560;
 constexpr int kDeleteButton = 100, kPreviousButton = 101, kNextButton = 102, kOkButton = 200, kCancelButton = 201;
 constexpr uint32_t kIconFrame = 43264, kIconFramePressed = 43664;
-constexpr uint32_t kPreviousIcon = 40640, kNextIcon = 39104, kDeleteIcon = 40384;
+constexpr uint32_t kPreviousIcon = 40640, kNextIcon = 39104;
+constexpr const char* kDeleteLabel = "\x8D\xED\x8F\x9C";  // 削除
 constexpr uint32_t kOkPicture = 13952, kOkPressed = 14352, kCancelPicture = 14752, kCancelPressed = 15152;
 constexpr int kNameTitle = 13045, kReadingTitle = 13046, kEmptyNameNotice = 13077;
 constexpr int kGridX = 368, kGridY = 64, kCell = 24, kColumns = 10, kRows = 13;
@@ -133,7 +134,8 @@ void NamePad::Start(int padMode) {
         }
         groupStart[kReadingGroups] = static_cast<int>(codes.size());
     }
-    delete_.InitBounds(kDeleteButton, 384, 24, 40, 20, kIconFrame, kIconFramePressed, kDeleteIcon);
+    delete_.InitBounds(kDeleteButton, 384, 24, 40, 20);
+    delete_.label = kDeleteLabel;
     previous_.InitBounds(kPreviousButton, 424, 24, 40, 20, kIconFrame, kIconFramePressed, kPreviousIcon);
     next_.InitBounds(kNextButton, 464, 24, 40, 20, kIconFrame, kIconFramePressed, kNextIcon);
     ok_.InitBounds(kOkButton, 504, 24, 40, 20, kOkPicture, kOkPressed, false);
@@ -437,7 +439,9 @@ void NamePad::OnEvent(PanelEvent& event) {
     }
     const int cell = CellAtPointer();
     if (cell != 0xFFFF) {
+        // One character a press, however long the button is held.
         TakeCell(cell);
+        WaitButtonsReleased();
         return;
     }
     if (IsFullWidthMode(mode) && GroupAtPointer() != kNoGroup) RunGroupPress();

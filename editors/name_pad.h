@@ -17,6 +17,7 @@
 
 #include "ui/game_window.h"
 #include "ui/picture_button.h"
+#include "ui/text_button.h"
 
 enum NamePadMode : int { PadOfficerName = 0, PadOfficerReading = 1, PadItemName = 2 };
 
@@ -86,7 +87,9 @@ private:
     int GroupAtPointer() const;
     void RunGroupPress();
 
-    IconPictureButton delete_, previous_, next_;
+    // The interface pictures hold no icon for deleting: a labelled button.
+    TextButton delete_;
+    IconPictureButton previous_, next_;
     PictureButton ok_, cancel_;
     uint8_t leadByte_ = 0;
 };

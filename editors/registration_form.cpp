@@ -372,7 +372,8 @@ void RegistrationForm::DrawNames() {
     const KinLists& kin = Kin();
     canvas.Select();
     GameMouse.Hide();
-    canvas.FillBackground(48, 142, 360, 16, 9, 5, 0);
+    // The parent's name stops short of the bonus points beside it.
+    canvas.FillBackground(48, 142, 184, 16, 9, 5, 0);
     canvas.FillBackground(48, 166, 360, 16, 9, 5, 0);
     canvas.SetDialogText();
     if (kin.parentSlot != kNoSlot) canvas.PutTextAt(48, 142, GetOfficerName(kin.parentSlot));

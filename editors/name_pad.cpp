@@ -328,7 +328,7 @@ void NamePad::StepPage(int step) {
 }
 
 void NamePad::SelectGroup(int newGroup) {
-    if (newGroup < 0 || newGroup >= kReadingGroups) return;
+    if (!IsFullWidthMode(mode) || newGroup < 0 || newGroup >= kReadingGroups) return;
     const bool changed = newGroup != group;
     group = newGroup;
     GameMouse.Hide();

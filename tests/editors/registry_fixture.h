@@ -56,6 +56,8 @@ protected:
         }
         return false;
     }
+
+public:
     static std::vector<uint8_t> ReadAll(const char* path) {
         std::ifstream in(path, std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});

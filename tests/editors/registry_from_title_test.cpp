@@ -3,7 +3,9 @@
 // frames are committed beside this test (OSK_REGENERATE=1 writes them anew).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "baselib/random.h"
 #include "data/custom_files.h"
@@ -85,6 +87,55 @@ TEST_F(RegistryTest, TwoOfficersAreRegisteredLinkedChangedDeletedAndSavedAndANew
                              "form.png", "form-child.png", "form-changed.png", "title-after-registry.png",
                              "new-ruler-candidates.png"})
         ExpectShot(shot);
+}
+
+}  // namespace
+
+namespace {
+
+// Fills every slot of the file, as a hundred registrations would.
+void FillTheRegistry() {
+    std::vector<uint8_t> file = RegistryTest::ReadAll("NBDATA.Q7");
+    for (int k = 0; k < 100; ++k) file[static_cast<size_t>(31 * k + 15)] = 40;
+    std::ofstream("NBDATA.Q7", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 6900);
+}
+
+TEST_F(RegistryTest, AFullRegistryRefusesANewOfficerAndAFailedSaveKeepsTheEditsAndTheOldFile) {
+    FillTheRegistry();
+    const std::vector<uint8_t> old = ReadAll("NBDATA.Q7");
+    host::SetReplaceFaultHook([](host::ReplaceStep step) { return step == host::ReplaceStep::Write; });
+    std::string s = Wait(1500) + kRegistryEntry + Wait(1500);
+    // Full: the new officer is refused with its notice.
+    s += kNew + Wait(300) + "shot registry-full.png\n" + Key("Enter") + Wait(300);
+    // The first deleted, then saved on a full disk: the failure is told.
+    s += kDelete + Wait(500) + Key("Down") + Space() + Key("Enter") + Wait(300) + Key("Enter") + Wait(500);
+    s += kSave + Wait(300) + Key("Enter") + Wait(300) + "shot registry-save-failed.png\n" + Key("Enter") + Wait(300);
+    // Leaving asks again, the edits still there; no keeps the old file.
+    s += kLeave + Wait(300) + "shot registry-leave-question.png\n" + Key("Escape") + Wait(1500) + kTournamentEntry;
+    Script(s);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(ReadAll("NBDATA.Q7"), old);
+    EXPECT_EQ(GetOfficerBaseCharm(293), 0) << "the deletion stays in the tables";
+    EXPECT_EQ(Registry().modified, 1);
+    EXPECT_EQ(Registry().count, 99);
+    EXPECT_TRUE(Registry().deletedSinceSave[0]) << "his tournament record waits for a save";
+    for (const char* shot : {"registry-full.png", "registry-save-failed.png", "registry-leave-question.png"}) ExpectShot(shot);
+}
+
+TEST_F(RegistryTest, CancellingTheFirstPadsGoesBackToTheMenuAndAChangeWithNobodyIsRefused) {
+    std::string s = Wait(1500) + kRegistryEntry + Wait(1500);
+    s += kNew + Wait(500) + Key("Escape") + Wait(500);                                  // the name pad
+    s += kNew + Wait(500) + "text 蒼\n" + Key("Enter") + Wait(300) + Key("Escape") + Wait(500);  // the reading pad
+    s += kChange + Wait(300) + "shot registry-nobody.png\n" + Key("Enter") + Wait(300);
+    s += kLeave + Wait(1500) + kTournamentEntry;
+    Script(s);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(Registry().count, 0);
+    EXPECT_EQ(Registry().modified, 0);
+    EXPECT_EQ(NameEntry().name[0], 0) << "the menu step empties the name";
+    ExpectShot("registry-nobody.png");
 }
 
 }  // namespace

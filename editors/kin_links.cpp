@@ -51,6 +51,38 @@ void TellNoCandidate(const char* what) {
     ShowMessage(text, 0xFFFF, 0xFFFF);
 }
 
+// In the set-up the question comes only when there is a candidate.
+bool PassSetupQuestion(int setup, int kind, int message) {
+    return !setup || (ListKinCandidates(kind) && AskAbout(message) != 0);
+}
+
+// One of two lines of a list menu at the pointer: 0, 1, or 0xFFFF.
+int ChooseAtPointer(const char* first, const char* second) {
+    Point pointer(0, 0);
+    GameMouse.Position(pointer);
+    const char* choices[2] = {first, second};
+    return ChooseFromListAt(pointer.x, pointer.y, 2, choices, true, 2, 0);
+}
+
+// The registered officers who name the person as parent, and their own
+// children, join the family.
+bool PassKinToDescendants(int person, int except, int group, int compatibility) {
+    bool any = false;
+    for (int slot = kFirstRegistrySlot; slot <= kLastRegistrySlot; ++slot) {
+        if (slot == except || !IsRegistrySlotOccupied(slot) || GetOfficerParent(slot) != person) continue;
+        any = true;
+        SetOfficerKinGroup(slot, group);
+        SetOfficerCompatibility(slot, compatibility);
+        const int childPerson = GetOfficerPerson(slot);
+        for (int g = kFirstRegistrySlot; g <= kLastRegistrySlot; ++g) {
+            if (!IsRegistrySlotOccupied(g) || GetOfficerParent(g) != childPerson) continue;
+            SetOfficerKinGroup(g, group);
+            SetOfficerCompatibility(g, compatibility);
+        }
+    }
+    return any;
+}
+
 bool IsRegisteredOther(int slot) { return slot != Registry().editedSlot && IsRegistrySlotOccupied(slot); }
 
 // The officers counted as his children: those naming his person number,
@@ -83,20 +115,7 @@ int ListLength(const uint32_t* list) {
 void AdoptChild(int child) {
     RegistryState& registry = Registry();
     const int kin = registry.workProfile.kin, compatibility = registry.workProfile.compatibility;
-    if (GetOfficerKinGroup(child) != kNoKinGroup) {
-        const int person = GetOfficerPerson(child);
-        for (int slot = kFirstRegistrySlot; slot <= kLastRegistrySlot; ++slot) {
-            if (!IsRegistrySlotOccupied(slot) || GetOfficerParent(slot) != person) continue;
-            const int grandPerson = GetOfficerPerson(slot);
-            SetOfficerKinGroup(slot, kin);
-            SetOfficerCompatibility(slot, compatibility);
-            for (int g = kFirstRegistrySlot; g <= kLastRegistrySlot; ++g) {
-                if (!IsRegistrySlotOccupied(g) || GetOfficerParent(g) != grandPerson) continue;
-                SetOfficerKinGroup(g, kin);
-                SetOfficerCompatibility(g, compatibility);
-            }
-        }
-    }
+    if (GetOfficerKinGroup(child) != kNoKinGroup) PassKinToDescendants(GetOfficerPerson(child), child, kin, compatibility);
     SetOfficerKinGroup(child, kin);
     SetOfficerCompatibility(child, compatibility);
     SetOfficerParent(child, WorkingPerson());
@@ -200,15 +219,9 @@ int ConfirmKinBreak() {
 void EditParent(int setup) {
     RegistryState& registry = Registry();
     KinLists& kin = Kin();
-    if (setup) {
-        if (!ListKinCandidates(0)) return;
-        if (AskAbout(kParentQuestion) == 0) return;
-    }
+    if (!PassSetupQuestion(setup, 0, kParentQuestion)) return;
     if (registry.workProfile.parent != 0xFFFF) {
-        Point pointer(0, 0);
-        GameMouse.Position(pointer);
-        const char* choices[2] = {ParentChangeText, ParentCutText};
-        const int choice = ChooseFromListAt(pointer.x, pointer.y, 2, choices, true, 2, 0);
+        const int choice = ChooseAtPointer(ParentChangeText, ParentCutText);
         if (choice == 1) {
             if (AskYesNo(ParentCutQuestion) == 0) return;
             kin.formerParent = kin.parentSlot;
@@ -270,10 +283,7 @@ void CutChildren() {
 void EditChildren(int setup) {
     RegistryState& registry = Registry();
     KinLists& kin = Kin();
-    if (setup) {
-        if (!ListKinCandidates(1)) return;
-        if (AskAbout(kChildQuestion) == 0) return;
-    }
+    if (!PassSetupQuestion(setup, 1, kChildQuestion)) return;
     const int had = ChildrenSet();
     if (had > 0) {
         ListKinCandidates(1);
@@ -282,10 +292,7 @@ void EditChildren(int setup) {
             if (AskYesNo(NoOtherChildText) == 0) return;
             cut = true;
         } else {
-            Point pointer(0, 0);
-            GameMouse.Position(pointer);
-            const char* choices[2] = {ChildChangeText, ChildCutText};
-            const int choice = ChooseFromListAt(pointer.x, pointer.y, 2, choices, true, 2, 0);
+            const int choice = ChooseAtPointer(ChildChangeText, ChildCutText);
             if (choice == 1) cut = true;
             else if (choice != 0) return;
             else if (AskYesNo(ChildChangeQuestion) == 0) return;
@@ -336,21 +343,8 @@ void DetachKin(int officer) {
     SetOfficerParent(officer, 0xFFFF);
     SetOfficerKinGroup(officer, group);
     SetOfficerCompatibility(officer, compatibility);
-    const int person = GetOfficerPerson(officer);
-    bool any = false;
-    for (int slot = kFirstRegistrySlot; slot <= kLastRegistrySlot; ++slot) {
-        if (slot == officer || !IsRegistrySlotOccupied(slot) || GetOfficerParent(slot) != person) continue;
-        any = true;
-        SetOfficerKinGroup(slot, group);
-        SetOfficerCompatibility(slot, compatibility);
-        const int childPerson = GetOfficerPerson(slot);
-        for (int g = kFirstRegistrySlot; g <= kLastRegistrySlot; ++g) {
-            if (!IsRegistrySlotOccupied(g) || GetOfficerParent(g) != childPerson) continue;
-            SetOfficerKinGroup(g, group);
-            SetOfficerCompatibility(g, compatibility);
-        }
-    }
-    if (!any) SetOfficerKinGroup(officer, kNoKinGroup);
+    if (!PassKinToDescendants(GetOfficerPerson(officer), officer, group, compatibility))
+        SetOfficerKinGroup(officer, kNoKinGroup);
 }
 
 bool HasLiveKinLink() {

@@ -79,11 +79,8 @@ NamePad ThePad;
 
 int RunPad(int mode) {
     ThePad.Start(mode);
-    WaitDialogResult();
-    const int result = DialogResult.result;
+    const int result = TakeDialogResult();
     ThePad.Close();
-    DialogResult.done = 0;
-    DialogResult.result = kNoDialogResult;
     return result == 1 ? 1 : 0;
 }
 

@@ -155,11 +155,8 @@ void RegistryMenu::OnEvent(PanelEvent& event) {
 int RunRegistryMenu() {
     RegistryMenu menu;
     menu.Start();
-    WaitDialogResult();
-    const int result = DialogResult.result;
+    const int result = TakeDialogResult();
     menu.Close();
-    DialogResult.done = 0;
-    DialogResult.result = kNoDialogResult;
     return result == 0 ? 1 : 0;
 }
 

@@ -490,10 +490,7 @@ int RunFormWindow() {
     v.streakCount = 0;
     RegistrationForm form;
     form.Start();
-    WaitDialogResult();
-    const int result = DialogResult.result;
+    const int result = TakeDialogResult();
     form.Close();
-    DialogResult.done = 0;
-    DialogResult.result = kNoDialogResult;
     return result == 0 ? 0 : 1;
 }

@@ -32,14 +32,6 @@ struct FaceRanges {
 constexpr FaceRanges kMaleFaces{508, 624, 733, 142};
 constexpr FaceRanges kFemaleFaces{625, 732, 758, 133};
 
-int RunWindowResult() {
-    WaitDialogResult();
-    const int result = DialogResult.result;
-    DialogResult.done = 0;
-    DialogResult.result = kNoDialogResult;
-    return result;
-}
-
 }  // namespace
 
 int FacePickerPageFace(bool female, int page, int place) {
@@ -94,7 +86,7 @@ void GenderPicker::OnEvent(PanelEvent& event) {
 int PickGender() {
     GenderPicker picker;
     picker.Start();
-    const int result = RunWindowResult();
+    const int result = TakeDialogResult();
     picker.Close();
     return result == 1 ? 1 : 0;
 }
@@ -193,7 +185,7 @@ int PickFace(int female, int cancellable) {
     FacePicker picker;
     picker.Start(female != 0, cancellable != 0);
     FadeInPalette(palette.data(), false);
-    const int result = RunWindowResult();
+    const int result = TakeDialogResult();
     FadeToBlack();
     picker.Close();
     ApplySeasonPalette();

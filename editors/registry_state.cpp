@@ -1,5 +1,7 @@
 #include "editors/registry_state.h"
 
+#include "ui/dialog_result.h"
+
 namespace {
 
 RegistryState MakeRegistryState() {
@@ -56,3 +58,11 @@ const char* WorkingNameText() {
 }
 
 int RegistryAge(int officer) { return 84 - GetOfficerBirthYear(officer); }
+
+int TakeDialogResult() {
+    WaitDialogResult();
+    const int result = DialogResult.result;
+    DialogResult.done = 0;
+    DialogResult.result = kNoDialogResult;
+    return result;
+}

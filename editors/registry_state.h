@@ -91,3 +91,6 @@ RegistryServices& GetRegistryServices();
 const char* WorkingNameText();
 // A registered officer's age in the registry's year 184.
 int RegistryAge(int officer);
+
+// Waits for the open window's result and clears it for the next wait.
+int TakeDialogResult();

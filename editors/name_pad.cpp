@@ -17,6 +17,7 @@
 #include "ui/dialog_result.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
+#include "ui/message_kana.h"
 
 namespace {
 
@@ -73,6 +74,28 @@ std::array<ReadingGroup, kReadingGroups> BuildReadingGroups() {
 }
 
 bool IsFullWidthMode(int mode) { return mode != PadOfficerReading; }
+
+// The half-width kana (with a voicing mark when it takes one) of a typed
+// full-width kana, katakana or hiragana; 0 bytes for any other code.
+int NarrowKana(uint16_t code, uint8_t out[2]) {
+    if (code == 0x8140) {
+        out[0] = ' ';
+        return 1;
+    }
+    for (int kana = 0xA6; kana <= 0xDF; ++kana) {
+        for (bool katakana : {true, false}) {
+            for (uint8_t mark : {uint8_t{0}, uint8_t{0xDE}, uint8_t{0xDF}}) {
+                const KanaCode wide = WidenKana(static_cast<uint8_t>(kana), mark, katakana);
+                if (mark != 0 && !wide.usedMark) continue;
+                if ((wide.lead << 8 | wide.trail) != code) continue;
+                out[0] = static_cast<uint8_t>(kana);
+                out[1] = mark;
+                return mark != 0 ? 2 : 1;
+            }
+        }
+    }
+    return 0;
+}
 
 // The pad the entries run; one at a time.
 NamePad ThePad;
@@ -407,7 +430,14 @@ void NamePad::OnEvent(PanelEvent& event) {
         if (leadByte_ != 0) {
             const uint16_t code = static_cast<uint16_t>(leadByte_ << 8 | (key & 0xFF));
             leadByte_ = 0;
-            if (IsFullWidthMode(mode) && code >= 0x8140 && code <= 0xEFFC) TakeCode(code);
+            if (IsFullWidthMode(mode)) {
+                if (code >= 0x8140 && code <= 0xEFFC) TakeCode(code);
+                return;
+            }
+            // Kana typed full-width go into the reading half-width.
+            uint8_t narrow[2];
+            const int n = NarrowKana(code, narrow);
+            for (int i = 0; i < n; ++i) TakeCode(narrow[i]);
             return;
         }
         switch (key) {

@@ -35,6 +35,9 @@ constexpr int kSavedNotice = 13076, kDeleteQuestion = 13084;
 constexpr uint32_t kAbilityColumns = 0x3C0;
 constexpr uint32_t kEnd = 0xFFFF;
 
+// Where the player last dragged the menu, for the rest of the run.
+Point MenuPlace{0xFFFF, 0};
+
 // The occupied slots in slot order, ended by 0xFFFF.
 std::vector<uint32_t> OccupiedSlots() {
     std::vector<uint32_t> list;
@@ -71,7 +74,8 @@ RegistryMenu::~RegistryMenu() { Close(); }
 
 void RegistryMenu::Start() {
     const Point origin = GameScreenOrigin();
-    CreateModal(kMenuId, origin.x + 200, origin.y + 144, 240, 112);
+    const Point place = MenuPlace.x != 0xFFFF ? MenuPlace : Point(origin.x + 200, origin.y + 144);
+    CreateModal(kMenuId, place.x, place.y, 240, 112);
     struct Spec {
         TextButton* button;
         int id, x, y, w, h;
@@ -145,7 +149,7 @@ void RegistryMenu::OnEvent(PanelEvent& event) {
         r.loaded = 0;
         break;
     default:
-        if (event.id == id) DragWithMouse();
+        if (event.id == id && DragWithMouse()) MenuPlace = position;
         return;
     }
     DialogResult.result = 0;

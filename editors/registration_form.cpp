@@ -46,6 +46,8 @@ constexpr int kFullStreak = 8;
 constexpr int kFormW = 416, kFormH = 192;
 
 RegistrationForm* OpenForm = nullptr;
+// Where the player last dragged the form, for the rest of the run.
+Point FormPlace{0xFFFF, 0};
 
 void RedrawOpenFormNames() {
     if (OpenForm != nullptr) OpenForm->DrawNames();
@@ -255,7 +257,8 @@ RegistrationForm::~RegistrationForm() { Close(); }
 
 void RegistrationForm::Start() {
     const Point origin = GameScreenOrigin();
-    CreateModal(kFormId, origin.x + 112, origin.y + 104, kFormW, kFormH);
+    const Point place = FormPlace.x != 0xFFFF ? FormPlace : Point(origin.x + 112, origin.y + 104);
+    CreateModal(kFormId, place.x, place.y, kFormW, kFormH);
     struct Spec {
         TextButton* button;
         int id, x, y, w;
@@ -480,7 +483,7 @@ void RegistrationForm::OnEvent(PanelEvent& event) {
         RunArrow(arrow);
         return;
     }
-    if (event.id == id) DragWithMouse();
+    if (event.id == id && DragWithMouse()) FormPlace = position;
 }
 
 int RunFormWindow() {

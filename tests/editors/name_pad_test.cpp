@@ -107,3 +107,23 @@ TEST_F(NamePadTest, OkWithAnEmptyNameIsRefusedAndCancelGoesBackToTheCommittedTex
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegistryTest, ATypedNameAndReadingTakeTheKeyboardsCharactersAndKanaTypedFullWidthAreNarrowed) {
+    // A name typed, one character taken back; a reading typed in hiragana
+    // and katakana with voiced kana, which the reading keeps half-width.
+    Script("wait 300\ntext 蒼天雲\nkey Backspace\nkey Enter\nwait 300\ntext ぞうゲン\nwait 100\nkey Enter\n");
+    ASSERT_EQ(EnterOfficerName(), 1);
+    EXPECT_EQ(NameEntry().name[0], 0x9193);
+    EXPECT_EQ(NameEntry().name[1], 0x9356);
+    EXPECT_EQ(NameEntry().name[2], 0);
+    ASSERT_EQ(EnterOfficerReading(), 1);
+    const uint8_t expected[10] = {0xBF, 0xDE, 0xB3, 0xB9, 0xDE, 0xDD, ' ', ' ', ' ', ' '};
+    EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), NameEntry().reading));
+    EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), NameEntry().committedReading)) << "committed with the reading";
+    EXPECT_EQ(NameEntry().committedName[1], 0x9356);
+    EXPECT_TRUE(ScriptDone());
+}
+
+}  // namespace

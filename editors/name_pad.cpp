@@ -203,6 +203,13 @@ void NamePad::PaintContents() {
     DrawText();
 }
 
+void NamePad::DrawCode(int x, int y, uint16_t code, int colour) {
+    uint8_t glyph[kFullGlyphBytes];
+    GetGlyph(code < 0x8100 || code > 0xEFFF ? 0x2121 : SjisToJis(code), glyph);
+    EmboldenGlyph(glyph, false);
+    canvas.PutMonoBitmap(x, y, 16, 16, kCanvasTextTransparent << 8 | colour, glyph);
+}
+
 void NamePad::DrawGroupButtons(int pressedGroup) {
     canvas.Select();
     for (int g = 0; g < kReadingGroups; ++g) {
@@ -225,8 +232,7 @@ void NamePad::DrawGrid() {
     const int count = ReadingGroupCount(group);
     for (int i = 0; i < kPadCells && page * kPadCells + i < count; ++i) {
         const uint16_t code = codes[static_cast<size_t>(groupStart[group] + page * kPadCells + i)];
-        const char text[3] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), '\0'};
-        canvas.PutTextAt(372 + kCell * (i % kColumns), 68 + kCell * (i / kColumns), text);
+        DrawCode(372 + kCell * (i % kColumns), 68 + kCell * (i / kColumns), code, 11);
     }
     canvas.SetDialogText();
     char number[8];
@@ -247,11 +253,7 @@ void NamePad::DrawText() {
     const int positions = mode == PadItemName ? 6 : 4;
     canvas.FillBackground(nameX, 72, 16 * 6 + 8, 46, kPanelColour, kPanelBackground, 0);
     for (int i = 0; i < positions; ++i) {
-        uint8_t glyph[kFullGlyphBytes];
-        const uint16_t code = entry.name[i];
-        GetGlyph(code < 0x8100 || code > 0xEFFF ? 0x2121 : SjisToJis(code), glyph);
-        EmboldenGlyph(glyph, false);
-        canvas.PutMonoBitmap(nameX + 16 * i, 96, 16, 16, kCanvasTextTransparent << 8 | 15, glyph);
+        DrawCode(nameX + 16 * i, 96, entry.name[i], 15);
     }
     if (mode != PadItemName) {
         for (int i = 0; i < 10 && entry.reading[i] != 0; ++i) {

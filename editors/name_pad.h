@@ -80,6 +80,9 @@ public:
 
 private:
     void DrawGrid();
+    // A full-width character from its code, thickened; codes outside the
+    // character set (and 0) as the full-width space.
+    void DrawCode(int x, int y, uint16_t code, int colour);
     void DrawGroupButtons(int pressedGroup);
     void DrawText();
     void DrawHover(int cell, int colour);

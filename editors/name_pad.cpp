@@ -421,9 +421,9 @@ int NamePad::OnRightClick(PanelEvent&) {
 
 int NamePad::OnKey(PanelEvent& event) {
     // Typed characters arrive byte by byte, as the host turned them into
-    // Shift-JIS; the pad takes them all.
-    (void)event;
-    return 1;
+    // Shift-JIS; the pad takes them and its page keys, and leaves the rest
+    // (the help key among them) to the game.
+    return event.id < 0x100 || event.id == KeyPageUp || event.id == KeyPageDown || leadByte_ != 0 ? 1 : 0;
 }
 
 void NamePad::OnEvent(PanelEvent& event) {

@@ -64,8 +64,8 @@ int AskAge(bool mustAnswer) {
 
 void SetFemale(int female) {
     FormValues().female = female;
-    uint16_t& traits = Registry().workProfile.traits;
-    traits = static_cast<uint16_t>((traits & ~0x4000) | (female ? 0x4000 : 0));
+    OfficerProfile& profile = Registry().workProfile;
+    profile.traits = static_cast<uint16_t>((profile.traits & ~0x4000) | (female ? 0x4000 : 0));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(KinDialogues, RefusingTheBreakKeepsTheLinksAndAcceptingItCutsTheWholeOldF
     Script("wait 100\nkey Enter\n");
     EXPECT_EQ(ConfirmKinBreak(), 1);
     EXPECT_EQ(Registry().workProfile.kin, 0);
-    EXPECT_EQ(Registry().workProfile.parent, 0xFFFF);
+    EXPECT_EQ(int{Registry().workProfile.parent}, 0xFFFF);
     EXPECT_EQ(Kin().parentSlot, kNoSlot);
     EXPECT_EQ(Kin().children[0], kNoSlot);
     EXPECT_EQ(Kin().rememberedKin, 104);

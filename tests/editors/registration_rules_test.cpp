@@ -193,3 +193,48 @@ TEST_F(RegistrationRules, DetachingMakesANewFamilyOrNoneAndNoGroupOutlivesItsLin
 }
 
 }  // namespace
+
+namespace {
+
+int PlannedFor = 0;
+
+TEST_F(RegistrationRules, OnlyAReRollGivesNewFormationsAndATacticPlanAndOnlyANewOfficerIsCounted) {
+    GetRegistryServices().planTactics = [](int officer, int, int) { PlannedFor = officer; };
+    PlannedFor = 0;
+    Register(293, 30);
+    SetOfficerFormations(293, 0x0106);
+    RegistryState& r = Registry();
+    r.editedSlot = 293;
+    r.work = GetOfficerStateRecord(293);
+    r.workProfile = GetOfficerProfileRecord(293);
+    r.count = 1;
+    RegistrationValues& v = FormValues();
+    v.age = 30;
+    v.face = GetOfficerPerson(293);
+    const int abilities[5] = {71, 62, 53, 44, 0};
+    std::copy(std::begin(abilities), std::end(abilities), v.abilities);
+    ASSERT_EQ(RegisterOfficer(), 1);
+    EXPECT_EQ(GetOfficerFormations(293), 0x0106) << "a change without a re-roll keeps them";
+    EXPECT_EQ(PlannedFor, 0);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(GetOfficerBaseWar(293), 71);
+    EXPECT_EQ(GetOfficerBaseCharm(293), 44);
+    EXPECT_EQ(GetOfficerStatus(293), OfficerGeneral);
+    EXPECT_EQ(GetOfficerStateRecord(293).posts & PostMask, PostSpecial);
+    EXPECT_EQ(r.modified, 1);
+
+    v.regenerate = 1;
+    r.newOfficer = 1;
+    r.editedSlot = 294;
+    v.face = 640;
+    ASSERT_EQ(RegisterOfficer(), 1);
+    EXPECT_EQ(PlannedFor, 294);
+    EXPECT_EQ(GetOfficerFormations(294) & 1, 1);
+    EXPECT_EQ(std::popcount(static_cast<unsigned>(GetOfficerFormations(294) & 0x0FFE)), 2);
+    EXPECT_EQ(GetOfficerPerson(294), 640);
+    EXPECT_EQ(GetOfficerBirthYear(294), 54);
+    EXPECT_EQ(r.count, 2) << "the new officer is counted once";
+    GetRegistryServices().planTactics = nullptr;
+}
+
+}  // namespace

@@ -7,12 +7,16 @@
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/formation.h"
-#include "events/training_episodes.h"
 #include "commands/main_command_table.h"
 #include "data/march_estimates.h"
+#include "editors/officer_registry.h"
+#include "editors/registry_state.h"
+#include "events/training_episodes.h"
 #include "game/command_services.h"
 #include "game/startup.h"
+#include "game/random_skills.h"
 #include "game/system_menu.h"
+#include "game/title_screen.h"
 #include "media/mci_notify.h"
 #include "media/movie.h"
 #include "screens/battle_texts.h"
@@ -23,6 +27,13 @@ host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
 
 namespace {
+
+// A registered officer's tactic plan: by his war and intelligence, with
+// the tactics his experience already reaches.
+void PlanRegisteredOfficerTactics(int officer, int war, int intelligence) {
+    AssignSkillsForAbilities(officer, war, intelligence);
+    CatchUpTactics(officer);
+}
 
 void ShowAbout() {
     host::AboutBox box;
@@ -50,6 +61,11 @@ int WinMain() {
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);
+    // The start menu's officer registry.
+    StartMenuTools tools;
+    tools.runOfficerRegistry = RunOfficerRegistry;
+    SetStartMenuTools(tools);
+    GetRegistryServices().planTactics = PlanRegisteredOfficerTactics;
     SetCloseCallback(ConfirmQuit);
     StartGame();
 }

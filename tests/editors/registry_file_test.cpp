@@ -103,10 +103,14 @@ TEST_F(RegistryFileTest, ASaveCutShortAtAnyStepLeavesTheOldFileOrTheWholeNewOne)
         WriteAll("NBDATA.Q7", old);
         failing = step;
         host::SetReplaceFaultHook([](host::ReplaceStep s) { return s == failing; });
-        EXPECT_EQ(SaveCustomOfficers(), 0) << static_cast<int>(step);
-        const std::vector<uint8_t> now = ReadAll("NBDATA.Q7");
-        if (step == host::ReplaceStep::SyncFolder) EXPECT_EQ(now, fresh) << "renamed in place, whole";
-        else EXPECT_EQ(now, old) << static_cast<int>(step);
+        if (step == host::ReplaceStep::SyncFolder) {
+            // The new file is in place once renamed: the save is done.
+            EXPECT_EQ(SaveCustomOfficers(), 1);
+            EXPECT_EQ(ReadAll("NBDATA.Q7"), fresh) << "renamed in place, whole";
+        } else {
+            EXPECT_EQ(SaveCustomOfficers(), 0) << static_cast<int>(step);
+            EXPECT_EQ(ReadAll("NBDATA.Q7"), old) << static_cast<int>(step);
+        }
         int files = 0;
         for (const auto& entry : fs::directory_iterator(".")) files += entry.path().filename().string().rfind("NBDATA.Q7", 0) == 0;
         EXPECT_EQ(files, 1) << "no temporary file is left";

@@ -22,16 +22,7 @@ key_closes() {
   done
 }
 
-step "the month's first words put away"
-sleep 3
-words=0
-while game_pixel_is 140 300 002060 || game_pixel_is 140 180 002060; do
-  words=$((words + 1))
-  [ "$words" -gt 10 ] && fail "the month's words did not go"
-  xdotool windowfocus --sync "$window" key Return
-  sleep 1
-done
-within game_pixel_is 570 160 908040 || fail "the command panel did not wait for a command"
+. "$(dirname "$PLAY_STEPS")/first_month_ready.sh"
 
 step "the system group: its bar, and its third button loads"
 click_until 544 164 322 112 B03000 || fail "the system group's bar was not shown"

@@ -29,6 +29,7 @@
 #include "screens/command_panel.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
+#include "screens/map_picker.h"
 #include "screens/officer_detail_window.h"
 #include "screens/officer_table.h"
 #include "ui/message_box.h"
@@ -40,6 +41,8 @@ int QuittingFlag = 0;
 namespace {
 
 constexpr int kMainWinBytes = MainWinMemSize;
+// What a screen that is not built yet says (the start menu's tools too).
+constexpr int kNotBuiltNotice = 13013;
 
 void QuitOnOutOfMemory() { QuitGame(1); }
 
@@ -75,6 +78,9 @@ void RegisterGameHooks() {
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;
     SetCommandPanelServices(panel);
+    // The formation chart is not built yet: its button on the information
+    // menu says so, as the start menu's missing tools do.
+    SetFormationChooser([](int) { ShowMessage(FormatMessage(kNotBuiltNotice), 0xFFFF, 0xFFFF); });
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 # Steps of the first month in the real window (sourced by window_under_xvfb.sh
 # with PLAY_STEPS, after TITLE_RULERS): the system group's bar and its load
 # item, the information menu's side button of all officers, a drag of the
-# long list's thumb and of its size grip, and Escape on the message box, the
-# list and the menu.
+# long list's thumb and of its size grip, the formations' button's notice,
+# and Escape on the message boxes, the list and the menu.
 # The colours: the command panel under its rest button 908040, the speech
 # windows' frame 002060, the system bar's frame B03000, the map menu's side
 # buttons 104070 (the panel's black box 000000 without them), the list's
 # ground 002060, the list's thumb B07040 and its track 202010, the load's
-# box 002060.
+# box and the notice 002060.
 
 # Presses the key until the pixel (x, y) no longer shows the colour of the
 # window it closes (at most 5 times, 3 s apart): a key that comes before its
@@ -63,5 +63,10 @@ within game_pixel_is 200 130 002060 || fail "the list did not stay open at its n
 
 step "Escape closes the list, then the menu"
 key_closes Escape 200 130 002060 || fail "Escape did not close the list"
+
+step "the formations' side button tells that its chart is not there yet"
+click_until 476 202 300 236 002060 || fail "the formations' button said nothing"
+key_closes Escape 300 236 002060 || fail "Escape did not put the notice away"
+within game_pixel_is 470 70 104070 || fail "the information menu did not stay after the notice"
 key_closes Escape 470 70 104070 || fail "Escape did not close the information menu"
 within game_pixel_is 570 160 908040 || fail "the command panel did not come back after the menu"

@@ -182,9 +182,12 @@ TEST_F(InfoWindows, EscapeClosesWhatARightClickCloses) {
     };
     for (size_t i = 0; i < std::size(shows); ++i) {
         SCOPED_TRACE(i);
-        Script("wait 50\nkey Escape\n");
+        // The right click at the end only keeps a window that Escape left
+        // open from waiting for ever: the window must close before it.
+        Script("wait 50\nkey Escape\nwait 500\nclick 5 5 right\n");
         shows[i]();
         EXPECT_EQ(GamePanelManager.top, nullptr);
+        EXPECT_FALSE(host::headless::ScriptFinished()) << "closed by the right click, not by Escape";
     }
     OfficerDetailWindow window;
     window.Create(lubu, OfficerDetailCaptive);

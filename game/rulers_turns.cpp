@@ -219,6 +219,8 @@ void RunPlayerCommandLoop() {
         if (result == kNoCommandResult) {
             if (minimised) {
                 if (GamePanelManager.IsOpen(&ResidentCornerPanel)) ResidentCornerPanel.Close();
+                // The strip drawn while the panel was folded goes with it.
+                WipeInfoPanel();
                 OpenCommandPanel();
             } else {
                 MinimizeCommandPanel();

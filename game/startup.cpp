@@ -34,6 +34,7 @@
 #include "screens/formation_window.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
+#include "screens/map_picker.h"
 #include "screens/officer_detail_window.h"
 #include "screens/officer_table.h"
 #include "ui/message_box.h"

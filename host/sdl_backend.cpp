@@ -193,6 +193,13 @@ public:
 
     void GetCursorPosition(int& x, int& y) override {
         PresentIfDue();
+        // Over the window (or held there since a press) the pointer is where
+        // its last motion put it: the global state of some displays is only
+        // read anew at certain events, and a drag would see it stand still.
+        if (window_ && pointerSeen_ && SDL_GetMouseFocus() == window_) {
+            ToGame(pointerX_, pointerY_, x, y);
+            return;
+        }
         int gx = 0, gy = 0, wx = 0, wy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
         if (window_) SDL_GetWindowPosition(window_, &wx, &wy);
@@ -325,6 +332,12 @@ private:
         int winW = ContentWidth(), winH = ContentHeight();
         if (window_) SDL_GetWindowSize(window_, &winW, &winH);
         WindowToContentPixel(winW, winH, TheFrame().width, TheFrame().height, wx, wy, cx, cy);
+    }
+
+    void NotePointer(int wx, int wy) {
+        pointerX_ = wx;
+        pointerY_ = wy;
+        pointerSeen_ = true;
     }
 
     void ToGame(int wx, int wy, int& gx, int& gy) {
@@ -484,6 +497,7 @@ private:
             break;
         }
         case SDL_MOUSEMOTION: {
+            NotePointer(event.motion.x, event.motion.y);
             int cx, cy;
             ToContent(event.motion.x, event.motion.y, cx, cy);
             menu_.Hover(cx, cy);
@@ -494,6 +508,7 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            NotePointer(event.button.x, event.button.y);
             int cx, cy;
             ToContent(event.button.x, event.button.y, cx, cy);
             int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
@@ -577,6 +592,8 @@ private:
     FramePacer pacer_{PresentInterval};
     int idlePolls_ = 0;
     int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
+    int pointerX_ = 0, pointerY_ = 0;  // window pixels of the last motion or press
+    bool pointerSeen_ = false;
     MenuStrip menu_;
     std::map<int, SDL_Cursor*> cursors_;
     std::unique_ptr<AudioOutput> audio_ = MakeSdlAudioOutput();

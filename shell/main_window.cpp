@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "baselib/named_blocks.h"
 #include "baselib/platform.h"
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
@@ -22,6 +23,7 @@
 #include "screens/battle_texts.h"
 #include "screens/map_panels.h"
 #include "shell/app_texts.h"
+#include "ui/help_window.h"
 
 host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
@@ -34,6 +36,9 @@ void PlanRegisteredOfficerTactics(int officer, int war, int intelligence) {
     AssignSkillsForAbilities(officer, war, intelligence);
     CatchUpTactics(officer);
 }
+// The game's windows can open: its memory blocks are there, no film plays
+// and the game is not ending.
+bool GameScreensUp() { return WindowMem.IsAllocated() && MoviePlayingFlag == 0 && QuittingFlag == 0; }
 
 void ShowAbout() {
     host::AboutBox box;
@@ -152,11 +157,17 @@ intptr_t MainWindowProc(const host::Message& message) {
 intptr_t HandleMenuCommand(uintptr_t command) {
     switch (command) {
     case MenuQuit: host::PostMessage(host::Message{host::MessageId::Close, 0, 0}); break;
-    case MenuHelpTopics: host::RequestHelp(host::HelpCommand::Finder, HelpFile, 0); break;
-    case MenuAbout: ShowAbout(); break;
-    case MenuContextHelp:
-        host::RequestHelp(host::HelpCommand::Context, HelpFile, static_cast<uint32_t>(CurrentHelpContext()));
+    case MenuHelpTopics:
+        // The game's own help once its screens are up; the host's viewer
+        // otherwise (or when the data folder holds no help).
+        if (!GameScreensUp() || !ShowHelpTopicSearch()) host::RequestHelp(host::HelpCommand::Finder, HelpFile, 0);
         break;
+    case MenuAbout: ShowAbout(); break;
+    case MenuContextHelp: {
+        const auto context = static_cast<uint32_t>(CurrentHelpContext());
+        if (!GameScreensUp() || !ShowHelpTopic(context)) host::RequestHelp(host::HelpCommand::Context, HelpFile, context);
+        break;
+    }
     default: break;
     }
     return 0;

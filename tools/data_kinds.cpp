@@ -7,6 +7,7 @@
 #include "tools/command_animation_builders.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/face_file_builder.h"
+#include "tools/help_file_writer.h"
 #include "tools/indexed_archive_writer.h"
 #include "tools/interface_picture_builder.h"
 #include "tools/item_file_builder.h"
@@ -88,6 +89,7 @@ const DataKind Kinds[] = {
     {"useritems", BuildUserItemData},
     {"imdata", BuildImData},
     {"message", BuildMessageFile},
+    {"help", BuildHelpFile},
     {"animsprites", BuildAnimSprites},
     {"animplaces", BuildAnimBackgrounds},
     {"animscenes", BuildAnimScenes},

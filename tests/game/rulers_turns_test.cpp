@@ -15,6 +15,7 @@
 #include "media/input_waits.h"
 #include "screens/corner_panel.h"
 #include "screens/strategic_map.h"
+#include "screens/info_panel.h"
 #include "game_fixture.h"
 
 namespace {
@@ -149,11 +150,17 @@ TEST_F(RulersTurns, ADeclinedRestKeepsTheTurnAndTheMinimisedPanelComesBack) {
     SetTurnOrder({1});
     SetMonth(5);
     Waits().clear();
+    // Each wait notes what stands on the map: the command panel, the
+    // corner panel, and the info panel's strip when its pixels are shown
+    // (drawn on the bare map while the panel is folded, gone once it is back).
+    InfoPanelShown = false;
     GetMonthSteps().showInfoPanel = [](int part) {
         if (part != 3) return;
-        Waits().push_back(GamePanelManager.IsOpen(&ResidentCommandPanel) ? "panel"
-                          : GamePanelManager.IsOpen(&ResidentCornerPanel) ? "corner"
-                                                                          : "none");
+        Waits().push_back(std::string(GamePanelManager.IsOpen(&ResidentCommandPanel)  ? "panel"
+                                      : GamePanelManager.IsOpen(&ResidentCornerPanel) ? "corner"
+                                                                                      : "none") +
+                          (InfoPanelShown ? " strip" : ""));
+        ShowInfoPanel(part);
     };
     const Point panel = ResidentCommandPanel.position;
     const std::string rest = std::to_string(panel.x + 244) + " " + std::to_string(panel.y + 132);
@@ -167,6 +174,7 @@ TEST_F(RulersTurns, ADeclinedRestKeepsTheTurnAndTheMinimisedPanelComesBack) {
     EXPECT_TRUE(host::headless::ScriptFinished());
     const std::vector<std::string> expected = {"panel", "panel", "corner", "panel"};
     EXPECT_EQ(Waits(), expected);
+    EXPECT_FALSE(InfoPanelShown);
     EXPECT_FALSE(GamePanelManager.IsOpen(&ResidentCommandPanel)) << "the panel closes as the turn ends";
 }
 

@@ -244,6 +244,12 @@ if [ -n "$FORMATIONS" ]; then
   step "back on the map"
 fi
 
+# With PLAY_STEPS (after TITLE_RULERS) the steps of that file are played in
+# the first month, with the functions above.
+if [ -n "$PLAY_STEPS" ]; then
+  . "$PLAY_STEPS"
+fi
+
 # With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:
 # once the opening film has ended and the list shows (up to 60 s), its first
 # line, 640 x 480, is clicked until the list's frame is gone.

@@ -191,10 +191,18 @@ if [ -n "$TITLE_RULERS" ]; then
     game_click 308 147
     sleep 3
   done
+  # The turn opens on the first person's seat, wherever the shuffled order
+  # puts him: the map (C9B883 at its corner where the seat lies inland),
+  # the month's first words (their frame 002060) or the command panel
+  # (908040 under its rest button) show it has come. The month start may
+  # ask the player first (a free officer offering his service): a box that
+  # keeps them away for 12 s is answered with Enter, yes.
   tries=0
-  until game_pixel_is 1 1 C9B883; do
+  until game_pixel_is 1 1 C9B883 || game_pixel_is 570 160 908040 ||
+        game_pixel_is 140 300 002060 || game_pixel_is 140 180 002060; do
     tries=$((tries + 1))
     [ "$tries" -gt 600 ] && fail "the first month's map was not shown"
+    [ $((tries % 120)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
     sleep 0.1
   done
   step "the first month"

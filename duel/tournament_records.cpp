@@ -6,6 +6,7 @@
 
 #include "baselib/file.h"
 #include "data/record_io.h"
+#include "duel/tournament_entrants.h"
 #include "media/indexed_format.h"
 #include "host/host.h"
 #include "ui/message_box.h"
@@ -152,3 +153,26 @@ int ClearTournamentRecords() {
     return 1;
 }
 
+
+std::vector<int> SortOfficersByCriterion(int criterion) {
+    ClearEntrantTable();
+    std::vector<int> officers = ListPresentOfficers(false);
+    const auto key = [criterion](int o) {
+        const int v = RecordCriterionValue(o, criterion);
+        return v == kNoRate ? 0 : v;
+    };
+    std::stable_sort(officers.begin(), officers.end(), [&](int x, int y) { return key(x) > key(y); });
+    return officers;
+}
+
+std::vector<TopTenLine> TopTenLines(int criterion) {
+    std::vector<TopTenLine> lines;
+    for (int o : SortOfficersByCriterion(criterion)) {
+        const int v = RecordCriterionValue(o, criterion);
+        if (v == 0 || v == kNoRate || lines.size() == 10) break;
+        const int position = static_cast<int>(lines.size()) + 1;
+        const int rank = !lines.empty() && lines.back().value == v ? lines.back().rank : position;
+        lines.push_back({o, rank, v});
+    }
+    return lines;
+}

@@ -10,10 +10,12 @@
 //   GetTournamentRecord, the getters, setters and adders,
 //   TournamentWinRate, WinRateText, FormatWinRate, RecordCriterionValue,
 //   TournamentRank, RecordCriterionName, RecordCriterionUnit,
-//   ClearTournamentRecords, ResetTournamentRecords
+//   ClearTournamentRecords, ResetTournamentRecords, SortOfficersByCriterion,
+//   TopTenLine, TopTenLines
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/canvas.h"
 
@@ -81,3 +83,14 @@ int TournamentRank(int officer, int criterion);
 
 // Asks first; 1 when the table was emptied (the caller saves).
 int ClearTournamentRecords();
+
+// The present officers (see ListPresentOfficers), greatest value first; a
+// value of 0xFFFF counts as 0; equal values keep their number order.
+std::vector<int> SortOfficersByCriterion(int criterion);
+
+// A line of the top ten: equal values share the rank of the first of them.
+struct TopTenLine {
+    int officer, rank, value;
+};
+// At most ten lines, ending before the first value of 0 or 0xFFFF.
+std::vector<TopTenLine> TopTenLines(int criterion);

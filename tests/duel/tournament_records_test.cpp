@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/officer_table.h"
 #include "duel/tournament_records.h"
 #include "host/host.h"
 #include "host/headless.h"
@@ -75,6 +76,30 @@ TEST_F(TournamentRecordsTest, EqualValuesShareARankAndNothingAtAllIsUnranked) {
     // Officers past the mode's count do not count.
     SetTournamentWins(301, 50);
     EXPECT_EQ(TournamentRank(3, CriterionWins), 1);
+}
+
+TEST_F(TournamentRecordsTest, TheTopTenSharesRanksAndStopsAtTheFirstZero) {
+    Load(1);
+    TournamentOfficerCount = 30;
+    for (int o = 1; o <= 30; ++o) SetOfficerStatus(o, OfficerGeneral), SetOfficerVigour(o, 100);
+    SetTournamentWins(4, 5);
+    SetTournamentWins(2, 5);
+    SetTournamentWins(9, 7);
+    SetTournamentWins(3, 1);
+    SetOfficerStatus(3, OfficerDead);
+    const std::vector<TopTenLine> lines = TopTenLines(CriterionWins);
+    ASSERT_EQ(lines.size(), 3u) << "the absent and those without wins are left out";
+    EXPECT_EQ(lines[0].officer, 9);
+    EXPECT_EQ(lines[0].rank, 1);
+    EXPECT_EQ(lines[1].officer, 2) << "equal values keep their number order";
+    EXPECT_EQ(lines[1].rank, 2);
+    EXPECT_EQ(lines[2].officer, 4);
+    EXPECT_EQ(lines[2].rank, 2);
+    EXPECT_EQ(TournamentRank(4, CriterionWins), 2) << "as his card shows it";
+    // Rates: no bouts counts as 0 and ends the list; eleven with wins give ten lines.
+    for (int o = 10; o <= 20; ++o) SetTournamentWins(o, 1);
+    EXPECT_EQ(TopTenLines(CriterionWinRate).size(), 10u);
+    EXPECT_TRUE(TopTenLines(CriterionLosses).empty());
 }
 
 TEST_F(TournamentRecordsTest, OutOfRangeOfficersShareTheLastRecordAndCountsStopAtTheCap) {

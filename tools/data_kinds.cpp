@@ -19,6 +19,7 @@
 #include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
+#include "tools/tournament_builders.h"
 #include "tools/unification_picture_builder.h"
 #include "tools/user_glyph_builder.h"
 
@@ -101,6 +102,8 @@ const DataKind Kinds[] = {
     {"hanime", BuildHAnime},
     {"duelsprites", BuildDuelSprites},
     {"duelarena", BuildDuelArena},
+    {"tournamentpictures", BuildTournamentPictures},
+    {"eventbracket", BuildEventBracket},
 };
 
 }  // namespace

@@ -24,18 +24,6 @@ constexpr int PanelBottom = 152;
 
 int RoadY(int x) { return 459 - x / 2; }
 
-// A lacquered band: ink with an orange rim and a meander of dark teal.
-void Lacquer(Picture& p, int x0, int y0, int w, int h) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const int lx = x - x0, ly = y - y0;
-            int c = Ink;
-            if (lx == 0 || ly == 0 || lx == w - 1 || ly == h - 1) c = Earth;
-            else if (lx == 2 || ly == 2 || lx == w - 3 || ly == h - 3) c = Orange;
-            else if (((lx / 4 + ly / 4) % 4 == 0) && (lx % 4 == 0 || ly % 4 == 0)) c = DarkTeal;
-            p.Set(x, y, static_cast<uint8_t>(c));
-        }
-}
 
 void Banner(Brush& b, int x, int foot, int colour) {
     b.Line(x, foot - 40, x, foot, Ink, 1);
@@ -53,7 +41,7 @@ Picture PaintArena(bool tournament) {
     Picture p(640, 400, 0);
     Brush b(p);
     // The panel of faces and bars.
-    Lacquer(p, 0, 0, 640, PanelBottom);
+    PaintLacquer(p, 0, 0, 640, PanelBottom);
     for (int x = 44; x < 596; ++x) p.Set(x, 134, Earth), p.Set(x, 143, Earth);
     // The sky and the far hills.
     for (int y = PanelBottom; y < 200; ++y)
@@ -116,18 +104,7 @@ Picture PaintArena(bool tournament) {
     return p;
 }
 
-Picture Cut(const Picture& whole, int x0, int y0, int w, int h) {
-    Picture p(w, h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.Set(x, y, whole.At(x0 + x, y0 + y));
-    return p;
-}
 
-Picture Band(int w, int h) {
-    Picture p(w, h, 0);
-    Lacquer(p, 0, 0, w, h);
-    return p;
-}
 
 }  // namespace
 
@@ -137,10 +114,10 @@ bool BuildDuelArena(const DataKindInput& input, std::vector<uint8_t>& file, std:
         return false;
     }
     const Picture field = PaintArena(false), ground = PaintArena(true);
+    const Picture side = LacqueredBand(80, 296), wide = LacqueredBand(640, 56), strip = LacqueredBand(640, 40);
     const Picture pieces[] = {
-        Band(80, 296), Band(80, 296), Band(80, 296), Band(80, 296), Band(640, 56), Band(640, 40),
-        Cut(field, 0, 0, 320, 400), Cut(field, 320, 0, 320, 400), Band(640, 40), Band(640, 56),
-        Cut(ground, 8, 160, 624, 116), Cut(ground, 8, 276, 624, 116),
+        side, side, side, side, wide, strip, CutPicture(field, 0, 0, 320, 400), CutPicture(field, 320, 0, 320, 400),
+        strip, wide, CutPicture(ground, 8, 160, 624, 116), CutPicture(ground, 8, 276, 624, 116),
     };
     file.clear();
     for (size_t i = 0; i < std::size(pieces); ++i) {

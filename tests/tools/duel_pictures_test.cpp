@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tools/data_file_output.h"
+#include "tests/tools/planar_probe.h"
 #include "tools/data_kinds.h"
 #include "tools/duel_builders.h"
 
@@ -15,25 +16,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Build(const char* kind, const char* name) {
-    const DataKind* k = FindDataKind(kind);
-    EXPECT_NE(k, nullptr);
-    DataKindInput input;
-    input.outputName = name;
-    input.previewFolder = std::filesystem::temp_directory_path() / "osk_duel_preview";
-    Bytes file;
-    std::string error;
-    EXPECT_TRUE(k && k->build(input, file, error)) << error;
-    return file;
-}
 
-int Pixel(const uint8_t* picture, int width, int x, int y) {
-    const uint8_t* group = picture + (y * (width / 8) + x / 8) * 4;
-    int c = 0;
-    for (int plane = 0; plane < 4; ++plane)
-        if (group[plane] & (0x80 >> (x & 7))) c |= 1 << plane;
-    return c;
-}
 
 struct Bounds {
     int left = 64, top = 56, right = -1, bottom = -1, ink = 0;
@@ -43,7 +26,7 @@ Bounds FrameBounds(const Bytes& set, int frame) {
     Bounds b;
     for (int y = 0; y < 56; ++y)
         for (int x = 0; x < 64; ++x) {
-            const int c = Pixel(set.data() + frame * kDuelFrameBytes, 64, x, y);
+            const int c = PlanarPixel(set.data() + frame * kDuelFrameBytes, 64, x, y);
             if (c == 0) continue;
             b.left = std::min(b.left, x), b.right = std::max(b.right, x);
             b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
@@ -53,10 +36,10 @@ Bounds FrameBounds(const Bytes& set, int frame) {
 }
 
 TEST(DuelPictures, TheSpriteSetsAreTheSameFighterTurnedAbout) {
-    const Bytes right = Build("duelsprites", "IKKI2.Q7"), left = Build("duelsprites", "IKKI1.Q7");
+    const Bytes right = BuildKind("duelsprites", "IKKI2.Q7"), left = BuildKind("duelsprites", "IKKI1.Q7");
     ASSERT_EQ(right.size(), 109536u);
     ASSERT_EQ(left.size(), 109536u);
-    EXPECT_EQ(Build("duelsprites", "IKKI2.Q7"), right);
+    EXPECT_EQ(BuildKind("duelsprites", "IKKI2.Q7"), right);
     Bytes built;
     ASSERT_TRUE(ReadSourceFile(std::filesystem::path(OSK_DATA_DIR) / "IKKI2.Q7", built));
     EXPECT_EQ(built, right);
@@ -69,13 +52,13 @@ TEST(DuelPictures, TheSpriteSetsAreTheSameFighterTurnedAbout) {
     }
     // The projectiles fly towards the opponent: the arrow's head is on the
     // right in the right-facing set.
-    EXPECT_NE(Pixel(right.data() + kDuelArrowAt, 24, 22, 8), 0);
-    EXPECT_NE(Pixel(left.data() + kDuelArrowAt, 24, 1, 8), 0);
-    EXPECT_NE(Pixel(right.data() + kDuelDartAt, 8, 7, 4), 0);
+    EXPECT_NE(PlanarPixel(right.data() + kDuelArrowAt, 24, 22, 8), 0);
+    EXPECT_NE(PlanarPixel(left.data() + kDuelArrowAt, 24, 1, 8), 0);
+    EXPECT_NE(PlanarPixel(right.data() + kDuelDartAt, 8, 7, 4), 0);
 }
 
 TEST(DuelPictures, FramesStandOrLieAsTheScriptsMeanThem) {
-    const Bytes set = Build("duelsprites", "IKKI2.Q7");
+    const Bytes set = BuildKind("duelsprites", "IKKI2.Q7");
     // Lying on the ground: the end of a fall, of a caught or shot fighter.
     for (int frame : {25, 26, 27, 28, 57}) {
         const Bounds b = FrameBounds(set, frame);
@@ -99,9 +82,9 @@ TEST(DuelPictures, FramesStandOrLieAsTheScriptsMeanThem) {
 }
 
 TEST(DuelPictures, TheArenaHasItsPiecesAndARoadUnderTheFighters) {
-    const Bytes arena = Build("duelarena", "IKKIHAI.Q7");
+    const Bytes arena = BuildKind("duelarena", "IKKIHAI.Q7");
     ASSERT_EQ(arena.size(), static_cast<size_t>(kDuelArenaBytes));
-    EXPECT_EQ(Build("duelarena", "IKKIHAI.Q7"), arena);
+    EXPECT_EQ(BuildKind("duelarena", "IKKIHAI.Q7"), arena);
     int last = 0;
     for (const DuelArenaPiece& p : kDuelArenaPieces) {
         EXPECT_EQ(p.offset, last);
@@ -113,7 +96,7 @@ TEST(DuelPictures, TheArenaHasItsPiecesAndARoadUnderTheFighters) {
     for (int x = 16; x <= 320; x += 8) {
         const int cx = 120 + x + 32, cy = 160 + 168 - x / 2 + 54;
         const uint8_t* half = arena.data() + (cx < 320 ? 78080 : 142080);
-        const int c = Pixel(half, 320, cx % 320, cy);
+        const int c = PlanarPixel(half, 320, cx % 320, cy);
         EXPECT_TRUE(c == 5 || c == 14 || c == 6) << "x " << x << " colour " << c;
     }
 }

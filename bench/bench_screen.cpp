@@ -85,9 +85,10 @@ void PaintManyColours() {
     host::BlitFrame(pixels.data(), kWidth, 0, 0, kWidth, kHeight);
 }
 
-// The conversion a real window makes of the whole 8-bit frame and its
-// palette, as after a change of the palette (every step of a fade); its
-// bytes are those it writes, 4 a pixel, as MemcpyFrameColours copies.
+// The conversion a real window makes of the whole 8-bit frame, as after
+// the menu's pop-up or a movie in the picture: the palette as at the last
+// conversion. Its bytes are those it writes, 4 a pixel, as
+// MemcpyFrameColours copies.
 void ConvertFrameToColours(benchmark::State& state) {
     PaintManyColours();
     std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
@@ -99,6 +100,26 @@ void ConvertFrameToColours(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 BENCHMARK(ConvertFrameToColours);
+
+// The same after a step of a fade: every palette entry changed, so the
+// conversion's colours of pixel pairs are built again first.
+void ConvertFrameAfterFadeStep(benchmark::State& state) {
+    PaintManyColours();
+    std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
+    std::vector<host::Rgb> colours(256);
+    uint8_t step = 0;
+    for (auto _ : state) {
+        step = static_cast<uint8_t>((step + 1) & 63);
+        for (int i = 0; i < 256; ++i)
+            colours[i] = host::Rgb{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), step};
+        host::SetPaletteEntries(0, 256, colours.data());
+        host::detail::ConvertFrameToArgb(host::detail::TheFrame(), argb.data(), kWidth);
+        benchmark::DoNotOptimize(argb.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+BENCHMARK(ConvertFrameAfterFadeStep);
 
 // What a real window's present converts after the game drew a window of
 // 320 x 200 pixels: the blit into the frame, then the 200 rows it changed.

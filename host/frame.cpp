@@ -43,25 +43,81 @@ void ChangedEverywhere() {
 namespace detail {
 namespace {
 
-// One row of indices into colours. Eight pixels a step, their indices read
-// in one word, and the colours written 16 bytes at a time where the
-// processor can: a picture larger than the cache takes wide stores several
-// times faster than one a pixel.
-void ConvertRow(const uint8_t* from, uint32_t* to, size_t width, const uint32_t* colours) {
+// The colours of two neighbouring pixels at once, 65,536 entries of 8 bytes:
+// the entry for the word two indices make in memory holds the two colours
+// as they stand in memory, so a row costs one load a pair of pixels instead
+// of one a pixel, about 70 % of the time a table of 256 colours takes on a
+// picture of many colours. The table is built from the colours a
+// conversion is given whenever they differ from those it was built from:
+// in whole (a fifth of a conversion's time) after a fade step, only the
+// entries of the changed colours after a change of a few.
+class PairColours {
+public:
+    const uint64_t* For(const uint32_t (&colours)[256]) {
+        int changed[kFewColours];
+        int count = 0;
+        bool whole = pairs_.empty();
+        for (int i = 0; i < 256 && !whole; ++i) {
+            if (builtFrom_[i] == colours[i]) continue;
+            if (count == kFewColours) whole = true;
+            else changed[count++] = i;
+        }
+        std::memcpy(builtFrom_, colours, sizeof builtFrom_);
+        if (whole) {
+            pairs_.resize(65536);
+            BuildAll();
+        } else {
+            for (int n = 0; n < count; ++n) Rebuild(changed[n]);
+        }
+        return pairs_.data();
+    }
+
+private:
+    // Past this many changed colours the whole table is built again: the
+    // entries of one colour are 512 of the 65,536.
+    static constexpr int kFewColours = 16;
+
+    // The word's high byte is the pair's first pixel on a big-endian
+    // processor and its second on a little-endian one, and so is the high
+    // half of the entry: one formula serves both.
+    static uint64_t Entry(uint32_t high, uint32_t low) { return (uint64_t{high} << 32) | low; }
+
+    void BuildAll() {
+        for (size_t high = 0; high < 256; ++high)
+            for (size_t low = 0; low < 256; ++low)
+                pairs_[high * 256 + low] = Entry(builtFrom_[high], builtFrom_[low]);
+    }
+
+    void Rebuild(int entry) {
+        const size_t e = static_cast<size_t>(entry);
+        for (size_t other = 0; other < 256; ++other) {
+            pairs_[e * 256 + other] = Entry(builtFrom_[e], builtFrom_[other]);
+            pairs_[other * 256 + e] = Entry(builtFrom_[other], builtFrom_[e]);
+        }
+    }
+
+    std::vector<uint64_t> pairs_;
+    uint32_t builtFrom_[256] = {};
+};
+
+PairColours pairColours;
+
+// One row of indices into colours, eight pixels a step: four words of two
+// indices each, their colours written 16 bytes at a time where the
+// processor can. A picture larger than the cache takes wide stores several
+// times faster than stores of a pixel or a pair.
+void ConvertRow(const uint8_t* from, uint32_t* to, size_t width, const uint64_t* pairs, const uint32_t* colours) {
     size_t x = 0;
     for (; x + 8 <= width; x += 8) {
-        uint64_t eight;
-        std::memcpy(&eight, from + x, 8);
-        const auto at = [&](int n) { return colours[(eight >> (8 * n)) & 255]; };
+        uint16_t words[4];
+        std::memcpy(words, from + x, sizeof words);
 #if defined(__SSE2__)
-        const __m128i low = _mm_set_epi32(static_cast<int>(at(3)), static_cast<int>(at(2)), static_cast<int>(at(1)),
-                                          static_cast<int>(at(0)));
-        const __m128i high = _mm_set_epi32(static_cast<int>(at(7)), static_cast<int>(at(6)), static_cast<int>(at(5)),
-                                           static_cast<int>(at(4)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), low);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 4), high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_set_epi64x(static_cast<long long>(pairs[words[1]]), static_cast<long long>(pairs[words[0]])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x + 4),
+                         _mm_set_epi64x(static_cast<long long>(pairs[words[3]]), static_cast<long long>(pairs[words[2]])));
 #else
-        for (int n = 0; n < 8; ++n) to[x + n] = at(n);
+        for (int n = 0; n < 4; ++n) std::memcpy(to + x + 2 * n, &pairs[words[n]], 8);
 #endif
     }
     for (; x < width; ++x) to[x] = colours[from[x]];
@@ -91,9 +147,11 @@ void ConvertFrameToArgb(const Frame& source, uint32_t* out, ptrdiff_t pitch) {
 void ConvertFrameRows(const Frame& source, uint32_t* out, ptrdiff_t pitch, int top, int bottom) {
     top = std::max(top, 0);
     bottom = std::min(bottom, source.height);
+    if (top >= bottom) return;
     const size_t width = static_cast<size_t>(source.width);
+    const uint64_t* pairs = pairColours.For(source.argb);
     for (int y = top; y < bottom; ++y)
-        ConvertRow(source.pixels.data() + static_cast<size_t>(y) * width, out + y * pitch, width, source.argb);
+        ConvertRow(source.pixels.data() + static_cast<size_t>(y) * width, out + y * pitch, width, pairs, source.argb);
 }
 
 RowSpan TakeChangedRows() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,74 @@ TEST_F(HostServices, OnlyTheChangedRowsAreConvertedAgain) {
         EXPECT_EQ(argb[4 * 9 + x], 0xFF000000u | (uint32_t{colours[x].red} << 16) | 0x2000u | colours[x].blue) << x;
         EXPECT_EQ(argb[3 * 9 + x], 0x12345678u);
         EXPECT_EQ(argb[5 * 9 + x], 0xFF000000u);  // row 5 is black, entry 0
+    }
+}
+
+// The picture a backend keeps between presents, converting only the rows it
+// takes, matches each pixel's palette colour after every change: random
+// blits into frames whose widths are not all multiples of eight, palette
+// changes of no entry, one, a few or many, and between them the conversion
+// of another frame with colours of its own.
+TEST_F(HostServices, KeptPictureMatchesEachPixelsPaletteColourThroughChanges) {
+    using host::detail::RowSpan;
+    std::mt19937 random(32);
+    const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto byte = [&] { return static_cast<uint8_t>(number(0, 255)); };
+    const auto colourOf = [](const host::Rgb& c) {
+        return 0xFF000000u | (uint32_t{c.red} << 16) | (uint32_t{c.green} << 8) | c.blue;
+    };
+
+    host::detail::Frame other;
+    other.width = 13;
+    other.height = 3;
+    other.pixels.resize(13 * 3);
+
+    const int sizes[][2] = {{640, 480}, {9, 6}, {1, 4}, {17, 5}, {331, 7}};
+    const int changes[] = {1, 3, 16, 17, 100, 256};
+    for (const auto& size : sizes) {
+        const int width = size[0], height = size[1];
+        host::SetFrameSize(width, height);
+        const ptrdiff_t pitch = width + 3;  // the picture's rows are longer than the frame's
+        std::vector<uint32_t> picture(static_cast<size_t>(pitch) * height, 0x12345678u);
+        for (int round = 0; round < 24; ++round) {
+            // Up to three rectangles of new screens blitted before a present.
+            std::vector<uint8_t> screen(static_cast<size_t>(width) * height);
+            for (int blits = number(0, 3); blits > 0; --blits) {
+                for (uint8_t& p : screen) p = byte();
+                host::BlitFrame(screen.data(), width, number(-2, width - 1), number(-2, height - 1), number(1, width),
+                                number(1, height));
+            }
+            const int count = number(0, 1) ? 0 : changes[number(0, 5)];  // half the presents keep the palette
+            if (count == 256) {
+                std::vector<host::Rgb> all(256);
+                for (host::Rgb& c : all) c = host::Rgb{byte(), byte(), byte()};
+                host::SetPaletteEntries(0, 256, all.data());
+            }
+            for (int n = 0; n < count && count < 256; ++n) {
+                const host::Rgb c{byte(), byte(), byte()};
+                host::SetPaletteEntries(number(0, 255), 1, &c);
+            }
+            if (number(0, 3) == 0) {
+                for (uint8_t& p : other.pixels) p = byte();
+                for (uint32_t& c : other.argb) c = 0xFF000000u | (static_cast<uint32_t>(number(0, 0xFFFFFF)));
+                std::vector<uint32_t> argb(13 * 3);
+                host::detail::ConvertFrameToArgb(other, argb.data(), 13);
+                for (size_t i = 0; i < argb.size(); ++i) ASSERT_EQ(argb[i], other.argb[other.pixels[i]]) << i;
+            }
+
+            const RowSpan rows = host::detail::TakeChangedRows();
+            host::detail::ConvertFrameRows(host::detail::TheFrame(), picture.data(), pitch, rows.top, rows.bottom);
+            host::Rgb palette[256];
+            host::GetPaletteEntries(0, 256, palette);
+            const std::vector<uint8_t>& frame = host::detail::TheFrame().pixels;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < pitch; ++x) {
+                    const uint32_t expected =
+                        x < width ? colourOf(palette[frame[static_cast<size_t>(y) * width + x]]) : 0x12345678u;
+                    ASSERT_EQ(picture[static_cast<size_t>(y * pitch + x)], expected)
+                        << width << "x" << height << " round " << round << " at " << x << "," << y;
+                }
+        }
     }
 }
 

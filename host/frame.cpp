@@ -74,7 +74,9 @@ public:
 
 private:
     // Past this many changed colours the whole table is built again: the
-    // entries of one colour are 512 of the 65,536.
+    // entries of one colour are 512 of the 65,536, half of them scattered
+    // over the table, and sixteen colours' entries take about as long as
+    // the whole table.
     static constexpr int kFewColours = 16;
 
     // The word's high byte is the pair's first pixel on a big-endian

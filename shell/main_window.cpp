@@ -9,6 +9,7 @@
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
 #include "data/march_estimates.h"
+#include "editors/data_editor.h"
 #include "editors/officer_registry.h"
 #include "editors/registry_state.h"
 #include "events/training_episodes.h"
@@ -65,6 +66,10 @@ int WinMain() {
     StartMenuTools tools;
     tools.runOfficerRegistry = RunOfficerRegistry;
     SetStartMenuTools(tools);
+    // The system menu's data editor.
+    SystemMenuServices services = GetSystemMenuServices();
+    services.runDataEditor = RunDataEditor;
+    SetSystemMenuServices(services);
     GetRegistryServices().planTactics = PlanRegisteredOfficerTactics;
     SetCloseCallback(ConfirmQuit);
     StartGame();

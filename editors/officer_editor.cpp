@@ -1,0 +1,3 @@
+#include "editors/data_editor.h"
+
+int EditOfficerData(int) { return 0; }

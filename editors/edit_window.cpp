@@ -1,6 +1,7 @@
 #include "editors/edit_window.h"
 
 #include "baselib/panel_manager.h"
+#include "editors/registry_state.h"
 #include "ui/dialog_result.h"
 
 namespace {
@@ -8,15 +9,10 @@ namespace {
 constexpr int kOkButton = 200, kCloseButton = 201;
 constexpr uint32_t kOkPicture = 13952, kOkPressed = 14352, kClosePicture = 14752, kClosePressed = 15152;
 
-void EndWith(int result) {
-    DialogResult.result = result;
-    DialogResult.done = 1;
-}
-
 }  // namespace
 
 int DataEditWindow::OnRightClick(PanelEvent&) {
-    EndWith(0);
+    EndDialogWith(0);
     return 1;
 }
 
@@ -39,7 +35,7 @@ int DataEditWindow::CloseFrame() {
 
 bool DataEditWindow::EndOnButtons(const PanelEvent& event) {
     if (event.id != kOkButton && event.id != kCloseButton) return false;
-    EndWith(event.id == kOkButton ? 1 : 0);
+    EndDialogWith(event.id == kOkButton ? 1 : 0);
     return true;
 }
 

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "baselib/platform_help.h"
+#include "battle/formation.h"
 #include "data/ruler_table.h"
 #include "editors/data_editor.h"
 #include "end_game_fixture.h"
 #include "game/system_menu.h"
+#include "screens/battle_texts.h"
 #include "ui/face_cache.h"
 
 class DataEditorTest : public EndGameTest {
@@ -27,9 +29,11 @@ protected:
         SystemMenuServices services;
         services.runDataEditor = RunDataEditor;
         SetSystemMenuServices(services);
+        GetBattleTexts().formationName = FormationName;
     }
     void TearDown() override {
         SetSystemMenuServices(SystemMenuServices{});
+        GetBattleTexts().formationName = nullptr;
         CloseFaceFiles();
         ResetHelpContexts();
         EndGameTest::TearDown();

@@ -235,6 +235,7 @@ void OfficerEditWindow::EditNumber(int f) {
     if (entry == kNumberPadCancelled) return;
     const int before = v[static_cast<size_t>(f)];
     v[static_cast<size_t>(f)] = static_cast<int>(entry);
+    if (f == 1 || f == 2) copy.bonus[static_cast<size_t>(f)] = GetBestDivisorBonusFor(officer, f == 2, v[static_cast<size_t>(f)]);
     if (f == 3 && HoldsSeal(officer)) copy.bonus[3] = 100 - v[3];
     if (f == kSoldiers && before != 0 && v[kSoldiers] == 0) {
         v[kTraining] = v[kMorale] = 0;

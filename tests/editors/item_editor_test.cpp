@@ -151,6 +151,32 @@ TEST_F(ItemEditorTest, EachKindsEffectRanksFollowTheStoredValues) {
     EXPECT_EQ(RandomItemPicture(5), kNoItem);
 }
 
+TEST_F(ItemEditorTest, AHorsesPicturesLeaveAnEmptyCellThatTakesNothing) {
+    ItemEdit().record.kind = ItemHorse;
+    ItemEdit().record.picture = 27;
+    // 336 x 200 at (152, 144): the eighth cell is empty, the seventh holds 45.
+    Script(Wait(300) + "shot item-horse-pictures.png\nclick 440 296\n" + Wait(300) + "click 360 296\n");
+    RunPicturePicker();
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(ItemEdit().record.picture, 45);
+    ExpectShot("item-horse-pictures.png");
+}
+
+TEST_F(ItemEditorTest, SixAbilitiesAreTheMostAndTheCloseButtonKeepsThemAsTheyWere) {
+    const std::string kSkillClose = "click 460 178\n";
+    const std::string toggles = Wait(300) + SkillCell(6) + SkillCell(0) + SkillCell(6);
+    ItemEdit().record.abilities = 0x3F;
+    Script(toggles + kSkillClose);
+    RunSkillPicker();
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(ItemEdit().record.abilities, 0x3Fu);
+    // The seventh refused, the first taken off, then the seventh taken.
+    Script(toggles + kSkillOk);
+    RunSkillPicker();
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(ItemEdit().record.abilities, 0x7Eu);
+}
+
 TEST_F(ItemEditorTest, TheLowestFreeSlotIsTakenAndAFullTableHasNone) {
     for (int item = 32; item < 100; ++item) ItemTable[item].flags = item <= 40 ? 1 : 0;
     ItemTable[35].flags = 0;

@@ -72,6 +72,41 @@ TEST_F(FaceEditorTest, AFaceChosenPaintedAndSavedIsTheOfficersFace) {
     for (const char* shot : {"face-select-last.png", "face-painter.png", "face-in-officer-editor.png"}) ExpectEditorShot(shot);
 }
 
+TEST_F(FaceEditorTest, TheTilePatternSwapsItsColoursForTheRightButtonInTheEightTimesView) {
+    MakeServing(20, 1, 1);
+    const int person = GetOfficerPerson(20);
+    std::vector<uint8_t> expected = Record("KAODATAP.Q7", person);
+    ASSERT_FALSE(expected.empty());
+    FacePainterSettings& settings = PainterSettings();
+    settings.view = 1;
+    settings.origin = Point(32, 40);
+    settings.pattern = 1;
+    settings.left = 7;
+    settings.right = 0;
+    // View pixel (x, y) of the eight-times view shows face pixel (32 + x, 40 + y).
+    auto at = [](int x, int y, const char* button) {
+        return ClickIn(kPainterW, kPainterH, 16 + 8 * x + 4, 16 + 8 * y + 4, button);
+    };
+    Script("wait 300\n" + at(0, 0, "") + at(1, 0, "") + at(0, 1, " right") + at(1, 1, " right") +
+           "wait 100\nshot face-painter-tiles.png\n" + InPainter(300, 26));
+    FaceWorkSlotFilled = false;
+    EXPECT_EQ(PaintFace(20), 1);
+    EXPECT_TRUE(ScriptDone());
+    SetFacePixel(expected.data(), 32, 40, 7);  // even, left button: the left colour
+    SetFacePixel(expected.data(), 33, 40, 0);  // odd: the right colour
+    SetFacePixel(expected.data(), 32, 41, 7);  // odd, right button: the left colour
+    SetFacePixel(expected.data(), 33, 41, 0);  // even, right button: the right colour
+    EXPECT_EQ(Record("KAODATAP.Q7", person), expected);
+    ExpectEditorShot("face-painter-tiles.png");
+
+    // "復帰" takes the built-in face whole.
+    Script("wait 300\n" + at(5, 5, "") + InPainter(340, 324) + InPainter(300, 26));
+    FaceWorkSlotFilled = false;
+    EXPECT_EQ(PaintFace(20), 1);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(Record("KAODATAP.Q7", person), Record("KAODATA.Q7", person));
+}
+
 TEST_F(FaceEditorTest, AFaceWriteThatCannotBeMadeWholeIsRefusedAndTheFileKept) {
     MakeServing(20, 1, 1);
     const int person = GetOfficerPerson(20);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,39 @@ TEST_F(ItemEditorTest, AWeaponIsMadeSavedAndReadByANewGame) {
     EXPECT_TRUE(ItemExists(32));
     EXPECT_EQ(std::string(GetItemName(32)), "\x90\xC2\x97\xB4\x93\x81");
     for (const char* shot : {"item-menu.png", "item-abilities.png", "item-pictures.png", "item-form.png"}) ExpectShot(shot);
+}
+
+TEST_F(ItemEditorTest, AnItemChangedAndOneDeletedStayInTheTablesWhenTheEditorIsLeftUnsaved) {
+    ASSERT_EQ(LoadCustomItems(), 1);
+    auto make = [](int item, int kind, int power, int intelDivisor, const char* name) {
+        ItemTable[item] = ItemRec{kNoOfficer, kNoItem, 1, static_cast<uint8_t>(kind), 0, 12};
+        ItemDefTable[item] = ItemDefRec{static_cast<uint8_t>(power), static_cast<uint8_t>(intelDivisor), 0, {}};
+        std::snprintf(reinterpret_cast<char*>(ItemDefTable[item].name), 13, "%s", name);
+    };
+    make(32, ItemWeapon, 4, 0, "\x8D\x62\x93\x81");        // 甲刀, rank C
+    make(33, ItemBook, 0, 3, "\x95\xBA\x8F\x91");      // 兵書
+    ASSERT_EQ(SaveCustomItems(), 1);
+    const std::vector<uint8_t> saved = ReadAll("NIDATA.Q7");
+    std::string s = Wait(1500) + kItemEntry + Wait(1500);
+    // The weapon kept as it is (no to making it anew) and raised to rank S.
+    s += kChange + Wait(500) + Key("Down") + "wait 50\nchar 32\n" + Wait(500) + Key("Escape") + Wait(500);
+    s += "shot item-change-form.png\n" + kFormEffect + Wait(300) + Key("Down") + Key("Enter") + Wait(300);
+    s += kFormDecide + Wait(300) + Key("Escape") + Wait(300);
+    // The book deleted.
+    s += kDelete + Wait(500) + Key("Down") + Key("Down") + "wait 50\nchar 32\n" + Key("Enter") + Wait(300) + Key("Enter") + Wait(500);
+    // Left without saving.
+    s += kLeave + Wait(300) + Key("Escape") + Wait(1500) + kTournamentEntry;
+    Script(s);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(ReadAll("NIDATA.Q7"), saved);
+    EXPECT_TRUE(ItemEdit().modified);
+    EXPECT_GE(GetItemPower(32), 13);
+    EXPECT_STREQ(GetItemName(32), "\x8D\x62\x93\x81");
+    EXPECT_FALSE(ItemExists(33));
+    EXPECT_STREQ(GetItemName(33), "\x95\xBA\x8F\x91") << "a deleted item keeps its values";
+    EXPECT_EQ(GetItemIntelDivisor(33), 3);
+    ExpectShot("item-change-form.png");
 }
 
 TEST_F(ItemEditorTest, ASaveCutShortAtAnyStepLeavesTheOldFileAndTheEdits) {

@@ -67,6 +67,7 @@ private:
     std::array<uint8_t, FaceRecordSize> source_{};
     Point origin_{0, 0};
     int outline_ = kNoCell;
+    bool loaded_ = false;
     PictureButton ok_, close_;
     std::array<TextButton, 6> buttons_;
 };
@@ -77,6 +78,7 @@ void FacePainterWindow::Start() {
     CreateModal(kPainterId, at.x, at.y, 368, 352);
     origin_ = s.view == 0 ? Point(0, 0) : s.origin;
     outline_ = kNoCell;
+    loaded_ = false;
     ok_.InitBounds(kOk, 280, 16, 40, 20, kOkPicture, kOkPressed, false);
     close_.InitBounds(kClose, 320, 16, 40, 20, kClosePicture, kClosePressed, false);
     AddChild(&ok_);
@@ -107,11 +109,15 @@ void FacePainterWindow::PaintContents() {
     canvas.FillFramed(0, 0, rect.w, rect.h, 9, 5, 0, 0);
     DrawOfficerFace(canvas, kPresentX, kPresentY, officer_, 0);
     std::memcpy(source_.data(), FaceBuffer, FaceRecordSize);
-    if (!FaceWorkSlotFilled) {
-        std::memcpy(FaceWorkSlot, source_.data(), FaceRecordSize);
-        FaceWorkSlotFilled = true;
+    // The working face is taken once per opening: a repaint keeps the strokes.
+    if (!loaded_) {
+        if (!FaceWorkSlotFilled) {
+            std::memcpy(FaceWorkSlot, source_.data(), FaceRecordSize);
+            FaceWorkSlotFilled = true;
+        }
+        std::memcpy(work_.data(), FaceWorkSlot, FaceRecordSize);
+        loaded_ = true;
     }
-    std::memcpy(work_.data(), FaceWorkSlot, FaceRecordSize);
     DrawPreview();
     DrawPalette();
     DrawView();

@@ -108,6 +108,7 @@ TEST_F(ItemEditorTest, AnItemChangedAndOneDeletedStayInTheTablesWhenTheEditorIsL
     EXPECT_TRUE(ScriptDone());
     EXPECT_EQ(ReadAll("NIDATA.Q7"), saved);
     EXPECT_TRUE(ItemEdit().modified);
+    EXPECT_TRUE(ItemExists(32)) << "only the marked item is deleted";
     EXPECT_GE(GetItemPower(32), 13);
     EXPECT_STREQ(GetItemName(32), "\x8D\x62\x93\x81");
     EXPECT_FALSE(ItemExists(33));

@@ -72,7 +72,7 @@ TEST_F(FaceEditorTest, AFaceChosenPaintedAndSavedIsTheOfficersFace) {
     for (const char* shot : {"face-select-last.png", "face-painter.png", "face-in-officer-editor.png"}) ExpectEditorShot(shot);
 }
 
-TEST_F(FaceEditorTest, TheTilePatternSwapsItsColoursForTheRightButtonInTheEightTimesView) {
+TEST_F(FaceEditorTest, TheTilePatternSwapsItsColoursForTheRightButtonAndTheModesPaintFacesBack) {
     MakeServing(20, 1, 1);
     const int person = GetOfficerPerson(20);
     std::vector<uint8_t> expected = Record("KAODATAP.Q7", person);
@@ -105,6 +105,16 @@ TEST_F(FaceEditorTest, TheTilePatternSwapsItsColoursForTheRightButtonInTheEightT
     EXPECT_EQ(PaintFace(20), 1);
     EXPECT_TRUE(ScriptDone());
     EXPECT_EQ(Record("KAODATAP.Q7", person), Record("KAODATA.Q7", person));
+
+    // "復元" paints the present face back over a stroke.
+    const std::vector<uint8_t> present = Record("KAODATAP.Q7", person);
+    settings.left = settings.right = GetFacePixel(present.data(), 34, 42) ^ 7;
+    Script("wait 300\n" + at(2, 2, "") + InPainter(340, 212) + at(2, 2, "") + InPainter(300, 26));
+    FaceWorkSlotFilled = false;
+    EXPECT_EQ(PaintFace(20), 1);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(settings.mode, 1);
+    EXPECT_EQ(Record("KAODATAP.Q7", person), present);
 }
 
 TEST_F(FaceEditorTest, AFaceWriteThatCannotBeMadeWholeIsRefusedAndTheFileKept) {

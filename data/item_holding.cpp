@@ -1,5 +1,6 @@
 // Who holds which item: the officers' item chains, the bonuses the items
 // give, their moves between officers and the saved forms of the tables.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -65,6 +66,15 @@ int GetBestIntelBonus(int officer) {
 
 int GetBestPoliticsBonus(int officer) {
     return HoldsPoliticsItem(officer) ? BestOverOwned(officer, GetItemPoliticsBonus) : 0;
+}
+
+int GetBestDivisorBonusFor(int officer, bool politics, int stored) {
+    int best = 0;
+    for (int item = 0; item < kItemCount; ++item) {
+        if (!ItemExists(item) || GetItemOwner(item) != officer) continue;
+        best = std::max(best, DivisorBonus(politics ? GetItemPoliticsDivisor(item) : GetItemIntelDivisor(item), stored));
+    }
+    return best;
 }
 
 int GetBestItemPower(int officer) {

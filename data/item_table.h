@@ -104,6 +104,9 @@ int GetItemIntelBonus(int officer, int item);
 int GetItemPoliticsBonus(int officer, int item);
 int GetBestIntelBonus(int officer);
 int GetBestPoliticsBonus(int officer);
+// The best intelligence (or politics) bonus of his items for a stored value
+// he does not hold yet, as an editor shows it before applying.
+int GetBestDivisorBonusFor(int officer, bool politics, int stored);
 int GetBestItemPower(int officer);
 
 // Holding tests walk the officer's chain.

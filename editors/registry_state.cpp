@@ -66,3 +66,8 @@ int TakeDialogResult() {
     DialogResult.result = kNoDialogResult;
     return result;
 }
+
+void EndDialogWith(int result) {
+    DialogResult.result = result;
+    DialogResult.done = 1;
+}

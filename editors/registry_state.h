@@ -94,3 +94,5 @@ int RegistryAge(int officer);
 
 // Waits for the open window's result and clears it for the next wait.
 int TakeDialogResult();
+// Ends the open window's wait with the result.
+void EndDialogWith(int result);

@@ -83,6 +83,8 @@ int LeaveAlone() {
 
 void SetSystemMenuServices(const SystemMenuServices& services) { Services = services; }
 
+const SystemMenuServices& GetSystemMenuServices() { return Services; }
+
 int RunSystemMenu(int item) {
     switch (item) {
     case SystemSettings:

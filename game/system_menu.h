@@ -5,7 +5,8 @@
 //
 // Declared here:
 //   RunSystemMenu, LoadGameFromMenu, RunEndGameMenu, HandRulerToComputer,
-//   SystemMenuServices, SetSystemMenuServices, kEndGameMenuHelpContext,
+//   SystemMenuServices, SetSystemMenuServices, GetSystemMenuServices,
+//   kEndGameMenuHelpContext,
 //   kDataEditorHelpContext
 #pragma once
 
@@ -31,3 +32,4 @@ struct SystemMenuServices {
     void (*runDataEditor)() = nullptr;
 };
 void SetSystemMenuServices(const SystemMenuServices& services);
+const SystemMenuServices& GetSystemMenuServices();

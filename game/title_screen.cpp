@@ -68,7 +68,7 @@ void SetStartMenuTools(const StartMenuTools& tools) { Tools = tools; }
 
 void InstallTitleScreen() {
     if (GetMonthSteps().runTitleScreen == nullptr) GetMonthSteps().runTitleScreen = RunTitleScreen;
-    SystemMenuServices services;
+    SystemMenuServices services = GetSystemMenuServices();
     services.runGameSettings = RunInGameSettings;
     SetSystemMenuServices(services);
 }

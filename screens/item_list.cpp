@@ -155,3 +155,5 @@ int ChooseItem(uint32_t* list, uint32_t columnMask, uint32_t flags, const char* 
 int ChooseItemWithOwner(uint32_t* list) { return ChooseItem(list, kOwnerColumns, 0, nullptr); }
 
 int FirstMarkedItem(const uint32_t* list) { return static_cast<int>(FirstMarkedEntry(list, kNoItem)); }
+
+const char* ItemKindName(int kind) { return kKindNames[std::clamp(kind, 0, 4)]; }

@@ -8,7 +8,7 @@
 //   ItemListState, ItemColumnTable, kItemColumnCount, BuildItemBriefColumns,
 //   CopyItemDetailColumns, ItemListWindow, RunItemTable, SelectItems,
 //   SelectItemsByNumber, ChooseItemSorted, ChooseItem, ChooseItemWithOwner,
-//   FirstMarkedItem
+//   FirstMarkedItem, ItemKindName
 //
 // Lists are the caller's 32-bit entries of items 0..99, ended by 255.
 #pragma once
@@ -55,5 +55,7 @@ int ChooseItemSorted(uint32_t* list, uint32_t columnMask, uint32_t flags, uint32
 int ChooseItem(uint32_t* list, uint32_t columnMask, uint32_t flags, const char* caption);
 // With the owner, war, intelligence and politics columns.
 int ChooseItemWithOwner(uint32_t* list);
+// The name of an item kind 0..4 (others as 4).
+const char* ItemKindName(int kind);
 // The first item of the list whose row is marked, or 255.
 int FirstMarkedItem(const uint32_t* list);

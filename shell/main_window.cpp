@@ -10,6 +10,8 @@
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
 #include "data/march_estimates.h"
+#include "editors/data_editor.h"
+#include "editors/item_editor.h"
 #include "editors/officer_registry.h"
 #include "editors/registry_state.h"
 #include "events/training_episodes.h"
@@ -69,7 +71,12 @@ int WinMain() {
     // The start menu's officer registry.
     StartMenuTools tools;
     tools.runOfficerRegistry = RunOfficerRegistry;
+    tools.runItemEditor = [] { RunItemEditor(); };
     SetStartMenuTools(tools);
+    // The system menu's data editor.
+    SystemMenuServices services = GetSystemMenuServices();
+    services.runDataEditor = RunDataEditor;
+    SetSystemMenuServices(services);
     GetRegistryServices().planTactics = PlanRegisteredOfficerTactics;
     SetCloseCallback(ConfirmQuit);
     StartGame();

@@ -87,6 +87,12 @@ TEST_F(ItemTable_, BonusByDivisorIsNotCapped) {
     EXPECT_EQ(GetOfficerIntelligence(10), 97);
     EXPECT_EQ(GetBestPoliticsBonus(10), 13);
     EXPECT_EQ(GetOfficerPolitics(10), 63);
+    // For a value he does not hold yet (the officer editor's copy): the best
+    // of his two intelligence items for it, the divisor-3 one at 60 and 80.
+    EXPECT_EQ(GetBestDivisorBonusFor(10, false, 60), 14);
+    EXPECT_EQ(GetBestDivisorBonusFor(10, false, 80), 7);
+    EXPECT_EQ(GetBestDivisorBonusFor(10, true, 50), 13);
+    EXPECT_EQ(GetBestDivisorBonusFor(11, false, 50), 0);
     SetOfficerIntelligence(11, 100);
     EXPECT_EQ(GetOfficerIntelligence(11), 100);
 }

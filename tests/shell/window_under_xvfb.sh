@@ -227,6 +227,41 @@ if [ -n "$MUSIC_ROOM" ]; then
   click_until 304 168 1 1 104070 || fail "the start menu did not come back after the music room"
 fi
 
+# With ITEM_EDITOR the player opens the start menu's item editor (its menu's
+# new-item button, 608090), begins a new weapon from the kind list with the
+# keys (the form's picture button below the menu, 608090), leaves the form by
+# its quit button and the question that follows with Esc, and leaves the
+# editor by its menu button for the start menu.
+if [ -n "$ITEM_EDITOR" ]; then
+  to_the_start_menu
+  step "the item editor"
+  click_until 320 286 384 230 608090 || fail "the item editor's menu was not shown"
+  step "a new weapon"
+  tries=0
+  until game_pixel_is 450 300 608090; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 10 ] && fail "the item form was not shown"
+    game_click 384 230
+    sleep 1
+    xdotool windowfocus --sync "$window" key Down Down Return
+    sleep 1
+  done
+  step "the form left"
+  tries=0
+  while game_pixel_is 450 300 608090; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 10 ] && fail "the item form did not close"
+    game_click 436 186
+    sleep 1
+    xdotool windowfocus --sync "$window" key Escape
+    sleep 1
+  done
+  within game_pixel_is 384 230 608090 || fail "the item editor's menu did not come back"
+  step "back to the start menu"
+  click_until 408 204 384 230 104070 || fail "the start menu did not come back after the item editor"
+  within game_pixel_is 320 286 E0D0C0 || fail "the start menu was not shown after the item editor"
+fi
+
 # With FORMATIONS (after TITLE_RULERS) the person opens the information
 # group's map menu and on it the formation button: the formation window of
 # his ruler must show (the backdrop of its chart, E0A080, where the menu's

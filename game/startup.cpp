@@ -13,6 +13,7 @@
 #include "data/world_hooks.h"
 #include "events/month_start_updates.h"
 #include "events/season_events.h"
+#include "events/yearly_goals.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
 #include "game/game_loop.h"
@@ -35,6 +36,8 @@
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "screens/map_picker.h"
+#include "screens/goal_window.h"
+#include "screens/info_window.h"
 #include "screens/officer_detail_window.h"
 #include "screens/officer_table.h"
 #include "ui/message_box.h"
@@ -85,7 +88,10 @@ void RegisterGameHooks() {
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;
+    panel.showGoalWindow = ShowGoalWindow;
     SetCommandPanelServices(panel);
+    GetMonthSteps().runYearlyGoals = RunYearlyGoals;
+    GetInfoWindowServices().showGoalWindow = ShowGoalWindow;
 }
 
 }  // namespace

@@ -36,10 +36,12 @@
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "screens/map_picker.h"
+#include "screens/end_condition_progress.h"
 #include "screens/goal_window.h"
 #include "screens/info_window.h"
 #include "screens/officer_detail_window.h"
 #include "screens/officer_table.h"
+#include "screens/target_list.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/save_commands.h"
@@ -92,6 +94,10 @@ void RegisterGameHooks() {
     SetCommandPanelServices(panel);
     GetMonthSteps().runYearlyGoals = RunYearlyGoals;
     GetInfoWindowServices().showGoalWindow = ShowGoalWindow;
+    GetInfoWindowServices().showEndConditionProgress = ShowEndConditionProgress;
+    GetInfoWindowServices().showOfficerBattleRecord = ShowOfficerBattleRecord;
+    SetEvaluationScreen(ShowEndConditionProgress);
+    GetMonthSteps().announceRemainingTime = AnnounceRemainingTime;
 }
 
 }  // namespace

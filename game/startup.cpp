@@ -11,6 +11,7 @@
 #include "data/route_tables.h"
 #include "data/saved_games.h"
 #include "data/world_hooks.h"
+#include "events/end_condition_hints.h"
 #include "events/month_start_updates.h"
 #include "events/season_events.h"
 #include "events/yearly_goals.h"
@@ -98,6 +99,12 @@ void RegisterGameHooks() {
     GetInfoWindowServices().showOfficerBattleRecord = ShowOfficerBattleRecord;
     SetEvaluationScreen(ShowEndConditionProgress);
     GetMonthSteps().announceRemainingTime = AnnounceRemainingTime;
+    GetMonthSteps().giveEndConditionHint = GiveEndConditionHint;
+    GetMonthSteps().runEndConditionAids = [] {
+        uint32_t rulers[22];
+        ListEndRulers(rulers);
+        RunEndConditionAids(rulers);
+    };
 }
 
 }  // namespace

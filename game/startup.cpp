@@ -9,8 +9,10 @@
 #include "baselib/platform.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
+#include "data/ruler_table.h"
 #include "data/saved_games.h"
 #include "data/world_hooks.h"
+#include "data/yearly_goal_rules.h"
 #include "events/end_condition_hints.h"
 #include "events/month_start_updates.h"
 #include "events/season_events.h"
@@ -94,6 +96,10 @@ void RegisterGameHooks() {
     panel.showGoalWindow = ShowGoalWindow;
     SetCommandPanelServices(panel);
     GetMonthSteps().runYearlyGoals = RunYearlyGoals;
+    GetWorldHooks().yearlyGoalRulerGone = [](int ruler, int removed) {
+        YearlyGoal goal = GetRulerYearlyGoal(ruler);
+        if (VoidGoalOnRulerRemoved(goal, removed)) SetRulerYearlyGoal(ruler, goal);
+    };
     GetInfoWindowServices().showGoalWindow = ShowGoalWindow;
     GetInfoWindowServices().showEndConditionProgress = ShowEndConditionProgress;
     GetInfoWindowServices().showOfficerBattleRecord = ShowOfficerBattleRecord;
@@ -101,6 +107,8 @@ void RegisterGameHooks() {
     GetMonthSteps().announceRemainingTime = AnnounceRemainingTime;
     GetMonthSteps().giveEndConditionHint = GiveEndConditionHint;
     GetMonthSteps().runEndConditionAids = [] {
+        // The end order draws for the computer rulers only when aids are due.
+        if (GetMonthCount() == 1 || CountEndConditions() == 0) return;
         uint32_t rulers[22];
         ListEndRulers(rulers);
         RunEndConditionAids(rulers);

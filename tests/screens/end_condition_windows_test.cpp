@@ -144,4 +144,32 @@ TEST_F(EndConditionWindows, TheBattleRecordRanksAnOfficerAmongAll) {
     window.Close();
 }
 
+TEST_F(EndConditionWindows, TheTimeLeftIsToldEveryTwelveMonthsWhileThereIsAny) {
+    const struct {
+        int months, years;
+        bool shown;
+    } cases[] = {{11, 2, false}, {12, 2, true}, {12, 1, false}, {24, 3, true}, {25, 3, false}};
+    for (const auto& c : cases) {
+        GameState.monthsPlayed = static_cast<uint16_t>(c.months);
+        SetTimeLimitYears(c.years);
+        // The notice goes by itself; a right click puts the ranking away.
+        Script("wait 6000\nclick 5 5 right\n");
+        AnnounceRemainingTime();
+        EXPECT_EQ(host::headless::ScriptFinished(), c.shown) << c.months << " months of " << c.years << " years";
+        Script("");
+    }
+}
+
+TEST_F(EndConditionWindows, TheGoalWindowOffersTheProgressWhileConditionsAreSet) {
+    static int shown = -1;
+    GetInfoWindowServices().showEndConditionProgress = [](int r, int mode) { shown = r * 10 + mode; };
+    GoalWindow window;
+    window.Create(ruler);
+    ASSERT_TRUE(window.withProgress);
+    SendClick(window, 512);
+    EXPECT_EQ(shown, ruler * 10);
+    EXPECT_EQ(DialogResult.done, 0) << "the goal window waits on";
+    window.Close();
+}
+
 }  // namespace

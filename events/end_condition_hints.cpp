@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "baselib/formatter.h"
 #include "baselib/random.h"
 #include "data/city_table.h"
 #include "data/end_condition_targets.h"
@@ -21,6 +20,7 @@
 #include "screens/battle_texts.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
+#include "ui/rendered_format.h"
 #include "ui/speech_window.h"
 
 namespace {
@@ -47,18 +47,12 @@ const char* FullFormationName(int formation) {
     return name != nullptr ? name(formation) : "";
 }
 
-// Message n filled with the officers, rendered as a format (names keep
-// their '%') and then filled with the texts.
+// Message n filled with the officers, rendered as a format and then filled
+// with the texts.
 template <typename... Texts>
 const char* Formatted(int n, std::initializer_list<int> officers, const Texts&... texts) {
     static char text[MessageDefaultOutputSize];
-    char pattern[MessageDefaultOutputSize];
-    {
-        MessagePatternScope scope;
-        FormatText(pattern, "%s", EventMessage(n, officers));
-    }
-    FormatText(text, pattern, texts...);
-    return text;
+    return FormatRenderedMessage(text, sizeof text, [&] { return EventMessage(n, officers); }, texts...);
 }
 
 int Townsperson() { return kFirstTownsperson + RandomBelow(4); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "baselib/formatter.h"
 #include "baselib/mouse.h"
 #include "baselib/panel_manager.h"
 #include "baselib/platform_help.h"
@@ -22,6 +21,7 @@
 #include "ui/dialog_result.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
+#include "ui/rendered_format.h"
 #include "ui/play_area.h"
 
 uint32_t EndConditionRulers[22] = {255};
@@ -363,10 +363,8 @@ void AnnounceRemainingTime() {
     if (n == 0) return;
     const int left = std::max(0, 12 * GetTimeLimitYears() - months);
     if (left == 0) return;
-    char pattern[MessageDefaultOutputSize];
     char text[MessageDefaultOutputSize];
-    FormatText(pattern, "%s", FormatMessage(kYearsLeftMessage));
-    FormatText(text, pattern, left / 12);
+    FormatRenderedMessage(text, sizeof text, [] { return FormatMessage(kYearsLeftMessage); }, left / 12);
     ShowTimedMessage(text, kNoSound, 2, kCentred);
     ShowRulerRanking(n);
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "baselib/formatter.h"
 #include "baselib/mouse.h"
 #include "baselib/panel_manager.h"
 #include "data/city_table.h"
@@ -20,6 +19,7 @@
 #include "screens/ruler_window.h"
 #include "ui/dialog_result.h"
 #include "ui/message_engine.h"
+#include "ui/rendered_format.h"
 #include "ui/speech_balloon.h"
 
 namespace {
@@ -45,13 +45,8 @@ const char* Plain(int n, int officer, int city, char* out, size_t size) {
 // Message n rendered as a format and filled with the value.
 template <typename Value>
 const char* Formatted(int n, int officer, int city, Value value, char* out, size_t size) {
-    char pattern[MessageDefaultOutputSize];
-    {
-        MessagePatternScope scope;
-        Plain(n, officer, city, pattern, sizeof pattern);
-    }
-    FormatText(out, size, pattern, value);
-    return out;
+    char rendered[MessageDefaultOutputSize];
+    return FormatRenderedMessage(out, size, [&] { return Plain(n, officer, city, rendered, sizeof rendered); }, value);
 }
 
 }  // namespace

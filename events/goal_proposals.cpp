@@ -22,6 +22,7 @@
 namespace {
 
 constexpr uint32_t kAttackableCities = 0x202;
+constexpr uint32_t kOwnCities = 0x01;
 constexpr uint32_t kServingNotRuler = 0x101F;
 
 void ShuffleCities(uint32_t* list, int n) {
@@ -155,7 +156,7 @@ int ProposePersonnelGoal(int ruler, int, YearlyGoal& goal) {
 int ProposeDomesticGoal(int ruler, int, YearlyGoal& goal) {
     if (const int m = ProposeFinalTarget(ruler, 2, goal); m != kNoProposal) return m;
     uint32_t cities[kCityCount + 1];
-    const int n = ListCitiesForRuler(0, ruler, cities);
+    const int n = ListCitiesForRuler(kOwnCities, ruler, cities);
     ShuffleCities(cities, n);
     for (int i = 0; i < 100; ++i) std::swap(DomesticAims[RandomBelow(4)], DomesticAims[RandomBelow(4)]);
     for (int i = 0; i < n; ++i) {

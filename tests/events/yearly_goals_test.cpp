@@ -234,4 +234,37 @@ TEST_F(YearlyGoals, TheDiplomatProposesAnAllianceOfAtLeastAYear) {
     EXPECT_NE(ProposeDiplomacyGoal(1, 30, goal), 44000) << "too hostile for an alliance";
 }
 
+TEST_F(YearlyGoals, TheDomesticOfficialRaisesAValueBelowItsMarkWithinTheCitysCap) {
+    // Development, commerce and defence at their marks; flood control below.
+    SetCityAttribute(1, CityAttrDevelopment, 400);
+    SetCityAttribute(1, CityAttrCommerce, 400);
+    SetCityAttribute(1, CityAttrDefence, 500);
+    SetCityAttribute(1, CityAttrFloodControl, 40);
+    ASSERT_EQ(GetCityAttribute(1, CityAttrCommerce), 400);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SetRandomSeed(seed);
+        YearlyGoal goal = EmptyYearlyGoal();
+        ASSERT_EQ(ProposeDomesticGoal(1, 1, goal), 44015);
+        EXPECT_EQ(goal.type, GoalCityAttribute);
+        EXPECT_EQ(goal.city, 1);
+        EXPECT_EQ(goal.attribute, CityAttrFloodControl);
+        EXPECT_TRUE(goal.amount == 70 || goal.amount == 75 || goal.amount == 80) << goal.amount;
+    }
+    SetCityAttribute(1, CityAttrFloodControl, 60);
+    YearlyGoal goal = EmptyYearlyGoal();
+    EXPECT_EQ(ProposeDomesticGoal(1, 1, goal), kNoProposal) << "every value at its mark";
+}
+
+TEST_F(YearlyGoals, ARealmOfFortySixCitiesAimsAtTheLastOne) {
+    for (int c = 1; c <= kCityCount; ++c) ChangeCityRuler(c, 1);
+    ChangeCityRuler(47, 2);
+    YearlyGoal goal = EmptyYearlyGoal();
+    EXPECT_EQ(ProposeStratagemGoal(1, 1, goal), 44028);
+    EXPECT_EQ(goal.type, GoalTakeCity);
+    EXPECT_EQ(goal.city, 47);
+    SetAllianceMonths(1, 2, 12);
+    goal = EmptyYearlyGoal();
+    EXPECT_NE(ProposeSpecialGoal(1, 1, goal), 44029) << "an ally's city is no final target";
+}
+
 }  // namespace

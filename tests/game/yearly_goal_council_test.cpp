@@ -132,4 +132,14 @@ TEST_F(YearlyGoalCouncil, AMissedGoalCostsFiftyFamePointsButNeverBelowNothing) {
     }
 }
 
+TEST_F(YearlyGoalCouncil, DecliningTheCouncilLeavesTheYearWithoutAGoal) {
+    SetMonth(1);
+    SetRulerYearlyGoal(1, EmptyYearlyGoal());
+    Play("wait 5000\nkey Escape\n");
+    EXPECT_EQ(ChooseYearlyGoal(1), 0);
+    EXPECT_FALSE(IsGoalSet(GetRulerYearlyGoal(1)));
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    EXPECT_EQ(CurrentAnimation, nullptr) << "no council scene";
+}
+
 }  // namespace

@@ -106,6 +106,10 @@ const OfficerEpisode OfficerEpisodeTable[9] = {
 
 void SetFormationTeacher(int (*pick)(int, int, int)) { FormationTeacher = pick; }
 
+int PickTaughtFormation(int learner, int teacher, int excludeWater) {
+    return FormationTeacher != nullptr ? FormationTeacher(learner, teacher, excludeWater) : 255;
+}
+
 const char* AbilityWordText(AbilityWord word) {
     switch (word) {
     case AbilityWord::War: return "\x95\x90\x97\xCD";                   // 武力

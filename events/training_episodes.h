@@ -12,7 +12,7 @@
 //   RecommendEpisode, SparringEpisode, GiftEpisode, WaterTrainingEpisode,
 //   RuffianEpisode, SelfTrainingEpisode, ReportFromAbroad, GatherFindings,
 //   AskLordToRecruit, Recruit, PickUnownedItem, RaiseRandomAbility,
-//   SetFormationTeacher, AbilityWord, AbilityWordText, kReportBufferSize
+//   SetFormationTeacher, PickTaughtFormation, AbilityWord, AbilityWordText, kReportBufferSize
 #pragma once
 
 #include <cstddef>
@@ -58,3 +58,5 @@ const char* AbilityWordText(AbilityWord word);
 // The choice of a formation one officer learns from another, which the
 // field battle owns and registers: a formation, or 255 for none.
 void SetFormationTeacher(int (*pick)(int learner, int teacher, int excludeWater));
+// The registered choice, or 255 while none is registered.
+int PickTaughtFormation(int learner, int teacher, int excludeWater);

@@ -9,10 +9,14 @@
 #include "baselib/platform.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
+#include "data/ruler_table.h"
 #include "data/saved_games.h"
 #include "data/world_hooks.h"
+#include "data/yearly_goal_rules.h"
+#include "events/end_condition_hints.h"
 #include "events/month_start_updates.h"
 #include "events/season_events.h"
+#include "events/yearly_goals.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
 #include "game/game_loop.h"
@@ -35,8 +39,12 @@
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "screens/map_picker.h"
+#include "screens/end_condition_progress.h"
+#include "screens/goal_window.h"
+#include "screens/info_window.h"
 #include "screens/officer_detail_window.h"
 #include "screens/officer_table.h"
+#include "screens/target_list.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/save_commands.h"
@@ -85,7 +93,26 @@ void RegisterGameHooks() {
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;
+    panel.showGoalWindow = ShowGoalWindow;
     SetCommandPanelServices(panel);
+    GetMonthSteps().runYearlyGoals = RunYearlyGoals;
+    GetWorldHooks().yearlyGoalRulerGone = [](int ruler, int removed) {
+        YearlyGoal goal = GetRulerYearlyGoal(ruler);
+        if (VoidGoalOnRulerRemoved(goal, removed)) SetRulerYearlyGoal(ruler, goal);
+    };
+    GetInfoWindowServices().showGoalWindow = ShowGoalWindow;
+    GetInfoWindowServices().showEndConditionProgress = ShowEndConditionProgress;
+    GetInfoWindowServices().showOfficerBattleRecord = ShowOfficerBattleRecord;
+    SetEvaluationScreen(ShowEndConditionProgress);
+    GetMonthSteps().announceRemainingTime = AnnounceRemainingTime;
+    GetMonthSteps().giveEndConditionHint = GiveEndConditionHint;
+    GetMonthSteps().runEndConditionAids = [] {
+        // The end order draws for the computer rulers only when aids are due.
+        if (GetMonthCount() == 1 || CountEndConditions() == 0) return;
+        uint32_t rulers[22];
+        ListEndRulers(rulers);
+        RunEndConditionAids(rulers);
+    };
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// The tournament mode reached from the title's start menu as a player
+// reaches it, with the mouse and the keyboard of the headless backend: a
+// team tournament of the fixed teams to its champion, the records written
+// and read back; the frames are committed beside this test
+// (OSK_REGENERATE=1 writes them anew).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "baselib/random.h"
+#include "duel/tournament_entrants.h"
+#include "duel/tournament_records.h"
+#include "media/indexed_format.h"
+#include "tournament_mode_fixture.h"
+
+namespace {
+
+// The places a player clicks, on the 640 x 400 game screen 40 pixels down.
+const std::string kRegistryEntry = "click 320 226\n", kTournamentEntry = "click 320 266\n";
+const std::string kNoWait = "click 484 74\n";
+
+std::string Wait(int ms) { return "wait " + std::to_string(ms) + "\n"; }
+std::string Key(const std::string& name) { return "wait 50\nkey " + name + "\n"; }
+
+TEST_F(TournamentModeTest, ATeamTournamentOfTheFixedTeamsRunsToItsChampionAndItsTitlesAreKept) {
+    std::string s = Wait(1500) + kTournamentEntry + Wait(2000) + "shot menu.png\n";
+    // The tournament, of teams, with the fixed teams' key pressed first.
+    s += Key("Down") + Key("Down") + Key("Enter") + Wait(1000) + "shot kind.png\n" + Key("Down") + Key("Enter") + "key F5\n" + Wait(1500);
+    s += "shot setup.png\n" + Key("Enter") + Wait(2000) + "shot bracket.png\n";
+    // Run on without stopping to the champion, then back to the title.
+    s += kNoWait + Wait(4000) + "shot card.png\n" + Wait(1800000) + "shot after.png\n";
+    s += Key("Escape") + Wait(2000) + "shot title-again.png\n" + kRegistryEntry;
+    Script(s);
+    SetRandomSeed(54);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    for (const char* name : {"menu.png", "kind.png", "setup.png", "bracket.png", "card.png", "after.png", "title-again.png"})
+        ExpectShot(name);
+
+    // The champion team's five each hold a team title, written to the file
+    // and read back from it; a team tournament counts no single bouts.
+    const std::vector<uint8_t> file = ReadAll("IMDATA.Q7");
+    ASSERT_EQ(file.size(), 4000u);
+    int titled = 0, bouts = 0;
+    for (int n = 0; n < 400; ++n) {
+        titled += GetLittleEndian16(file.data() + 10 * n + 6);
+        bouts += GetLittleEndian16(file.data() + 10 * n) + GetLittleEndian16(file.data() + 10 * n + 2);
+    }
+    EXPECT_EQ(titled, 5);
+    EXPECT_EQ(bouts, 0);
+    ResetTournamentRecords();
+    ASSERT_EQ(LoadTournamentRecords(), 1);
+    int champions = 0;
+    for (int o = 1; o <= 400; ++o) champions += GetTeamTitles(o);
+    EXPECT_EQ(champions, 5);
+    EXPECT_EQ(TournamentOfficerCount, 392) << "scenario 12's 292 and the 100 registered";
+}
+
+}  // namespace

@@ -3,7 +3,10 @@
 // unwatched bouts, the stages to a champion and the prizes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "baselib/random.h"
 #include "data/game_state.h"
@@ -13,6 +16,9 @@
 #include "tests/screens/info_window_fixture.h"
 
 namespace {
+
+// A seed whose first draw lets the event be held.
+constexpr uint32_t kHeldSeed = 5;
 
 class TournamentEventTest : public InfoWindowTest {
 protected:
@@ -119,3 +125,35 @@ TEST_F(TournamentEventTest, FourQualifiersAllGoAndMoreAreDrawnWithoutRepeats) {
 }
 
 }  // namespace
+
+// The whole event in April of 189 of a game with the option, every ruler
+// played by the computer: the bracket shown before the first bout and after
+// the final with the champion's name (frames committed beside the duel's),
+// and the prizes paid; the month before, nothing happens.
+TEST_F(TournamentEventTest, AnAprilOf189HoldsTheTournamentToItsPrizes) {
+    namespace fs = std::filesystem;
+    fs::create_symlink(fs::path(OSK_DATA_DIR) / "BUDOUKAI.Q7", "BUDOUKAI.Q7");
+    SetStartOptionFlag(0x80);
+    SetYear(189);
+    SetMonth(3);
+    std::vector<int> gold;
+    for (int r = 1; r <= kRulerCount; ++r) gold.push_back(GetRulerGold(r));
+    RunTournamentEvent();
+    for (int r = 1; r <= kRulerCount; ++r) EXPECT_EQ(GetRulerGold(r), gold[static_cast<size_t>(r - 1)]) << "March";
+
+    SetMonth(4);
+    EventWinner = EventRunnerUp = 0xFFFF;
+    SetRandomSeed(kHeldSeed);
+    Script("wait 11500\nshot event-first.png\nwait 2400\nshot event-final.png\n");
+    RunTournamentEvent();
+    ASSERT_NE(EventWinner, 0xFFFF) << "held";
+    for (const char* name : {"first", "final"}) {
+        host::headless::FrameShot shot;
+        ASSERT_TRUE(host::headless::ReadPng(std::string("event-") + name + ".png", shot)) << name;
+        ExpectShotMatchesPng(shot, std::string(OSK_TEST_DATA) + "/event_" + name + ".png");
+    }
+    const int winnerRuler = GetOfficerRuler(EventWinner), runnerUpRuler = GetOfficerRuler(EventRunnerUp);
+    ASSERT_NE(winnerRuler, runnerUpRuler) << "one ruler's two meet only in the final, and then he wins both prizes";
+    EXPECT_EQ(GetRulerGold(winnerRuler), std::min(gold[static_cast<size_t>(winnerRuler - 1)] + 10000, 3000000));
+    EXPECT_EQ(GetRulerGold(runnerUpRuler), std::min(gold[static_cast<size_t>(runnerUpRuler - 1)] + 2000, 3000000));
+}

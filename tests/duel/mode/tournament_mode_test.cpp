@@ -8,6 +8,7 @@
 #include <string>
 
 #include "baselib/random.h"
+#include "data/scenario_file.h"
 #include "duel/tournament_entrants.h"
 #include "duel/tournament_records.h"
 #include "media/indexed_format.h"
@@ -54,6 +55,59 @@ TEST_F(TournamentModeTest, ATeamTournamentOfTheFixedTeamsRunsToItsChampionAndIts
     for (int o = 1; o <= 400; ++o) champions += GetTeamTitles(o);
     EXPECT_EQ(champions, 5);
     EXPECT_EQ(TournamentOfficerCount, 392) << "scenario 12's 292 and the 100 registered";
+}
+
+}  // namespace
+
+namespace {
+
+class TournamentScreensTest : public TournamentModeTest {
+protected:
+    void SetUp() override {
+        TournamentModeTest::SetUp();
+        ASSERT_EQ(LoadScenario(kTournamentScenario), 1);
+        ASSERT_EQ(AppendRegisteredOfficers(), 1);
+        ASSERT_EQ(LoadTournamentRecords(), 1);
+        ResetTournamentRecords();
+        ClearEntrantTable();
+        TournamentMenuChoice = 1;
+    }
+    // Shows the screen while the script takes its shot and clicks it away.
+    void Shot(const std::string& name, void (*show)()) {
+        Script("wait 1500\nshot " + name + "\nclick 320 240\n");
+        show();
+        EXPECT_TRUE(ScriptDone()) << name;
+        ExpectShot(name);
+    }
+};
+
+// The top ten by wins (two of 5 sharing rank 2 under one of 7, a line
+// for each officer with a win) and the card of a 5-win officer with his
+// ranks, "---位" for a measure nobody has, and his rate " .833".
+TEST_F(TournamentScreensTest, TheTopTenAndAnOfficersCardShowTheRanksAndTheRate) {
+    SetTournamentWins(1, 5);
+    SetTournamentWins(2, 5);
+    SetTournamentWins(3, 7);
+    SetTournamentLosses(1, 1);
+    SetIndividualTitles(3, 1);
+    SetBestStreak(1, 12);
+    Shot("topten.png", [] { ShowTopTen(CriterionWins); });
+    Shot("card-record.png", [] { ShowOfficerRecord(1); });
+    EXPECT_EQ(TournamentRank(1, CriterionWins), 2);
+    EXPECT_EQ(TournamentRank(1, CriterionTeamTitles), 0xFFFF);
+    EXPECT_STREQ(WinRateText(TournamentWinRate(1)), " .833");
+}
+
+// A single tournament's final card with its result; an elimination's
+// panel with its count, short of the officer's best (so it waits rather
+// than playing the fanfare).
+TEST_F(TournamentScreensTest, TheBoutCardAndTheEliminationsPanel) {
+    EntrantTable[0][0] = 1;
+    EntrantTable[1][0] = 2;
+    Shot("bout-card.png", [] { ShowBoutCard(0, 1, 1, 2, 1, 3); });
+    TournamentMenuChoice = 2;
+    SetBestStreak(1, 9);
+    Shot("elimination.png", [] { ShowTournamentResult(0, 4); });
 }
 
 }  // namespace

@@ -519,12 +519,15 @@ void ShowTournamentRecords() {
                 const int officer = ChooseOne(ListPresentOfficers(false), kWhoseRecord);
                 if (officer == kNoEntrant) break;
                 ShowOfficerRecord(officer);
+                // The lists come back in colour over the refilled background.
+                FadeToSeasonPalette();
             }
         } else {
             for (;;) {
                 const int criterion = ChooseFromStrings(6, criteria, true, 6, 0);
                 if (criterion == kListMenuCancelled) break;
                 ShowTopTen(criterion);
+                FadeToSeasonPalette();
             }
         }
     }

@@ -201,7 +201,7 @@ public:
         for (int slot = 0; slot < slots; ++slot) {
             const Rect r = NameRect(slot);
             auto b = std::make_unique<TextButton>(kFirstNameId + slot, r.x, r.y, r.w, r.h);
-            b->label = team_ ? TeamNameCopy(slot) : GetOfficerNameOrDashes(EntrantTable[slot][0]);
+            b->label = team_ ? TeamNameCopy(slot) : NameCopy(slot);
             b->enabled = (StageBits[slot] & 1) != 0;
             buttons_.push_back(std::move(b));
         }
@@ -266,13 +266,18 @@ private:
         if (team_) return Rect(176, 64 + 36 * slot, 88, 24);
         return Rect(slot < 8 ? 80 : 488, 64 + 36 * (slot % 8), 72, 20);
     }
+    // The labels are kept here: the name texts are only lent.
     const char* TeamNameCopy(int slot) {
-        std::snprintf(teamNames_[slot], sizeof teamNames_[slot], "%s", TeamName(slot));
-        return teamNames_[slot];
+        std::snprintf(names_[slot], sizeof names_[slot], "%s", TeamName(slot));
+        return names_[slot];
+    }
+    const char* NameCopy(int slot) {
+        std::snprintf(names_[slot], sizeof names_[slot], "%s", GetOfficerNameOrDashes(EntrantTable[slot][0]));
+        return names_[slot];
     }
     bool team_;
     std::vector<std::unique_ptr<TextButton>> buttons_;
-    char teamNames_[8][32] = {};
+    char names_[16][32] = {};
 };
 
 int RunBracket(bool team, int winner, int stage) {

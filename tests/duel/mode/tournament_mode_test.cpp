@@ -61,6 +61,36 @@ TEST_F(TournamentModeTest, ATeamTournamentOfTheFixedTeamsRunsToItsChampionAndIts
 
 namespace {
 
+// A single tournament with nobody picked: sixteen drawn entrants, fifteen
+// bouts (8, 4, 2, 1) each counted as a win and a loss, one title.
+TEST_F(TournamentModeTest, ASingleTournamentOfDrawnEntrantsCountsFifteenBoutsAndOneTitle) {
+    std::string s = Wait(1500) + kTournamentEntry + Wait(2000) + Key("Down") + Key("Down") + Key("Enter") + Wait(1000);
+    s += Key("Down") + Key("Down") + Key("Enter") + Wait(1500) + Key("Enter") + Wait(2000) + "shot bracket-single.png\n";
+    s += kNoWait + Wait(1800000) + Key("Escape") + Wait(2000) + kRegistryEntry;
+    Script(s);
+    SetRandomSeed(7);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    ExpectShot("bracket-single.png");
+    const std::vector<uint8_t> file = ReadAll("IMDATA.Q7");
+    ASSERT_EQ(file.size(), 4000u);
+    int wins = 0, losses = 0, titles = 0, teamTitles = 0;
+    for (int n = 0; n < 400; ++n) {
+        wins += GetLittleEndian16(file.data() + 10 * n);
+        losses += GetLittleEndian16(file.data() + 10 * n + 2);
+        titles += GetLittleEndian16(file.data() + 10 * n + 4);
+        teamTitles += GetLittleEndian16(file.data() + 10 * n + 6);
+    }
+    EXPECT_EQ(wins, 15);
+    EXPECT_EQ(losses, 15);
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(teamTitles, 0);
+}
+
+}  // namespace
+
+namespace {
+
 class TournamentScreensTest : public TournamentModeTest {
 protected:
     void SetUp() override {

@@ -48,6 +48,7 @@ constexpr int kVerticalHeight[3] = {24, 44, 80};
 constexpr int kFinalLeft = 2976, kFinalRight = 3328, kFinalJoint = 3168;
 constexpr int kStartId = 200, kAbortId = 201, kNoWaitId = 150, kSwapId = 160, kFirstNameId = 100;
 constexpr int kAbortQuestion = 13092, kPickPrompt = 13091;
+constexpr uint32_t kByName = 0;  // the sorted pick list goes by the names' reading
 constexpr int kChampionScene = 18;
 
 std::vector<uint8_t> Pictures;
@@ -479,7 +480,7 @@ private:
         if (Cell(c) != kNoEntrant) list.push_back(Cell(c));
         for (int o : ListPresentOfficers(false)) list.push_back(static_cast<uint32_t>(o));
         list.push_back(kNoEntrant);
-        const int o = ChooseOfficerSorted(list.data(), 0x3C0, 0, 0xFFFF, FormatMessage(kPickPrompt));
+        const int o = ChooseOfficerSorted(list.data(), 0x3C0, 0, kByName, FormatMessage(kPickPrompt));
         if (o != kNoEntrant) Cell(c) = static_cast<uint16_t>(o);
     }
     void Relabel() {

@@ -48,6 +48,8 @@ constexpr int kItemPrompt = 13106, kItemOfficerPrompt = 13107, kItemGiven = 1310
 constexpr int kItemThanks = 18050;
 constexpr int kTopTenTitle = 13103;
 constexpr uint32_t kColumns = 0x3C0;
+// The sorted pick lists go by the names' reading.
+constexpr uint32_t kByName = 0;
 constexpr int kPracticeHelp = 6010, kTeamHelp = 6020, kSingleHelp = 6030, kEliminationHelp = 6040,
               kRecordsHelp = 6050, kEraseHelp = 6060;
 constexpr int kVictoryScene = 18, kMenuScene = 14;
@@ -90,7 +92,7 @@ std::vector<int> PickFromList(std::vector<int> officers, int maximum) {
 
 int ChooseOne(std::vector<int> officers, const char* prompt) {
     std::vector<uint32_t> list = ListFor(officers);
-    const int chosen = ChooseOfficerSorted(list.data(), kColumns, SingleFlags, 0xFFFF, prompt);
+    const int chosen = ChooseOfficerSorted(list.data(), kColumns, SingleFlags, kByName, prompt);
     SingleFlags |= ListRestore;
     return chosen;
 }

@@ -87,6 +87,29 @@ TEST_F(TournamentModeTest, ASingleTournamentOfDrawnEntrantsCountsFifteenBoutsAnd
     EXPECT_EQ(teamTitles, 0);
 }
 
+// An elimination of the third officer by name (of war 80), not watched: the run ends
+// at his first loss or draw and its length is his best streak, the one
+// record the elimination writes.
+TEST_F(TournamentModeTest, AnEliminationKeepsItsRunAsTheBestStreak) {
+    std::string s = Wait(1500) + kTournamentEntry + Wait(2000) + Key("Down") + Key("Down") + Key("Down") + Key("Enter");
+    s += Wait(1500) + "shot elimination-pick.png\n" + Key("Down") + Key("Down") + Key("Down") + "wait 50\nchar 32\n" + Wait(1500) + Key("Escape");
+    s += Wait(1800000) + Key("Escape") + Wait(2000) + kRegistryEntry;
+    Script(s);
+    SetRandomSeed(11);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    ExpectShot("elimination-pick.png");
+    const std::vector<uint8_t> file = ReadAll("IMDATA.Q7");
+    ASSERT_EQ(file.size(), 4000u);
+    int streakers = 0, others = 0;
+    for (int n = 0; n < 400; ++n) {
+        streakers += GetLittleEndian16(file.data() + 10 * n + 8) != 0;
+        for (int f = 0; f < 4; ++f) others += GetLittleEndian16(file.data() + 10 * n + 2 * f);
+    }
+    EXPECT_EQ(streakers, 1) << "he beat one at least";
+    EXPECT_EQ(others, 0) << "an elimination counts no single bouts";
+}
+
 }  // namespace
 
 namespace {

@@ -12,6 +12,7 @@
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "data/entity_queries.h"
 #include "duel/tournament_event.h"
 #include "tests/screens/info_window_fixture.h"
 
@@ -156,4 +157,36 @@ TEST_F(TournamentEventTest, AnAprilOf189HoldsTheTournamentToItsPrizes) {
     ASSERT_NE(winnerRuler, runnerUpRuler) << "one ruler's two meet only in the final, and then he wins both prizes";
     EXPECT_EQ(GetRulerGold(winnerRuler), std::min(gold[static_cast<size_t>(winnerRuler - 1)] + 10000, 3000000));
     EXPECT_EQ(GetRulerGold(runnerUpRuler), std::min(gold[static_cast<size_t>(runnerUpRuler - 1)] + 2000, 3000000));
+}
+
+// Every qualifying ruler played by a person: each drawn ruler's two
+// entrants are the first two he marks in his list (whatever their war),
+// nobody watches, and the bracket waits for a click.
+TEST_F(TournamentEventTest, PersonsPickTheirTwoEntrantsAndTheBracketWaitsForThem) {
+    namespace fs = std::filesystem;
+    fs::create_symlink(fs::path(OSK_DATA_DIR) / "BUDOUKAI.Q7", "BUDOUKAI.Q7");
+    SetStartOptionFlag(0x80);
+    SetYear(189);
+    SetMonth(4);
+    for (int r : ListQualifyingRulers()) SetPlayerControl(r);
+    std::string s = "wait 12000\n";
+    for (int k = 0; k < 4; ++k) s += "key Down\nwait 50\nchar 32\nwait 50\nkey Down\nwait 50\nchar 32\nwait 50\nchar 13\nwait 1500\n";
+    for (int k = 0; k < 4; ++k) s += "wait 800\nchar 27\n";
+    s += "wait 2000\nclick 320 240\nwait 2000\nclick 320 240\n";
+    Script(s);
+    SetRandomSeed(kHeldSeed);
+    RunTournamentEvent();
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    std::set<int> entered(EventBracket.officers.begin(), EventBracket.officers.end());
+    ASSERT_EQ(entered.size(), 8u);
+    std::set<int> rulers;
+    for (int o : EventBracket.officers) rulers.insert(GetOfficerRuler(o));
+    ASSERT_EQ(rulers.size(), 4u);
+    for (int r : rulers) {
+        uint32_t list[402];
+        SelectRulerOfficers(31, r, nullptr, list);
+        EXPECT_TRUE(entered.count(static_cast<int>(list[0])) && entered.count(static_cast<int>(list[1])))
+            << "ruler " << r << " sends the first two of his list";
+    }
+    EXPECT_NE(EventWinner, 0xFFFF);
 }

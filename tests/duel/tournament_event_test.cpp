@@ -27,6 +27,8 @@ protected:
         InfoWindowTest::SetUp();
         Load(1);
         SetRandomSeed(3);
+        // The order is kept from one event to the next: each test starts anew.
+        EventOrder = {0, 1, 2, 3};
     }
 };
 

@@ -26,6 +26,7 @@
 #include "media/palette_ops.h"
 #include "screens/background_fill.h"
 #include "screens/map_files.h"
+#include "screens/item_list.h"
 #include "screens/officer_face.h"
 #include "screens/officer_table.h"
 #include "ui/dialog_result.h"
@@ -311,22 +312,21 @@ int RunElimination() {
 
 void TransferItem() {
     const std::vector<int> officers = ListPresentOfficers(false);
-    std::vector<int> items;
+    std::vector<uint32_t> items;
     for (int i = 0; i < kItemCount; ++i)
-        if (ItemExists(i)) items.push_back(i);
-    std::vector<const char*> names;
-    for (int i : items) names.push_back(GetItemName(i));
-    if (names.empty()) return;
-    const int pick = ChooseFromStrings(static_cast<int>(names.size()), names.data(), true, 10, 0);
-    if (pick == kListMenuCancelled) return;
-    const int item = items[static_cast<size_t>(pick)];
+        if (ItemExists(i)) items.push_back(static_cast<uint32_t>(i));
+    if (items.empty()) return;
+    items.push_back(kNoItem);
+    const int item = ChooseItem(items.data(), 0x7F, 0, FormatMessage(kItemPrompt));
+    if (item == kNoItem) return;
     char title[96];
     std::snprintf(title, sizeof title, FormatMessage(kItemOfficerPrompt), GetItemName(item));
     const int officer = ChooseOne(officers, title);
     if (officer == kNoEntrant) return;
     GiveItem(item, officer);
-    const char* strings[1] = {GetItemName(item)};
-    const uint32_t who[1] = {static_cast<uint32_t>(officer)};
+    // The engine takes whole arrays: 20 officers, 5 strings.
+    const char* strings[5] = {GetItemName(item)};
+    const uint32_t who[20] = {static_cast<uint32_t>(officer)};
     ShowOfficerRemark(officer, FormatMessageWithArgs(kItemThanks, who, nullptr, nullptr, strings, nullptr, nullptr));
     char given[160];
     std::snprintf(given, sizeof given, FormatMessage(kItemGiven), GetItemName(item), GetOfficerName(officer));

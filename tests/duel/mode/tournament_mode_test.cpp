@@ -8,6 +8,8 @@
 #include <string>
 
 #include "baselib/random.h"
+#include "data/item_table.h"
+#include "data/officer_table.h"
 #include "data/scenario_file.h"
 #include "duel/tournament_entrants.h"
 #include "duel/tournament_records.h"
@@ -108,6 +110,30 @@ TEST_F(TournamentModeTest, AnEliminationKeepsItsRunAsTheBestStreak) {
     }
     EXPECT_EQ(streakers, 1) << "he beat one at least";
     EXPECT_EQ(others, 0) << "an elimination counts no single bouts";
+}
+
+// Ten single titles and a team title won: the menu offers the item
+// hand-over, and the first item by number goes to the first officer by
+// name, who thanks for it.
+TEST_F(TournamentModeTest, EnoughTitlesOfferTheHandOverOfAnItem) {
+    ResetTournamentRecords();
+    SetIndividualTitles(1, 10);
+    SetTeamTitles(2, 1);
+    ASSERT_EQ(SaveTournamentRecords(), 1);
+    std::string s = Wait(1500) + kTournamentEntry + Wait(2000) + "shot menu-six.png\n";
+    for (int k = 0; k < 6; ++k) s += Key("Down");
+    s += Key("Enter") + Wait(1500) + Key("Down") + "wait 50\nchar 32\n" + Wait(1500);
+    s += Key("Down") + "wait 50\nchar 32\n" + Wait(1500) + "shot thanks.png\n" + Wait(20000);
+    s += Key("Escape") + Wait(2000) + kRegistryEntry;
+    Script(s);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    ExpectShot("menu-six.png");
+    ExpectShot("thanks.png");
+    int first = 0;
+    while (first < kItemCount && !ItemExists(first)) ++first;
+    ASSERT_LT(first, kItemCount);
+    EXPECT_STREQ(GetOfficerName(GetItemOwner(first)), "\x88\xC9\x90\xD0");  // 伊籍
 }
 
 }  // namespace

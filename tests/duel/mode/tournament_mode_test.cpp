@@ -5,12 +5,15 @@
 // (OSK_REGENERATE=1 writes them anew).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "baselib/random.h"
 #include "data/item_table.h"
 #include "data/officer_table.h"
 #include "data/scenario_file.h"
+#include "duel/tournament_brackets.h"
 #include "duel/tournament_entrants.h"
 #include "duel/tournament_records.h"
 #include "media/indexed_format.h"
@@ -187,6 +190,39 @@ TEST_F(TournamentScreensTest, TheBoutCardAndTheEliminationsPanel) {
     TournamentMenuChoice = 2;
     SetBestStreak(1, 9);
     Shot("elimination.png", [] { ShowTournamentResult(0, 4); });
+}
+
+}  // namespace
+
+namespace {
+
+// The team set-up between stages (view mode, on a 640 x 480 screen where
+// it opens at 104, 112): a team that is out cannot be marked, a mark holds
+// the swap to its own team, and a cancel answered yes puts the teams back.
+TEST_F(TournamentScreensTest, BetweenStagesATeamCanOnlyBeReordered) {
+    FillFixedTeams();
+    std::fill(std::begin(StageBits), std::end(StageBits), uint8_t{1});
+    StageBits[0] = 0;
+    uint16_t before[8][5];
+    std::memcpy(before, EntrantTable, sizeof before);
+    // Cell (team t, position p) at 212 + 72p, 180 + 24t on the screen.
+    const auto cell = [](int t, int p) {
+        return "click " + std::to_string(212 + 72 * p) + " " + std::to_string(180 + 24 * t) + "\n" + Wait(300);
+    };
+    Script(Wait(1000) + cell(0, 0) + cell(1, 0) + "shot setup-marked.png\n" + cell(2, 0) + cell(1, 4) + "click 476 130\n");
+    EXPECT_EQ(RunTeamSetupDialog(false), 1);
+    EXPECT_TRUE(ScriptDone());
+    ExpectShot("setup-marked.png");
+    EXPECT_EQ(EntrantTable[1][0], before[1][4]);
+    EXPECT_EQ(EntrantTable[1][4], before[1][0]);
+    for (int t : {0, 2})
+        for (int p = 0; p < 5; ++p) EXPECT_EQ(EntrantTable[t][p], before[t][p]) << "team " << t << " position " << p;
+
+    std::memcpy(before, EntrantTable, sizeof before);
+    Script(Wait(1000) + cell(3, 1) + cell(3, 2) + "click 516 130\n" + Wait(1000) + "click 516 130\n");
+    EXPECT_EQ(RunTeamSetupDialog(false), 0);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(std::memcmp(before, EntrantTable, sizeof before), 0) << "the cancelled swap is put back";
 }
 
 }  // namespace

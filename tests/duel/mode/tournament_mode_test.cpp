@@ -10,6 +10,7 @@
 #include <string>
 
 #include "baselib/random.h"
+#include "data/game_state.h"
 #include "data/item_table.h"
 #include "data/officer_table.h"
 #include "data/scenario_file.h"
@@ -223,6 +224,29 @@ TEST_F(TournamentScreensTest, BetweenStagesATeamCanOnlyBeReordered) {
     EXPECT_EQ(RunTeamSetupDialog(false), 0);
     EXPECT_TRUE(ScriptDone());
     EXPECT_EQ(std::memcmp(before, EntrantTable, sizeof before), 0) << "the cancelled swap is put back";
+}
+
+}  // namespace
+
+namespace {
+
+// The registered officers fit behind a roster of at most 300; behind a
+// longer one they are refused with a notice and the table is left alone.
+TEST_F(TournamentScreensTest, TheRegisteredOfficersNeedTheRostersRoom) {
+    struct Case {
+        int roster, result, count;
+    };
+    for (const Case& c : {Case{300, 1, 400}, Case{301, 0, 301}}) {
+        Calendar.scenarioOfficerCount = static_cast<uint16_t>(c.roster);
+        const int status = GetOfficerStatus(c.roster + 1);
+        Script(Wait(1000) + "char 13\n");
+        EXPECT_EQ(AppendRegisteredOfficers(), c.result) << c.roster;
+        EXPECT_EQ(TournamentOfficerCount, c.count) << c.roster;
+        if (c.result == 0) {
+            EXPECT_TRUE(ScriptDone()) << "the notice was confirmed";
+            EXPECT_EQ(GetOfficerStatus(c.roster + 1), status) << "untouched";
+        }
+    }
 }
 
 }  // namespace

@@ -140,6 +140,24 @@ TEST_F(TournamentModeTest, EnoughTitlesOfferTheHandOverOfAnItem) {
     EXPECT_STREQ(GetOfficerName(GetItemOwner(first)), "\x88\xC9\x90\xD0");  // 伊籍
 }
 
+// A practice bout of the first two officers in the list, not watched,
+// then the next pick cancelled: the bout's card is shown and nothing is
+// counted in the records.
+TEST_F(TournamentModeTest, APracticeBoutIsFoughtAndCountsNothing) {
+    std::string s = Wait(1500) + kTournamentEntry + Wait(2000) + Key("Down") + Key("Enter") + Wait(1500);
+    s += Key("Down") + "wait 50\nchar 32\n" + Key("Down") + "wait 50\nchar 32\n" + "wait 50\nchar 13\n" + Wait(1500);
+    s += "wait 50\nchar 27\n" + Wait(2500) + "shot practice-card.png\n" + Wait(600000) + Key("Escape") + Wait(1500);
+    s += Key("Escape") + Wait(2000) + kRegistryEntry;
+    Script(s);
+    SetRandomSeed(3);
+    ASSERT_TRUE(RunTitleUntilLeft());
+    EXPECT_TRUE(ScriptDone());
+    ExpectShot("practice-card.png");
+    const std::vector<uint8_t> file = ReadAll("IMDATA.Q7");
+    ASSERT_EQ(file.size(), 4000u);
+    EXPECT_EQ(std::count(file.begin(), file.end(), uint8_t{0}), 4000) << "a practice counts nothing";
+}
+
 }  // namespace
 
 namespace {

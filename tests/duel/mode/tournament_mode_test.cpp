@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "baselib/random.h"
 #include "data/game_state.h"
@@ -29,6 +30,21 @@ const std::string kNoWait = "click 484 74\n";
 std::string Wait(int ms) { return "wait " + std::to_string(ms) + "\n"; }
 std::string Key(const std::string& name) { return "wait 50\nkey " + name + "\n"; }
 
+// The records file's totals of one field (0 wins .. 4 best streak) over
+// its 400 records, and the number of records where it is not 0.
+struct FieldTotals {
+    int sum = 0, holders = 0;
+};
+FieldTotals Totals(const std::vector<uint8_t>& file, int field) {
+    FieldTotals t;
+    for (size_t n = 0; n + 10 <= file.size(); n += 10) {
+        const int v = GetLittleEndian16(file.data() + n + 2 * static_cast<size_t>(field));
+        t.sum += v;
+        t.holders += v != 0;
+    }
+    return t;
+}
+
 TEST_F(TournamentModeTest, ATeamTournamentOfTheFixedTeamsRunsToItsChampionAndItsTitlesAreKept) {
     std::string s = Wait(1500) + kTournamentEntry + Wait(2000) + "shot menu.png\n";
     // The tournament, of teams, with the fixed teams' key pressed first.
@@ -48,13 +64,8 @@ TEST_F(TournamentModeTest, ATeamTournamentOfTheFixedTeamsRunsToItsChampionAndIts
     // and read back from it; a team tournament counts no single bouts.
     const std::vector<uint8_t> file = ReadAll("IMDATA.Q7");
     ASSERT_EQ(file.size(), 4000u);
-    int titled = 0, bouts = 0;
-    for (int n = 0; n < 400; ++n) {
-        titled += GetLittleEndian16(file.data() + 10 * n + 6);
-        bouts += GetLittleEndian16(file.data() + 10 * n) + GetLittleEndian16(file.data() + 10 * n + 2);
-    }
-    EXPECT_EQ(titled, 5);
-    EXPECT_EQ(bouts, 0);
+    EXPECT_EQ(Totals(file, 3).sum, 5);
+    EXPECT_EQ(Totals(file, 0).sum + Totals(file, 1).sum, 0);
     ResetTournamentRecords();
     ASSERT_EQ(LoadTournamentRecords(), 1);
     int champions = 0;
@@ -80,17 +91,10 @@ TEST_F(TournamentModeTest, ASingleTournamentOfDrawnEntrantsCountsFifteenBoutsAnd
     ExpectShot("bracket-single.png");
     const std::vector<uint8_t> file = ReadAll("IMDATA.Q7");
     ASSERT_EQ(file.size(), 4000u);
-    int wins = 0, losses = 0, titles = 0, teamTitles = 0;
-    for (int n = 0; n < 400; ++n) {
-        wins += GetLittleEndian16(file.data() + 10 * n);
-        losses += GetLittleEndian16(file.data() + 10 * n + 2);
-        titles += GetLittleEndian16(file.data() + 10 * n + 4);
-        teamTitles += GetLittleEndian16(file.data() + 10 * n + 6);
-    }
-    EXPECT_EQ(wins, 15);
-    EXPECT_EQ(losses, 15);
-    EXPECT_EQ(titles, 1);
-    EXPECT_EQ(teamTitles, 0);
+    EXPECT_EQ(Totals(file, 0).sum, 15);
+    EXPECT_EQ(Totals(file, 1).sum, 15);
+    EXPECT_EQ(Totals(file, 2).sum, 1);
+    EXPECT_EQ(Totals(file, 3).sum, 0);
 }
 
 // An elimination of the third officer by name (of war 80), not watched: the run ends
@@ -107,13 +111,8 @@ TEST_F(TournamentModeTest, AnEliminationKeepsItsRunAsTheBestStreak) {
     ExpectShot("elimination-pick.png");
     const std::vector<uint8_t> file = ReadAll("IMDATA.Q7");
     ASSERT_EQ(file.size(), 4000u);
-    int streakers = 0, others = 0;
-    for (int n = 0; n < 400; ++n) {
-        streakers += GetLittleEndian16(file.data() + 10 * n + 8) != 0;
-        for (int f = 0; f < 4; ++f) others += GetLittleEndian16(file.data() + 10 * n + 2 * f);
-    }
-    EXPECT_EQ(streakers, 1) << "he beat one at least";
-    EXPECT_EQ(others, 0) << "an elimination counts no single bouts";
+    EXPECT_EQ(Totals(file, 4).holders, 1) << "he beat one at least";
+    for (int field = 0; field < 4; ++field) EXPECT_EQ(Totals(file, field).sum, 0) << "an elimination counts nothing else";
 }
 
 // Ten single titles and a team title won: the menu offers the item

@@ -267,3 +267,19 @@ TEST_F(TournamentScreensTest, TheRegisteredOfficersNeedTheRostersRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// The champions' stills: 27 for a single tournament, 28 for a team one,
+// framed in their pop-up.
+TEST_F(TournamentScreensTest, TheChampionsStills) {
+    for (int still : {27, 28}) {
+        const std::string name = "still-" + std::to_string(still) + ".png";
+        Script(Wait(1000) + "shot " + name + "\n");
+        ShowTournamentStill(still);
+        EXPECT_TRUE(ScriptDone()) << still;
+        ExpectShot(name);
+    }
+}
+
+}  // namespace

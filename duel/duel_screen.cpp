@@ -140,10 +140,6 @@ Rect FighterArea(int x) {
 
 bool IsLeft(int side) { return DuelFighters[side].facesRight != 0; }
 
-void PutArenaPiece(const std::vector<uint8_t>& file, int offset, int w, int h, Canvas& canvas, int x, int y) {
-    canvas.PutImage4Plane(x, y, w, h, RasterCopy, file.data() + offset);
-}
-
 // The arena's colours from its pieces, for the clean copy.
 void Unpack(const uint8_t* image, int w, int h, int x0, int y0) {
     for (int y = 0; y < h; ++y)
@@ -154,25 +150,7 @@ void Unpack(const uint8_t* image, int w, int h, int x0, int y0) {
 bool LoadDuelScreen() {
     std::vector<uint8_t> file;
     if (!ReadDataFile("A:IKKIHAI.Q7", 0, kArenaBytes, file)) return false;
-    int sw = 0, sh = 0;
-    GetScreenSize(sw, sh);
-    Canvas screen;
-    screen.Init();
-    screen.SetArea(0, 0, sw, sh);
-    const int px = PlayArea().x;
-    if (IsWideDisplay()) {
-        PutArenaPiece(file, 0, 80, 296, screen, px - 80, 0);
-        PutArenaPiece(file, 11840, 80, 296, screen, px - 80, 296);
-        PutArenaPiece(file, 23680, 80, 296, screen, px + 640, 0);
-        PutArenaPiece(file, 35520, 80, 296, screen, px + 640, 296);
-        PutArenaPiece(file, 47360, 640, 56, screen, px, 0);
-        PutArenaPiece(file, 65280, 640, 40, screen, px, 56);
-        PutArenaPiece(file, 206080, 640, 40, screen, px, 496);
-        PutArenaPiece(file, 218880, 640, 56, screen, px, 536);
-    } else if (IsStandardDisplay()) {
-        PutArenaPiece(file, 65280, 640, 40, screen, px, 0);
-        PutArenaPiece(file, 206080, 640, 40, screen, px, 440);
-    }
+    DrawScreenSurround(file.data(), {{0, 11840, 23680, 35520}, 47360, 65280, 206080, 218880});
     Pictures.arena.assign(kCanvasW * kCanvasH, 0);
     Unpack(file.data() + 78080, 320, 400, 0, 0);
     Unpack(file.data() + 142080, 320, 400, 320, 0);
@@ -192,6 +170,29 @@ void WaitTenths(int tenths) { WaitTenthsOrClick(tenths); }
 }  // namespace
 
 int LeftSide() { return IsLeft(1) ? 1 : 0; }
+
+void DrawScreenSurround(const uint8_t* file, const SurroundPieces& p) {
+    int sw = 0, sh = 0;
+    GetScreenSize(sw, sh);
+    Canvas screen;
+    screen.Init();
+    screen.SetArea(0, 0, sw, sh);
+    const int px = PlayArea().x;
+    const auto put = [&](int offset, int w, int h, int x, int y) { screen.PutImage4Plane(x, y, w, h, RasterCopy, file + offset); };
+    if (IsWideDisplay()) {
+        put(p.sides[0], 80, 296, px - 80, 0);
+        put(p.sides[1], 80, 296, px - 80, 296);
+        put(p.sides[2], 80, 296, px + 640, 0);
+        put(p.sides[3], 80, 296, px + 640, 296);
+        put(p.top, 640, 56, px, 0);
+        put(p.upper, 640, 40, px, 56);
+        put(p.lower, 640, 40, px, 496);
+        put(p.bottom, 640, 56, px, 536);
+    } else if (IsStandardDisplay()) {
+        put(p.upper, 640, 40, px, 0);
+        put(p.lower, 640, 40, px, 440);
+    }
+}
 
 void PlayDuelSound(int effect) { PlaySoundEffect(effect); }
 

@@ -10,7 +10,7 @@
 //   DrawFighter, StepFighterScript, RunFighterScripts,
 //   RunFighterScriptsFor, ShowFrameList, DuelSpeech, ShotAnimation,
 //   BurstEffect, FinishingFlash, DecisiveBlowEffect, PlayDuelSound,
-//   DuelPaletteTriplets, LeftSide
+//   DuelPaletteTriplets, LeftSide, SurroundPieces, DrawScreenSurround
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,16 @@ extern Canvas DuelCanvas;
 
 // The side (0 or 1) standing on the left, facing right.
 int LeftSide();
+
+// Where a picture file holds the pieces around the game area: the four
+// side pieces and the top piece of the 800-wide display, the strips above
+// and below the game area, and the bottom piece.
+struct SurroundPieces {
+    int sides[4];
+    int top, upper, lower, bottom;
+};
+// Nothing on a display that is neither 640 x 480 nor 800 wide.
+void DrawScreenSurround(const uint8_t* file, const SurroundPieces& pieces);
 // The duel's 16 colours as (blue, red, green) at 4 bits.
 extern const uint8_t DuelPaletteTriplets[16 * 3];
 

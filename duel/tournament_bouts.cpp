@@ -6,20 +6,28 @@
 #include "duel/duel.h"
 #include "duel/tournament_entrants.h"
 
+BoutScreens& GetBoutScreens() {
+    static BoutScreens screens;
+    return screens;
+}
+
 void AwardBoutHitPoints(int officer) {
     const int points = IsTeamTournament() ? 20 + RandomBelow(15) : 40 + RandomBelow(21);
     AddEntrantHitPoints(officer, points);
 }
 
-int RunBout(int a, int b, bool drawAllowed, int /*stage*/) {
+int RunBout(int a, int b, bool drawAllowed, int stage) {
+    const BoutScreens& screens = GetBoutScreens();
     const int n = IsTeamTournament() ? kTeamPositions : 1;
     for (auto& row : PairingGrid) std::fill(std::begin(row), std::end(row), false);
     const bool automatic = ComputerPlayed[a] && ComputerPlayed[b];
     int p = 0, q = 0;
     for (;;) {
         const int e = EntrantTable[a][p], f = EntrantTable[b][q];
+        if (screens.before) screens.before(a, b, e, f, stage);
         const int winner = RunTournamentDuel(e, f, automatic ? 1 : 0, TournamentDuelContext());
         PairingGrid[p][q] = true;
+        if (screens.after) screens.after(a, b, e, f, winner == e || winner == f ? winner : kNoEntrant, stage);
         if (winner == e) {
             AwardBoutHitPoints(e);
             ++q;

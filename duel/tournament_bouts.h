@@ -3,8 +3,18 @@
 // of each duel staying on with hit points won back.
 //
 // Declared here:
-//   RunBout, AwardBoutHitPoints
+//   RunBout, AwardBoutHitPoints, BoutScreens, GetBoutScreens
 #pragma once
+
+// The screens around each duel of a bout, which the tournament mode sets;
+// without them the bout runs its duels alone.
+struct BoutScreens {
+    // Slots a and b, their fighters e and f, the bout's stage.
+    void (*before)(int a, int b, int e, int f, int stage) = nullptr;
+    // winner: e, f or 0xFFFF for a draw.
+    void (*after)(int a, int b, int e, int f, int winner, int stage) = nullptr;
+};
+BoutScreens& GetBoutScreens();
 
 // The winning slot, or kNoEntrant for a draw (only when draws are allowed;
 // otherwise a drawn last pair fights again at full hit points).

@@ -48,3 +48,17 @@ int DecideBoutByAbility(int a, int b);
 void PlayEventStages(bool watched, void (*show)(int winner));
 // Gold 10,000 or 2,000 to the officer's ruler, fame 1,000 or 500.
 void GrantEventPrize(int officer, int place);
+
+// The month start's event: nothing unless the option, April of 189..220,
+// the chance of one half against it and four qualifying rulers allow it.
+void RunTournamentEvent();
+// The player's two entrants among all the ruler's officers.
+std::array<int, 2> ChoosePlayerEntrants(int ruler);
+// The bracket picture with its lit lines and names; the winner's name when
+// given (0xFFFF none).
+void DrawEventBracket(int winner);
+// The line pieces lit by the stage bytes: (offset in the file, x, y, w, h).
+struct EventBracketPiece {
+    int offset, x, y, w, h;
+};
+std::vector<EventBracketPiece> EventBracketLines(const std::array<uint8_t, 8>& stages);

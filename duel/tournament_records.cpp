@@ -7,6 +7,7 @@
 #include "baselib/file.h"
 #include "data/record_io.h"
 #include "duel/tournament_entrants.h"
+#include "duel/tournament_texts.h"
 #include "media/indexed_format.h"
 #include "host/host.h"
 #include "ui/message_box.h"
@@ -30,8 +31,8 @@ void Bump(uint16_t& field) {
     if (field < kRecordCap) ++field;
 }
 
-const char* const kCriterionNames[6] = {"勝利数", "敗北数", "個人優勝", "団体優勝", "勝ち抜き", "勝率"};
-const char* const kCriterionUnits[6] = {"勝", "敗", "回", "回", "人", ""};
+const char* const kCriterionNames[6] = {kCriterionWins, kCriterionLosses, kCriterionSingleTitles, kCriterionTeamTitles, kCriterionStreak, kCriterionRate};
+const char* const kCriterionUnits[6] = {kUnitWins, kUnitLosses, kUnitTitles, kUnitTitles, kUnitOfficers, ""};
 
 }  // namespace
 

@@ -61,7 +61,13 @@ void RunMonthStartUpdates() {
     CountDownWeaponDevelopment();
     CountDownAlliances();
     TryNewRulerRise();
+    if (GetMonthStartServices().runTournamentEvent) GetMonthStartServices().runTournamentEvent();
     ClearJanuaryCityEvents();
+}
+
+MonthStartServices& GetMonthStartServices() {
+    static MonthStartServices services;
+    return services;
 }
 
 void UpdateMarketRates() {

@@ -5,8 +5,16 @@
 // Declared here:
 //   RunMonthStartUpdates, UpdateMarketRates, RunCityDrift, UpdateCityMonthly,
 //   RaiseComputerCitySupport, DriftCityDevelopment, ReportIncitementEnded,
-//   ClearJanuaryCityEvents
+//   ClearJanuaryCityEvents, MonthStartServices, GetMonthStartServices
 #pragma once
+
+// The month-start steps that live in the layers above, registered when the
+// game starts; an empty one is skipped.
+struct MonthStartServices {
+    // The campaign's tournament of April.
+    void (*runTournamentEvent)() = nullptr;
+};
+MonthStartServices& GetMonthStartServices();
 
 // The month-start steps, each once, in their order.
 void RunMonthStartUpdates();

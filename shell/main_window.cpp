@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "baselib/named_blocks.h"
+#include "baselib/panel_manager.h"
 #include "baselib/platform.h"
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
@@ -13,9 +14,14 @@
 #include "editors/data_editor.h"
 #include "editors/item_editor.h"
 #include "editors/officer_registry.h"
+#include "duel/duel_services.h"
+#include "duel/tournament_event.h"
+#include "duel/tournament_mode.h"
 #include "editors/registry_state.h"
+#include "events/month_start_updates.h"
 #include "events/training_episodes.h"
 #include "game/command_services.h"
+#include "game/resident_files.h"
 #include "game/startup.h"
 #include "game/random_skills.h"
 #include "game/system_menu.h"
@@ -23,6 +29,7 @@
 #include "media/mci_notify.h"
 #include "media/movie.h"
 #include "screens/battle_texts.h"
+#include "screens/map_files.h"
 #include "screens/map_panels.h"
 #include "shell/app_texts.h"
 #include "ui/help_window.h"
@@ -53,6 +60,14 @@ void ShowAbout() {
     AboutDialogProc(AboutDialogMessage::Command, static_cast<uintptr_t>(command));
 }
 
+// The strategic map and its panels again after a duel of the month's event.
+void RestoreMapAfterDuel() {
+    int w = 0, h = 0;
+    GetScreenSize(w, h);
+    GamePanelManager.RepaintArea(Rect(0, 0, w, h));
+    FadeToSeasonPalette();
+}
+
 }  // namespace
 
 int WinMain() {
@@ -72,11 +87,16 @@ int WinMain() {
     StartMenuTools tools;
     tools.runOfficerRegistry = RunOfficerRegistry;
     tools.runItemEditor = [] { RunItemEditor(); };
+    tools.runTournamentMode = RunTournamentMode;
     SetStartMenuTools(tools);
     // The system menu's data editor.
     SystemMenuServices services = GetSystemMenuServices();
     services.runDataEditor = RunDataEditor;
     SetSystemMenuServices(services);
+    // The campaign's tournament at the month start.
+    GetMonthStartServices().runTournamentEvent = RunTournamentEvent;
+    GetDuelServices().loadButtonGraphics = LoadButtonGraphics;
+    GetDuelServices().restoreMapScreen = RestoreMapAfterDuel;
     GetRegistryServices().planTactics = PlanRegisteredOfficerTactics;
     SetCloseCallback(ConfirmQuit);
     StartGame();

@@ -3,16 +3,23 @@
 // unwatched bouts, the stages to a champion and the prizes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "baselib/random.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "data/entity_queries.h"
 #include "duel/tournament_event.h"
 #include "tests/screens/info_window_fixture.h"
 
 namespace {
+
+// A seed whose first draw lets the event be held.
+constexpr uint32_t kHeldSeed = 5;
 
 class TournamentEventTest : public InfoWindowTest {
 protected:
@@ -20,6 +27,8 @@ protected:
         InfoWindowTest::SetUp();
         Load(1);
         SetRandomSeed(3);
+        // The order is kept from one event to the next: each test starts anew.
+        EventOrder = {0, 1, 2, 3};
     }
 };
 
@@ -119,3 +128,67 @@ TEST_F(TournamentEventTest, FourQualifiersAllGoAndMoreAreDrawnWithoutRepeats) {
 }
 
 }  // namespace
+
+// The whole event in April of 189 of a game with the option, every ruler
+// played by the computer: the bracket shown before the first bout and after
+// the final with the champion's name (frames committed beside the duel's),
+// and the prizes paid; the month before, nothing happens.
+TEST_F(TournamentEventTest, AnAprilOf189HoldsTheTournamentToItsPrizes) {
+    namespace fs = std::filesystem;
+    fs::create_symlink(fs::path(OSK_DATA_DIR) / "BUDOUKAI.Q7", "BUDOUKAI.Q7");
+    SetStartOptionFlag(0x80);
+    SetYear(189);
+    SetMonth(3);
+    std::vector<int> gold;
+    for (int r = 1; r <= kRulerCount; ++r) gold.push_back(GetRulerGold(r));
+    RunTournamentEvent();
+    for (int r = 1; r <= kRulerCount; ++r) EXPECT_EQ(GetRulerGold(r), gold[static_cast<size_t>(r - 1)]) << "March";
+
+    SetMonth(4);
+    EventWinner = EventRunnerUp = 0xFFFF;
+    SetRandomSeed(kHeldSeed);
+    Script("wait 11500\nshot event-first.png\nwait 2400\nshot event-final.png\n");
+    RunTournamentEvent();
+    ASSERT_NE(EventWinner, 0xFFFF) << "held";
+    for (const char* name : {"first", "final"}) {
+        host::headless::FrameShot shot;
+        ASSERT_TRUE(host::headless::ReadPng(std::string("event-") + name + ".png", shot)) << name;
+        ExpectShotMatchesPng(shot, std::string(OSK_TEST_DATA) + "/event_" + name + ".png");
+    }
+    const int winnerRuler = GetOfficerRuler(EventWinner), runnerUpRuler = GetOfficerRuler(EventRunnerUp);
+    ASSERT_NE(winnerRuler, runnerUpRuler) << "one ruler's two meet only in the final, and then he wins both prizes";
+    EXPECT_EQ(GetRulerGold(winnerRuler), std::min(gold[static_cast<size_t>(winnerRuler - 1)] + 10000, 3000000));
+    EXPECT_EQ(GetRulerGold(runnerUpRuler), std::min(gold[static_cast<size_t>(runnerUpRuler - 1)] + 2000, 3000000));
+}
+
+// Every qualifying ruler played by a person: each drawn ruler's two
+// entrants are the first two he marks in his list (whatever their war),
+// nobody watches, and the bracket waits for a click.
+TEST_F(TournamentEventTest, PersonsPickTheirTwoEntrantsAndTheBracketWaitsForThem) {
+    namespace fs = std::filesystem;
+    fs::create_symlink(fs::path(OSK_DATA_DIR) / "BUDOUKAI.Q7", "BUDOUKAI.Q7");
+    SetStartOptionFlag(0x80);
+    SetYear(189);
+    SetMonth(4);
+    for (int r : ListQualifyingRulers()) SetPlayerControl(r);
+    std::string s = "wait 12000\n";
+    for (int k = 0; k < 4; ++k) s += "key Down\nwait 50\nchar 32\nwait 50\nkey Down\nwait 50\nchar 32\nwait 50\nchar 13\nwait 1500\n";
+    for (int k = 0; k < 4; ++k) s += "wait 800\nchar 27\n";
+    s += "wait 2000\nclick 320 240\nwait 2000\nclick 320 240\n";
+    Script(s);
+    SetRandomSeed(kHeldSeed);
+    RunTournamentEvent();
+    EXPECT_TRUE(host::headless::ScriptFinished());
+    std::set<int> entered(EventBracket.officers.begin(), EventBracket.officers.end());
+    ASSERT_EQ(entered.size(), 8u);
+    std::set<int> rulers;
+    for (int o : EventBracket.officers) rulers.insert(GetOfficerRuler(o));
+    ASSERT_EQ(rulers.size(), 4u);
+    for (int r : rulers) {
+        uint32_t list[402];
+        SelectRulerOfficers(31, r, nullptr, list);
+        EXPECT_TRUE(entered.count(static_cast<int>(list[0])) && entered.count(static_cast<int>(list[1])))
+            << "ruler " << r << " sends the first two of his list";
+    }
+    EXPECT_NE(EventWinner, 0xFFFF);
+}

@@ -287,6 +287,27 @@ if [ -n "$FORMATIONS" ]; then
   step "back on the map"
 fi
 
+# With TOURNAMENT the player opens the start menu's tournament entry, the
+# records' top ten by wins (their lists' frames 805020, the top ten's frame
+# 608090), clicks it away and leaves by right clicks for the start menu
+# again (its rows E0D0C0 where the tournament's menu has its frame).
+if [ -n "$TOURNAMENT" ]; then
+  to_the_start_menu
+  step "the tournament mode's menu"
+  click_until 320 266 274 182 805020 || fail "the tournament mode's menu was not shown"
+  step "the records, the top ten and its measures"
+  click_until 320 265 266 212 805020 || fail "the records' menu was not shown"
+  click_until 320 255 282 172 805020 || fail "the measures of the top ten were not offered"
+  click_until 320 195 193 240 608090 || fail "the top ten by wins was not shown"
+  # Clicked away on the spot where the measures' frame comes back.
+  click_until 281 171 282 172 805020 || fail "the measures did not come back after the top ten"
+  step "back to the start menu by right clicks"
+  right_click_until_not 282 172 805020 || fail "the measures did not close"
+  right_click_until_not 266 212 805020 || fail "the records' menu did not close"
+  right_click_until_not 274 182 805020 || fail "the tournament mode's menu did not close"
+  within game_pixel_is 274 182 E0D0C0 || fail "the start menu did not come back after the tournament mode"
+fi
+
 # With PLAY_STEPS (after TITLE_RULERS) the steps of that file are played in
 # the first month, with the functions above.
 if [ -n "$PLAY_STEPS" ]; then

@@ -1,0 +1,65 @@
+// The tournament's fixed texts, Shift-JIS.
+//
+// Declared here: the texts below
+#pragma once
+
+inline constexpr const char* kMenuPractice = "\x97\xFB\x8FK\x8E\x8E\x8D\x87";  // 練習試合
+inline constexpr const char* kMenuTournament = "\xC4\xB0\xC5\xD2\xDD\xC4\x90\xED";  // ﾄｰﾅﾒﾝﾄ戦
+inline constexpr const char* kMenuElimination = "\x8F\x9F\x82\xBF\x94\xB2\x82\xAB\x90\xED";  // 勝ち抜き戦
+inline constexpr const char* kMenuRecords = "\x91\xCE\x90\xED\x90\xAC\x90\xD1";  // 対戦成績
+inline constexpr const char* kMenuErase = "\x90\xAC\x90\xD1\x82\xCC\x8F\xC1\x8B\x8E";  // 成績の消去
+inline constexpr const char* kMenuItems = "\xB1\xB2\xC3\xD1\x8F\xF7\x93n";  // ｱｲﾃﾑ譲渡
+inline constexpr const char* kKindTeam = "\x92" "c\x91\xCC\x90\xED";  // 団体戦
+inline constexpr const char* kKindSingle = "\x8C\xC2\x90l\x90\xED";  // 個人戦
+inline constexpr const char* kPosition1 = "\x90\xE6\x96N";  // 先鋒
+inline constexpr const char* kPosition2 = "\x8E\x9F\x96N";  // 次鋒
+inline constexpr const char* kPosition3 = "\x92\x86\x8C\x98";  // 中堅
+inline constexpr const char* kPosition4 = "\x95\x9B\x8F\xAB";  // 副将
+inline constexpr const char* kPosition5 = "\x91\xE5\x8F\xAB";  // 大将
+inline constexpr const char* kStageFirst = "\x82P\x89\xF1\x90\xED";  // １回戦
+inline constexpr const char* kStageSecond = "\x82Q\x89\xF1\x90\xED";  // ２回戦
+inline constexpr const char* kStageSemi = "\x8F\x80\x8C\x88\x8F\x9F";  // 準決勝
+inline constexpr const char* kStageFinal = "\x8C\x88\x8F\x9F\x90\xED";  // 決勝戦
+inline constexpr const char* kVersusText = "\x82u\x82r";  // ＶＳ
+inline constexpr const char* kNthFormat = "%u\x90l\x96\xDA";  // %u人目
+inline constexpr const char* kStreakFormat = "%u\x90l\x94\xB2\x82\xAB";  // %u人抜き
+inline constexpr const char* kRecordsPersonal = "\x8C\xC2\x90l\x90\xAC\x90\xD1";  // 個人成績
+inline constexpr const char* kRecordsTopTen = "\x90\xAC\x90\xD1\x8F\xE3\x88\xCA\x8F\x5C\x8C\x86";  // 成績上位十傑
+inline constexpr const char* kWhoseRecord = "\x92N\x82\xCC\x90\xAC\x90\xD1\x82\xF0\x8C\xA9\x82\xDC\x82\xB7\x82\xA9\x81H";  // 誰の成績を見ますか？
+inline constexpr const char* kCardTitleSuffix = "\x90\xAC\x90\xD1\x95\x5C";  // 成績表
+inline constexpr const char* kCardSingle = "\x8C\xC2\x90l\xC4\xB0\xC5\xD2\xDD\xC4";  // 個人ﾄｰﾅﾒﾝﾄ
+inline constexpr const char* kCardTitles = "\x97" "D\x8F\x9F   %5u\x89\xF1";  // 優勝   %5u回
+inline constexpr const char* kCardWins = "\x8F\x9F\x97\x98\x90\x94 %5u";  // 勝利数 %5u
+inline constexpr const char* kCardLosses = "\x94s\x96k\x90\x94 %5u";  // 敗北数 %5u
+inline constexpr const char* kCardRate = "\x8F\x9F\x97\xA6";  // 勝率
+inline constexpr const char* kCardTeam = "\x92" "c\x91\xCC\xC4\xB0\xC5\xD2\xDD\xC4";  // 団体ﾄｰﾅﾒﾝﾄ
+inline constexpr const char* kCardElimination = "\x8F\x9F\x82\xBF\x94\xB2\x82\xAB\x90\xED";  // 勝ち抜き戦
+inline constexpr const char* kCardStreak = "%5u\x90l\x94\xB2\x82\xAB";  // %5u人抜き
+inline constexpr const char* kRankFormat = "%3u\x88\xCA";  // %3u位
+inline constexpr const char* kUnranked = "---\x88\xCA";  // ---位
+inline constexpr const char* kTopTenFormat = "%2u\x88\xCA %8s %8s";  // %2u位 %8s %8s
+inline constexpr const char* kTeamSuffix = "%s\x91g";  // %s組
+inline constexpr const char* kStartLabel = "\x8AJ\x8En";  // 開始
+inline constexpr const char* kAbortLabel = "\x92\x86\x8E~";  // 中止
+inline constexpr const char* kNoWaitLabel = "\x8E\xA9\x93\xAE";  // 自動
+inline constexpr const char* kSwapLabel = "\x93\xFC\x91\xD6";  // 入替
+inline constexpr const char* kSelectLabel = "\x91I\x91\xF0";  // 選択
+inline constexpr const char* kEmptyCell = "\x81|\x81|\x81|\x81|";  // －－－－
+inline constexpr const char* kGroup1 = "\x88\xEA\x91g";  // 一組
+inline constexpr const char* kGroup2 = "\x93\xF1\x91g";  // 二組
+inline constexpr const char* kGroup3 = "\x8EO\x91g";  // 三組
+inline constexpr const char* kGroup4 = "\x8El\x91g";  // 四組
+inline constexpr const char* kGroup5 = "\x8C\xDC\x91g";  // 五組
+inline constexpr const char* kGroup6 = "\x98Z\x91g";  // 六組
+inline constexpr const char* kGroup7 = "\x8E\xB5\x91g";  // 七組
+inline constexpr const char* kGroup8 = "\x94\xAA\x91g";  // 八組
+inline constexpr const char* kCriterionWins = "\x8F\x9F\x97\x98\x90\x94";  // 勝利数
+inline constexpr const char* kCriterionLosses = "\x94s\x96k\x90\x94";  // 敗北数
+inline constexpr const char* kCriterionSingleTitles = "\x8C\xC2\x90l\x97" "D\x8F\x9F";  // 個人優勝
+inline constexpr const char* kCriterionTeamTitles = "\x92" "c\x91\xCC\x97" "D\x8F\x9F";  // 団体優勝
+inline constexpr const char* kCriterionStreak = "\x8F\x9F\x82\xBF\x94\xB2\x82\xAB";  // 勝ち抜き
+inline constexpr const char* kCriterionRate = "\x8F\x9F\x97\xA6";  // 勝率
+inline constexpr const char* kUnitWins = "\x8F\x9F";  // 勝
+inline constexpr const char* kUnitLosses = "\x94s";  // 敗
+inline constexpr const char* kUnitTitles = "\x89\xF1";  // 回
+inline constexpr const char* kUnitOfficers = "\x90l";  // 人

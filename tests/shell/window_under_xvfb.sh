@@ -135,6 +135,8 @@ game_click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 # Clicks the point until the screen of the pixel shows (at most 20 times).
+# Each click is given 8 s to show its screen: on a loaded machine a window
+# can take seconds to open, and a second click would land inside it.
 click_until() {
   tries=0
   until game_pixel_is "$3" "$4" "$5"; do
@@ -142,7 +144,7 @@ click_until() {
     [ "$tries" -gt 20 ] && return 1
     game_click "$1" "$2"
     waited=0
-    while [ "$waited" -lt 30 ] && ! game_pixel_is "$3" "$4" "$5"; do
+    while [ "$waited" -lt 80 ] && ! game_pixel_is "$3" "$4" "$5"; do
       sleep 0.1
       waited=$((waited + 1))
     done

@@ -1,0 +1,29 @@
+// The personnel group: a ruler's own officers rewarded with gold, given or
+// stripped of items, set to posts (adviser, rank titles, governors) or
+// dismissed, the soldiers of a city shared out, and a banquet. The
+// computer rulers use the gold reward directly.
+//
+// Declared here:
+//   PersonnelItemTable, RunPersonnelCommand, RewardGoldCommand,
+//   ItemGrantCommand, PostsCommand, RedistributeSoldiersCommand,
+//   BanquetCommand, GiveGold, DismissFromService, RunCityTroopAllocation
+#pragma once
+
+using PersonnelItemHandler = int (*)(int item);
+extern const PersonnelItemHandler PersonnelItemTable[5];
+
+int RunPersonnelCommand(int item);
+int RewardGoldCommand(int item);
+int ItemGrantCommand(int item);
+int PostsCommand(int item);
+int RedistributeSoldiersCommand(int item);
+int BanquetCommand(int item);
+
+// His loyalty rises by the gold's worth to him; his ruler pays and spends
+// an action. Whether he gained.
+bool GiveGold(int officer, int gold);
+// 1 when he was dismissed, 0 when he went over to his bound ruler.
+int DismissFromService(int ruler, int officer);
+// The troop allocation of the city's serving officers against its
+// reserve; mayCancel allows leaving without change. 1 when confirmed.
+int RunCityTroopAllocation(int city, bool mayCancel);

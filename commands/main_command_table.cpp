@@ -1,7 +1,9 @@
 #include "commands/main_command_table.h"
 
 #include "baselib/platform_help.h"
+#include "commands/appointment_command.h"
 #include "commands/military_commands.h"
+#include "commands/move_command.h"
 #include "commands/personnel_commands.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
@@ -28,10 +30,10 @@ const int* const CommandItemHelp[kCommandGroupCount] = {
 
 // The groups' handlers, one line each as the groups are built.
 MainCommandHandler MainCommandTable[kCommandGroupCount] = {
-    nullptr,             // move
+    RunMoveCommand,      // move
     nullptr,             // war
     RunPersonnelCommand,  // personnel
-    nullptr,             // appointment
+    AppointOfficialsCommand,  // appointment
     InfoCommand,         // information
     nullptr,             // system: the game flow's menu, put in by the shell
     RunRestCommand,      // rest

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "baselib/integer.h"
+#include "commands/command_form_loop.h"
 #include "commands/command_lists.h"
 #include "commands/personnel_commands.h"
 #include "baselib/random.h"
@@ -80,6 +81,10 @@ constexpr int kStoresFull = 14024;
 constexpr int kPlundererRemark = 14025;
 constexpr int kPlunderedBoth = 14039;
 constexpr int kPlunderedOne = 14040;
+constexpr int kPlunderAdvice = 24059;
+
+// "City", "Officer": the plunder's steps.
+const char* const kPlunderLabels[] = {"\x91\xce\x8f\xdb\x93\x73\x8e\x73", "\x8e\xc0\x8d\x73\x95\x90\x8f\xab"};
 
 // "Gold", "Food": the word of the one thing taken.
 constexpr const char* kGoldWord = "\x8b\xe0";
@@ -375,12 +380,36 @@ int PlunderCommand(int) {
         AnnounceFailureMessage(kNoPlunderCity);
         return 0;
     }
+    // The city leads straight to its officer; the adviser, who speaks in
+    // the form, comments on the choice in the summary.
+    const int adviser = GetEffectiveAdviser(ruler);
+    ChoiceMenu menu{2, nullptr, nullptr, kPlunderLabels, nullptr, nullptr, 320, 92, 1,
+                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
     int city = static_cast<int>(kEndOfPlaces), officer = static_cast<int>(kNoneChosen);
-    while (officer == static_cast<int>(kNoneChosen)) {
-        city = ChooseRulerCity(cities, kPlunderCityTitle);
-        if (city == static_cast<int>(kEndOfPlaces)) return 0;
-        officer = ChooseMilitaryOfficer(city, kPlunderVigour, kDraftSortColumn, kPlundererTitle);
-    }
+    char summary[64];
+    const int confirmed = RunCommandForm(
+        menu,
+        [&](int step) {
+            if (step == 0) {
+                const int chosen = ChooseRulerCity(cities, kPlunderCityTitle);
+                if (chosen == static_cast<int>(kEndOfPlaces)) return static_cast<int>(StepBack);
+                city = chosen;
+                return 1;
+            }
+            const int chosen = ChooseMilitaryOfficer(city, kPlunderVigour, kDraftSortColumn, kPlundererTitle);
+            if (chosen == static_cast<int>(kNoneChosen)) {
+                if (!IsNoOfficer(officer)) city = GetOfficerCity(officer);
+                return static_cast<int>(StepBack);
+            }
+            officer = chosen;
+            return static_cast<int>(StepNext);
+        },
+        [&](ChoiceMenu& m) {
+            std::snprintf(summary, sizeof summary, "%s\n%s", GetCityName(city), GetOfficerName(officer));
+            m.text = summary;
+            m.secondText = IsNoOfficer(adviser) ? nullptr : FormatCommandText(kPlunderAdvice, city, adviser, officer);
+        });
+    if (!confirmed) return 0;
     if (GetCityRuler(city) != ruler || GetOfficerCity(officer) != city || !CanPlunder(city)) {
         AnnounceFailureMessage(kNoPlunderCity);
         return 0;

@@ -77,23 +77,12 @@ const char* const kPostLabels[] = {"\x8eQ \x96" "d", "\x8f\xab \x8cR", "\x91\xbe
 // "Is that well?"
 constexpr const char* kConfirm = "\x82\xe6\x82\xeb\x82\xb5\x82\xa2\x82\xc5\x82\xb7\x82\xa9\x81H";
 
-using OfficerList = std::array<uint32_t, 401>;
-using CityList = std::array<uint32_t, 48>;
+using OfficerList = CommandOfficerList;
+using CityList = CommandCityList;
 
 ChoiceMenu FormMenu(const char* const* labels, uint8_t count, uint32_t height) {
     return ChoiceMenu{count, nullptr, nullptr, labels, nullptr, nullptr, 320, height, 1, kNoSpeaker,
                       nullptr, nullptr, 1};
-}
-
-// The ruler's officers of the set who pass the test, 0xFFFF-ended.
-int ListRulerOfficersWhere(int ruler, OfficerFilter set, bool (*test)(int), OfficerList& officers) {
-    OfficerList all{};
-    const int count = ListRulerOfficers(set, ruler, all.data());
-    int n = 0;
-    for (int i = 0; i < count; ++i)
-        if (test == nullptr || test(static_cast<int>(all[i]))) officers[n++] = all[i];
-    officers[n] = kNoneChosen;
-    return n;
 }
 
 bool IsBelowFullLoyalty(int officer) { return GetOfficerLoyalty(officer) < kFullLoyalty; }
@@ -269,9 +258,6 @@ int RewardGoldCommand(int) {
     return 1;
 }
 
-// The giving and taking of items waits for the item choice of its own.
-int ItemGrantCommand(int) { return 0; }
-
 int PostsCommand(int) {
     const int ruler = CurrentRuler;
     switch (ChooseFromStrings(4, kPostLabels, true, 4, 0)) {
@@ -320,6 +306,3 @@ int RedistributeSoldiersCommand(int) {
     UseRulerActions(ruler, 1);
     return 1;
 }
-
-// The banquet waits for the several-officer choice of its form.
-int BanquetCommand(int) { return 0; }

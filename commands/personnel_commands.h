@@ -6,8 +6,11 @@
 // Declared here:
 //   PersonnelItemTable, RunPersonnelCommand, RewardGoldCommand,
 //   ItemGrantCommand, PostsCommand, RedistributeSoldiersCommand,
-//   BanquetCommand, GiveGold, DismissFromService, RunCityTroopAllocation
+//   BanquetCommand, GiveGold, GiveItemToOfficer, ConfiscateItem,
+//   DismissFromService, HoldBanquet, RunCityTroopAllocation
 #pragma once
+
+#include <cstdint>
 
 using PersonnelItemHandler = int (*)(int item);
 extern const PersonnelItemHandler PersonnelItemTable[5];
@@ -22,6 +25,17 @@ int BanquetCommand(int item);
 // His loyalty rises by the gold's worth to him; his ruler pays and spends
 // an action. Whether he gained.
 bool GiveGold(int officer, int gold);
+// The item passes from the ruler officer to him; an item of a kind he
+// holds already goes in exchange for his (1), else his loyalty rises (0).
+// The ruler spends an action.
+int GiveItemToOfficer(int ruler, int officer, int item);
+// The item goes back to the ruler officer at the cost of his loyalty; 1
+// when he left the realm over it.
+int ConfiscateItem(int ruler, int officer, int item);
+// The n officers feast: the list is cut to those who misbehaved, whose
+// number it gives; the others are rested. The ruler pays and spends an
+// action.
+int HoldBanquet(int ruler, uint32_t* officers, int n);
 // 1 when he was dismissed, 0 when he went over to his bound ruler.
 int DismissFromService(int ruler, int officer);
 // The troop allocation of the city's serving officers against its

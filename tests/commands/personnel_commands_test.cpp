@@ -1,9 +1,11 @@
 // The personnel commands on the tables: what a reward of gold is worth to
-// an officer, and where a dismissed officer goes.
+// an officer, where a dismissed officer goes, what an item given or taken
+// does, and what a banquet costs and gives.
 #include <gtest/gtest.h>
 
 #include "commands/personnel_commands.h"
 #include "data/city_table.h"
+#include "data/item_table.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
 #include "world_fixture.h"
@@ -12,7 +14,14 @@ namespace {
 
 constexpr int kRuler = 1, kLord = 1, kCity = 5, kNear = 6, kRewarded = 10;
 
-class PersonnelTest : public WorldTest {};
+class PersonnelTest : public WorldTest {
+protected:
+    static void MakeItem(int item, int owner, int kind) {
+        GetItemRec(item).flags |= 1;
+        GetItemRec(item).kind = static_cast<uint8_t>(kind);
+        GiveItem(item, owner);
+    }
+};
 
 // The gain is the lord's charm and the gold against their distance.
 TEST_F(PersonnelTest, TheRewardsLoyaltyGainFollowsCharmGoldAndDistance) {
@@ -51,6 +60,73 @@ TEST_F(PersonnelTest, ADismissedOfficerLeavesHisSoldiersAndGoesNextDoor) {
     EXPECT_EQ(GetOfficerShunnedRuler(kRewarded), kRuler);
     EXPECT_EQ(GetRulerFamePoints(kRuler), 94);
     EXPECT_TRUE(WorldIsConsistent());
+}
+
+// A second horse goes in exchange for the first, which returns to the
+// lord; a thing of a new kind wins loyalty instead.
+TEST_F(PersonnelTest, AnItemOfAKindHeHoldsIsAnExchangeElseAGain) {
+    MakeRuler(kRuler, kLord, kCity);
+    MakeServing(kRewarded, kRuler, kCity, OfficerSpec{.loyalty = 50});
+    SetRulerActions(kRuler, 3);
+    MakeItem(1, kRewarded, ItemHorse);
+    MakeItem(2, kLord, ItemHorse);
+    MakeItem(3, kLord, ItemBook);
+    EXPECT_EQ(GiveItemToOfficer(kRuler, kRewarded, 2), 1);
+    EXPECT_EQ(GetItemOwner(2), kRewarded);
+    EXPECT_EQ(GetItemOwner(1), kLord) << "the old horse back to the lord";
+    EXPECT_EQ(GetOfficerLoyalty(kRewarded), 50);
+    EXPECT_EQ(GiveItemToOfficer(kRuler, kRewarded, 3), 0);
+    EXPECT_EQ(GetOfficerLoyalty(kRewarded), 65);
+    EXPECT_EQ(GetRulerActions(kRuler), 1);
+}
+
+// A devoted officer bears the loss of 30 loyalty and nothing else.
+TEST_F(PersonnelTest, ConfiscatingFromADevotedOfficerCostsOnlyLoyalty) {
+    MakeRuler(kRuler, kLord, kCity);
+    MakeServing(kRewarded, kRuler, kCity, OfficerSpec{.loyalty = 20});
+    SetOfficerDevoted(kRewarded);
+    SetOfficerBoundRuler(kRewarded, kRuler);
+    SetRulerActions(kRuler, 2);
+    MakeItem(4, kRewarded, ItemWeapon);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        GiveItem(4, kRewarded);
+        SetOfficerLoyalty(kRewarded, 20);
+        EXPECT_EQ(ConfiscateItem(kRuler, kRewarded, 4), 0);
+        EXPECT_EQ(GetItemOwner(4), kLord);
+        EXPECT_EQ(GetOfficerLoyalty(kRewarded), 0);
+        EXPECT_EQ(GetOfficerRuler(kRewarded), kRuler);
+        EXPECT_FALSE(IsOfficerRebellious(kRewarded));
+    }
+}
+
+// Seven guests cost 700 gold and 3500 food; at most three misbehave and
+// keep their vigour, the others are rested, all have acted.
+TEST_F(PersonnelTest, ABanquetCostsByTheGuestsAndRestsTheWellBehaved) {
+    MakeRuler(kRuler, kLord, kCity);
+    uint32_t guests[8];
+    for (int i = 0; i < 7; ++i) {
+        MakeServing(20 + i, kRuler, kCity);
+        SetOfficerBravery(20 + i, 0);  // 8 % each to misbehave
+        SetOfficerVigour(20 + i, 10);
+        guests[i] = static_cast<uint32_t>(20 + i);
+    }
+    guests[7] = 0xFFFF;
+    SetRulerGold(kRuler, 1000);
+    SetRulerFood(kRuler, 5000);
+    SetRulerActions(kRuler, 2);
+    const int misbehaved = HoldBanquet(kRuler, guests, 7);
+    EXPECT_LE(misbehaved, 3);
+    EXPECT_EQ(guests[misbehaved], 0xFFFFu);
+    EXPECT_EQ(GetRulerGold(kRuler), 300);
+    EXPECT_EQ(GetRulerFood(kRuler), 1500);
+    EXPECT_EQ(GetRulerActions(kRuler), 1);
+    int rested = 0;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(HasOfficerActed(20 + i));
+        rested += GetOfficerVigour(20 + i) == 100;
+    }
+    EXPECT_EQ(rested, 7 - misbehaved);
+    for (int i = 0; i < misbehaved; ++i) EXPECT_EQ(GetOfficerVigour(static_cast<int>(guests[i])), 10);
 }
 
 }  // namespace

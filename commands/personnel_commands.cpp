@@ -262,6 +262,7 @@ int PostsCommand(int) {
     const int ruler = CurrentRuler;
     switch (ChooseFromStrings(4, kPostLabels, true, 4, 0)) {
     case 0: return AdviserPost(ruler);
+    case 1: return RankTitlesPost(ruler);
     case 2: return GovernorPost(ruler);
     case 3: return DismissalPost(ruler);
     default: return 0;

@@ -7,7 +7,8 @@
 //   PersonnelItemTable, RunPersonnelCommand, RewardGoldCommand,
 //   ItemGrantCommand, PostsCommand, RedistributeSoldiersCommand,
 //   BanquetCommand, GiveGold, GiveItemToOfficer, ConfiscateItem,
-//   DismissFromService, HoldBanquet, RunCityTroopAllocation
+//   DismissFromService, HoldBanquet, RunCityTroopAllocation, RankTitlesPost,
+//   SetRankWithSoldierCheck
 #pragma once
 
 #include <cstdint>
@@ -41,3 +42,10 @@ int DismissFromService(int ruler, int officer);
 // The troop allocation of the city's serving officers against its
 // reserve; mayCancel allows leaving without change. 1 when confirmed.
 int RunCityTroopAllocation(int city, bool mayCancel);
+// The rank titles of the ruler's officers, given one after another; 1
+// when a title changed.
+int RankTitlesPost(int ruler);
+// Gives him the title; when it allows fewer soldiers than he leads, the
+// person is asked, and the rest go back to his city's reserve or the old
+// title stays (false).
+bool SetRankWithSoldierCheck(int officer, int title);

@@ -257,8 +257,11 @@ int RaiseSoldiersCommand(int mode) {
             gold = static_cast<int>(chosen);
             step = 4;
         } else {
+            // The stores may pay for no soldier at all in this city: say
+            // which runs short and choose again.
             if (maximum <= 0) {
-                step = 1;
+                AnnounceFailureMessage(int64_t{GetRulerFood(ruler)} * 5 - 6 < 1 ? kNoFood : kNoGold);
+                step = 0;
                 continue;
             }
             const uint32_t chosen = InputNumber(1, static_cast<uint32_t>(maximum), FormatMessage(kDraftNumberTitle),

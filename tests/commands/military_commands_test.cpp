@@ -55,7 +55,7 @@ TEST_F(MilitaryTest, TheDraftCapacityNeverCostsMoreThanTheStoresHold) {
     } const cases[] = {
         {100, 10000, 1000, true}, {1, 10000, 1000, true},  {10000, 3, 1000, true},
         {0, 10000, 1000, false},  {10000, 0, 1000, false}, {10000, 10000, 400, false},
-        {10000, 10000, 500, true},
+        {10000, 10000, 500, true}, {10000, 1, 1000, false},  // one food pays for no soldier
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gold << " gold " << c.food << " food " << c.population);

@@ -12,6 +12,7 @@
 #include "data/current_ruler.h"
 #include "data/entity_queries.h"
 #include "data/item_table.h"
+#include "data/officer_lists.h"
 #include "data/officer_standing.h"
 #include "data/officer_table.h"
 #include "data/ruler_rules.h"
@@ -201,7 +202,7 @@ int ConfiscateItem(int ruler, int officer, int item) {
     const int leaving = 100 - (loyalty + (75 - CompatibilityDistance(lord, officer)) / 5);
     if (PercentChance(std::max(0, leaving))) {
         // A governor or the adviser stays, but bears it ill.
-        if (!IsOfficerGovernor(officer) && GetRulerAdviser(ruler) != officer) {
+        if (GetCityGovernor(GetOfficerCity(officer)) != officer && GetRulerAdviser(ruler) != officer) {
             DismissFromService(ruler, officer);
             return 1;
         }

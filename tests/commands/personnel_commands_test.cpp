@@ -129,4 +129,39 @@ TEST_F(PersonnelTest, ABanquetCostsByTheGuestsAndRestsTheWellBehaved) {
     for (int i = 0; i < misbehaved; ++i) EXPECT_EQ(GetOfficerVigour(static_cast<int>(guests[i])), 10);
 }
 
+// Stripped of all his loyalty by a lord far from his heart, he leaves for
+// certain, unless he governs a city: then he stays, and a man of little
+// duty and much ambition turns rebellious over it.
+TEST_F(PersonnelTest, ConfiscationDrivesOutAllButAGovernorWhoMayRebel) {
+    struct Case {
+        bool governor;
+        int duty, ambition;
+        int result;
+        bool rebellious;
+    } const cases[] = {
+        {false, 5, 15, 1, false},
+        {true, 5, 15, 0, true},
+        {true, 6, 15, 0, false},
+        {true, 5, 9, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "governor " << c.governor << " duty " << c.duty << " ambition " << c.ambition);
+        ResetWorld();
+        MakeRuler(kRuler, kLord, kCity);
+        LinkCities(kCity, kNear);
+        // Alone in the next city he governs it; at the seat the ruler does.
+        MakeServing(kRewarded, kRuler, c.governor ? kNear : kCity, OfficerSpec{.loyalty = 30, .compatibility = 75});
+        SetOfficerDuty(kRewarded, c.duty);
+        SetOfficerAmbition(kRewarded, c.ambition);
+        SetRulerActions(kRuler, 2);
+        MakeItem(4, kRewarded, ItemWeapon);
+        EXPECT_EQ(ConfiscateItem(kRuler, kRewarded, 4), c.result);
+        EXPECT_EQ(GetItemOwner(4), kLord);
+        EXPECT_EQ(GetOfficerRuler(kRewarded) == kRuler, c.result == 0);
+        EXPECT_EQ(IsOfficerRebellious(kRewarded), c.rebellious);
+        EXPECT_EQ(GetRulerActions(kRuler), 1);
+        EXPECT_TRUE(WorldIsConsistent());
+    }
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include "commands/command_form_loop.h"
 
+#include <cstdint>
+
+#include "screens/choice_dialog.h"
+
 int RunCommandForm(ChoiceMenu& menu, const std::function<int(int step)>& runStep,
                    const std::function<void(ChoiceMenu& menu)>& summary) {
     int step = NextCommandStep(menu, 0, StepRestart);
@@ -7,7 +11,11 @@ int RunCommandForm(ChoiceMenu& menu, const std::function<int(int step)>& runStep
         if (step == StepCancelled) return 0;
         if (step == StepDone) return 1;
         if (step == StepSummary) {
+            const uint32_t speaker = menu.speaker;
             summary(menu);
+            // A speaker who joins or changes in the summary needs room for
+            // his face: the open dialog is laid out anew.
+            if (menu.speaker != speaker) ResidentChoiceDialog.Close();
             step = NextCommandStep(menu, StepSummary, StepNext);
             continue;
         }

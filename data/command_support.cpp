@@ -123,7 +123,8 @@ int ListAbleRulerOfficers(int ruler, int cost, int postMask, IdList output) {
 }
 
 void ChargeOfficer(int officer, int cost, int experience) {
-    SubOfficerVigour(officer, cost);
+    // The listing bit only widens the pick list; the cost stays the cost.
+    SubOfficerVigour(officer, cost & ~kAbleCostListAll);
     SetOfficerActed(officer);
     AddOfficerExperience(officer, experience);
     UpdateLearnedTactics(officer);

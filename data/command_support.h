@@ -35,8 +35,8 @@ int SelectAbleRulerOfficers(int ruler, int cost, int postMask, OfficerScoreFn ex
 int ListAbleRulerOfficers(int ruler, int cost, int postMask, IdList output);
 // The test of the current able-officer query: 1 when he passes, else 0.
 uint32_t IsOfficerAble(int officer);
-// He has done the task: vigour - cost, acted, experience + n, and the
-// tactics his growth brings.
+// He has done the task: vigour - cost (the listing bit aside), acted,
+// experience + n, and the tactics his growth brings.
 void ChargeOfficer(int officer, int cost, int experience);
 
 // The distinct rulers of the listed cities, in ruler order.

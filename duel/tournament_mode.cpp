@@ -324,10 +324,13 @@ void TransferItem() {
     const int officer = ChooseOne(officers, title);
     if (officer == kNoEntrant) return;
     GiveItem(item, officer);
-    // The engine takes whole arrays: 20 officers, 5 strings.
-    const char* strings[5] = {GetItemName(item)};
+    // The thanks are the personnel command's: the item's name goes into
+    // the text's conversion. The engine takes whole arrays: 20 officers.
     const uint32_t who[20] = {static_cast<uint32_t>(officer)};
-    ShowOfficerRemark(officer, FormatMessageWithArgs(kItemThanks, who, nullptr, nullptr, strings, nullptr, nullptr));
+    char thanks[256];
+    std::snprintf(thanks, sizeof thanks, FormatMessageWithArgs(kItemThanks, who, nullptr, nullptr, nullptr, nullptr, nullptr),
+                  GetItemName(item));
+    ShowOfficerRemark(officer, thanks);
     char given[160];
     std::snprintf(given, sizeof given, FormatMessage(kItemGiven), GetItemName(item), GetOfficerName(officer));
     ShowTimedMessage(given, 0xFFFF, 3, 0xFFFF);

@@ -63,6 +63,7 @@ void RunMonthStartUpdates() {
     TryNewRulerRise();
     if (GetMonthStartServices().runTournamentEvent) GetMonthStartServices().runTournamentEvent();
     ClearJanuaryCityEvents();
+    SetMonthlyCommandCounts();
 }
 
 MonthStartServices& GetMonthStartServices() {
@@ -135,4 +136,12 @@ void ClearJanuaryCityEvents() {
     if (GetMonth() != 1) return;
     for (int c = 1; c <= kCityCount; ++c)
         ClearCityFlags(c, CityTyphoon | CityFlood | CityLocusts | CityGoodHarvest | CityBadHarvest);
+}
+
+void SetMonthlyCommandCounts() {
+    for (int r = 1; r <= kRulerCount; ++r) {
+        if (IsNoOfficer(GetRulerOfficer(r))) continue;
+        const int hundreds = GetRulerFame(r) / 100;
+        SetRulerActions(r, hundreds * hundreds / 13 + 3);
+    }
 }

@@ -5,7 +5,8 @@
 // Declared here:
 //   RunMonthStartUpdates, UpdateMarketRates, RunCityDrift, UpdateCityMonthly,
 //   RaiseComputerCitySupport, DriftCityDevelopment, ReportIncitementEnded,
-//   ClearJanuaryCityEvents, MonthStartServices, GetMonthStartServices
+//   ClearJanuaryCityEvents, MonthStartServices, GetMonthStartServices,
+//   SetMonthlyCommandCounts
 #pragma once
 
 // The month-start steps that live in the layers above, registered when the
@@ -35,3 +36,7 @@ void ReportIncitementEnded(int ruler, int city);
 // In January, the past year's typhoon, flood, locust and harvest marks of
 // every city are cleared.
 void ClearJanuaryCityEvents();
+
+// Every living ruler's actions for the month, by its fame: 3 below 400,
+// 10 at 1000.
+void SetMonthlyCommandCounts();

@@ -25,9 +25,33 @@ TEST(MainCommands, EachCodeRunsItsGroupsHandlerUnderItsContext) {
         const MainCommandHandler before = MainCommandTable[group];
         MainCommandTable[group] = Handler;
         SeenItem = SeenContext = -1;
-        EXPECT_EQ(RunMainCommand(group * 16 + 3), 103);
-        EXPECT_EQ(SeenItem, 3);
+        EXPECT_EQ(RunMainCommand(group * 16 + 15), 115);
+        EXPECT_EQ(SeenItem, 15);
         EXPECT_EQ(SeenContext, SubmenuHelpContexts[group]);
+        EXPECT_EQ(CurrentHelpContext(), BaseHelpContext);
+        MainCommandTable[group] = before;
+    }
+}
+
+// An item of a group with a table of its own runs under its own context;
+// one past the table's end, or of a group without one, under the group's.
+TEST(MainCommands, AnItemRunsUnderItsOwnContextWhenItsGroupHasOne) {
+    struct Case {
+        int code, context;
+    } const cases[] = {
+        {0x50, 4520}, {0x53, 4550}, {0x54, 4510}, {0x00, 4270}, {0x10, 4280}, {0x40, 4430}, {0x60, 4560},
+        {0xC0, 4660}, {0x20, 4310}, {0x24, 4350}, {0x35, 4420}, {0x80, 4590}, {0x83, 4620}, {0x84, 4580},
+        {0x75, 4730}, {0x94, 4790}, {0xA1, 4650}, {0xB3, 4840},
+    };
+    ResetHelpContexts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int group = c.code / 16;
+        const MainCommandHandler before = MainCommandTable[group];
+        MainCommandTable[group] = Handler;
+        SeenContext = -1;
+        RunMainCommand(c.code);
+        EXPECT_EQ(SeenContext, c.context);
         EXPECT_EQ(CurrentHelpContext(), BaseHelpContext);
         MainCommandTable[group] = before;
     }

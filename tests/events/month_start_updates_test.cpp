@@ -1,6 +1,8 @@
 // The market rates, the cities' month and the January clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/officer_table.h"
@@ -167,6 +169,22 @@ TEST_F(MonthStartUpdates, JanuaryClearsThePastYearsMarks) {
         EXPECT_EQ(TestCityFlags(5, marks), month != 1) << "month " << month;
         EXPECT_TRUE(HasCityPlague(5));
     }
+}
+
+// The month's actions follow the ruler's fame, from 3 for an unknown ruler
+// up to 10; an empty slot gets none.
+TEST_F(MonthStartUpdates, EveryLivingRulerGetsTheMonthsActionsByFame) {
+    MakeRuler(1, 1, 1, 0);
+    MakeRuler(2, 2, 2, 30000);
+    SetRulerActions(1, 0);
+    SetRulerActions(2, 0);
+    SetRulerActions(5, 0);
+    SetMonthlyCommandCounts();
+    EXPECT_EQ(GetRulerActions(1), 3);
+    const int hundreds = GetRulerFame(2) / 100;
+    ASSERT_GE(hundreds, 4) << "a famous ruler";
+    EXPECT_EQ(GetRulerActions(2), std::min(10, hundreds * hundreds / 13 + 3));
+    EXPECT_EQ(GetRulerActions(5), 0) << "no ruler in the slot";
 }
 
 }  // namespace

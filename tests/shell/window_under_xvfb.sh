@@ -316,6 +316,32 @@ if [ -n "$PLAY_STEPS" ]; then
   . "$PLAY_STEPS"
 fi
 
+# With DRAFT (after TITLE_RULERS) the person drafts soldiers with clicks
+# alone: the military group's button, the draft in its submenu, the seat in
+# the city list, the first officer in the officer list, the number pad's
+# OK for the most soldiers offered, and the troop allocation's OK with the
+# question that follows, until the map shows again beside the panel. The
+# colours: the submenu bar and the lists 002060, the map beside the list
+# C6BF8D, the pad's title bar B03000, the allocation's figures E0D0C0, the
+# map under them B29C7C.
+if [ -n "$DRAFT" ]; then
+  step "the military group"
+  click_until 572 240 326 112 002060 || fail "the military submenu was not shown"
+  step "the draft"
+  click_until 338 124 60 200 002060 || fail "the draft's city list was not shown"
+  step "the city"
+  click_until 100 258 60 200 C6BF8D || fail "the city was not taken"
+  within game_pixel_is 160 140 002060 || fail "the draft's officer list was not shown"
+  step "the officer"
+  click_until 210 258 250 160 B03000 || fail "the number pad was not shown"
+  step "the number"
+  click_until 251 181 160 140 E0D0C0 || fail "the troop allocation was not shown"
+  step "the allocation"
+  click_until 464 172 250 160 B29C7C || fail "the map did not come back after the draft"
+  within game_pixel_is 570 160 908040 || fail "the command panel did not wait for the next command"
+  step "drafted"
+fi
+
 # With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:
 # once the opening film has ended and the list shows (up to 60 s), its first
 # line, 640 x 480, is clicked until the list's frame is gone.

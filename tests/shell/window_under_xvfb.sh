@@ -323,8 +323,9 @@ fi
 # question that follows, until the map shows again beside the panel. The
 # colours: the submenu bar and the lists 002060, the map beside the list
 # C6BF8D, the pad's title bar B03000, the allocation's figures E0D0C0, the
-# map under them B29C7C.
+# map under them B29C7C. The month's first words are put away before.
 if [ -n "$DRAFT" ]; then
+  . "$(dirname "$0")/window_steps/first_month_ready.sh"
   step "the military group"
   click_until 572 240 326 112 002060 || fail "the military submenu was not shown"
   step "the draft"

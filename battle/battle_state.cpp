@@ -27,6 +27,12 @@ BattleSide Sides[kBattleSideCount];
 BattleCastle Castles[kBattleCastleCount];
 BattleGridLoader GridLoader = nullptr;
 
+// Before the first invasion every record is empty, as after a reset.
+void ResetRecordsAtStart();
+struct StartRecords {
+    StartRecords() { ResetRecordsAtStart(); }
+} StartRecordsOnce;
+
 // Rows: the ground of the formation; columns: terrain kinds 0..8.
 constexpr uint8_t kTerrainFactors[3][9] = {
     {255, 12, 10, 5, 4, 1, 3, 12, 16},
@@ -368,6 +374,10 @@ void ResetBattleRecords() {
     ResetBattleSides();
     ResetBattleCastles();
 }
+
+namespace {
+void ResetRecordsAtStart() { ResetBattleRecords(); }
+}  // namespace
 
 void ResetBattleState() {
     State.presetWeather = State.presetWind = kBattleNone;

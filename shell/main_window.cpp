@@ -6,12 +6,15 @@
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
+#include "battle/battle_aftermath.h"
+#include "battle/battle_state.h"
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
 #include "data/march_estimates.h"
 #include "editors/officer_registry.h"
 #include "editors/registry_state.h"
 #include "events/training_episodes.h"
+#include "game/battle_services.h"
 #include "game/command_services.h"
 #include "game/startup.h"
 #include "game/random_skills.h"
@@ -27,6 +30,30 @@ host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
 
 namespace {
+
+// Until the battle map and its rules are in the game, a pending battle is
+// decided for the defending camp at once; the beaten camp withdraws and
+// the aftermath settles the rest.
+void DefenceHolds() {
+    if (GetBattleWinner() == kBattleNone) SetBattleWinner(CampDefence);
+}
+void SettleBattle() {
+    if (GetBattleWinner() == kBattleNone) return;
+    WithdrawBeatenCamp();
+    BattleAftermath();
+}
+
+void WireBattle() {
+    BattleServices battle;
+    battle.isUnseen = IsBattleUnseen;
+    battle.setUnseen = SetBattleUnseen;
+    battle.getWinner = GetBattleWinner;
+    battle.getSideRuler = GetSideRuler;
+    battle.runFieldBattle = DefenceHolds;
+    battle.autoBattle = DefenceHolds;
+    battle.aftermath = SettleBattle;
+    SetBattleServices(battle);
+}
 
 // A registered officer's tactic plan: by his war and intelligence, with
 // the tactics his experience already reaches.
@@ -58,6 +85,7 @@ int WinMain() {
     SetFormationTeacher(PickFormationToLearn);
     GetBattleTexts().marchDaysToBattle = GetMarchDaysToBattle;
     RegisterFormationServices();
+    WireBattle();
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);

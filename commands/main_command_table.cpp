@@ -1,11 +1,12 @@
 #include "commands/main_command_table.h"
 
 #include "baselib/platform_help.h"
+#include "commands/war_command.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
 
 MainCommandHandler MainCommandTable[kCommandGroupCount] = {
-    nullptr, nullptr, nullptr, nullptr, InfoCommand, nullptr, RunRestCommand,
+    nullptr, WarCommand, nullptr, nullptr, InfoCommand, nullptr, RunRestCommand,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 

@@ -5,11 +5,13 @@
 // ally, or give the city up.
 //
 // Declared here:
-//   ArmyOrder, ListMarchableOfficers, GetThirtyDayProvisions,
+//   ArmyOrder, ListMarchableOfficers, ListMarchableFrom, GetThirtyDayProvisions,
 //   EstimateCityDefence, GetAttackingTroops, CommitArmyOrder,
 //   PlaceOfficerOnSide, SetBattleStartDay, LaunchInvasion, AbandonCity,
 //   CommitEmptyDefence, RequestReinforcements, FormDefendingArmy,
-//   ChooseComputerFormations
+//   ChooseComputerFormations, InvasionScenes, GetInvasionScenes,
+//   ChooseArmyOfficers, JoinJointOperationPartner, TakePeopleAlong,
+//   BurnCity, ApplyRuinInfamy
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,8 @@ struct ArmyOrder {
 // keep the weary marked unselectable; out gets room for 401 and ends with
 // 0xFFFF. The count.
 int ListMarchableOfficers(int flags, int target, const uint8_t* cities, uint16_t* out);
+// The same over a list of cities ended by 255, into 32-bit entries.
+int ListMarchableFrom(int flags, int target, const uint32_t* cities, uint32_t* out);
 int GetThirtyDayProvisions(const ArmyOrder& order);
 int EstimateCityDefence(int city);
 int GetAttackingTroops();
@@ -40,6 +44,33 @@ void CommitArmyOrder(const ArmyOrder& order);
 void PlaceOfficerOnSide(int officer, int side);
 void SetBattleStartDay();
 void LaunchInvasion(const ArmyOrder& order);
+
+// What the invasion shows a person and asks of him. Without them nothing
+// is shown, a question is answered no, a choice is cancelled and the
+// battle counts as unseen.
+struct InvasionScenes {
+    void (*show)(const char* text) = nullptr;  // with the confirm button
+    void (*timed)(const char* text, int units) = nullptr;
+    int (*ask)(const char* text) = nullptr;  // 1 yes
+    int (*chooseCity)(uint32_t* list, const char* title) = nullptr;  // 255 none
+    uint32_t (*number)(uint32_t most, const char* title) = nullptr;   // 0xFFFF cancelled
+    // An officer's words in the speech window, left open; 0xFFFF closes it.
+    void (*speech)(int officer, const char* text) = nullptr;
+    void (*cityAnimation)(int city, int kind) = nullptr;  // the map centred on it first
+    // A person's army form over the listed officers: 0 cancelled.
+    int (*chooseArmy)(ArmyOrder& order, uint32_t* officers, int listed, int maximum) = nullptr;
+    bool (*battleShown)() = nullptr;
+};
+InvasionScenes& GetInvasionScenes();
+
+// A side's officers and formations into the order: a person's through his
+// form (0 only when he cancels it), a computer's the strongest first.
+int ChooseArmyOfficers(ArmyOrder& order, int listed, int maximum, uint32_t* officers);
+// 1 when the attacker's joint-operation partner joined as side 4.
+int JoinJointOperationPartner();
+void TakePeopleAlong(int retreat);
+void BurnCity();
+void ApplyRuinInfamy(int ruler);
 
 int AbandonCity();
 void CommitEmptyDefence();

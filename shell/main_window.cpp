@@ -10,6 +10,7 @@
 #include "battle/battle_state.h"
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
+#include "commands/war_command.h"
 #include "data/march_estimates.h"
 #include "editors/officer_registry.h"
 #include "editors/registry_state.h"
@@ -83,6 +84,7 @@ int WinMain() {
     GetBattleTexts().formationName = FormationName;
     GetBattleTexts().formationFullName = FormationFullName;
     SetFormationTeacher(PickFormationToLearn);
+    UseInvasionScreens();
     GetBattleTexts().marchDaysToBattle = GetMarchDaysToBattle;
     RegisterFormationServices();
     WireBattle();

@@ -20,6 +20,7 @@
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/number_pad.h"
+#include "ui/table_list.h"
 #include "ui/popup_window.h"
 #include "media/frame_pacing.h"
 #include "screens/strategic_map.h"
@@ -38,7 +39,6 @@ constexpr int kArmyTitle = 34022;
 
 constexpr uint32_t kCityColumns = 4054;
 constexpr uint32_t kOfficerColumns = 0x7C0;
-constexpr uint32_t kSoldiersColumn = 7;
 constexpr uint32_t kFirstOpening = 0x100;
 constexpr int kEnd = 0xFFFF;
 constexpr int kFixedSteps = 3;
@@ -68,6 +68,14 @@ int MarchableFrom(int ruler, int target, int flags, uint32_t* out) {
     uint32_t bases[kCityCount + 1];
     ListAttackBases(ruler, target, bases);
     return ListMarchableFrom(flags, target, bases, out);
+}
+
+// The marked officers of a pick list into the order, in list order.
+void TakeMarked(const uint32_t* list, int n, int maximum, ArmyOrder& order) {
+    order.count = 0;
+    for (int i = 0; i < n && i < kListMarkCount && order.count < maximum; ++i)
+        if (ListMarks[i] != 0) order.officers[order.count++] = static_cast<uint16_t>(list[i]);
+    order.officers[order.count] = kEnd;
 }
 
 int OrderSoldiers(const ArmyOrder& order) {
@@ -104,7 +112,7 @@ void DrawArmyRoster(const ArmyOrder& order, int y) {
     const int top = y + SpeakerRoom();
     c.Select();
     c.FillBackground(112, top, 160, 20, 9, 5, 0);
-    for (int i = 0; i < kMaxArmyOfficers; ++i)
+    for (int i = 0; i < order.count; ++i)
         c.FillBackground(i % 2 == 0 ? 16 : 172, top + 24 + (i / 2) * 24, 84, 20, 9, 5, 0);
     c.SetTextMode(kCanvasTextTransparent);
     c.SetColor(15);
@@ -158,12 +166,10 @@ int WarCommand(int) {
                 uint32_t list[kOfficerCount + 1];
                 const int n = MarchableFrom(ruler, order.city, 9, list);
                 const int marks = n == 0 ? 0
-                                         : PickOfficers(list, kMaxArmyOfficers, kOfficerColumns, officerFlags,
-                                                        kSoldiersColumn, FormatMessage(kOfficersTitle));
+                                         : PickOfficersUnsorted(list, kMaxArmyOfficers, kOfficerColumns, officerFlags,
+                                                                FormatMessage(kOfficersTitle));
                 if (marks == 0 || marks == kEnd) return static_cast<int>(StepBack);
-                order.count = std::min(marks, kMaxArmyOfficers);
-                for (int i = 0; i < order.count; ++i) order.officers[i] = static_cast<uint16_t>(list[i]);
-                order.officers[order.count] = kEnd;
+                TakeMarked(list, n, kMaxArmyOfficers, order);
                 const int rows = (order.count + 1) / 2;
                 PlaceFormationButtons(b, kFixedSteps, order, 84);
                 b.positions[2].y = rows * 24 + 84;
@@ -261,11 +267,9 @@ int RunArmyForm(ArmyOrder& order, uint32_t* officers, int listed, int maximum) {
                 int marks = 0;
                 while (marks == 0 || marks == kEnd)
                     marks = listed == 0 ? 1
-                                        : PickOfficers(officers, static_cast<uint32_t>(maximum), kOfficerColumns, flags,
-                                                       kSoldiersColumn, FormatMessage(kArmyTitle));
-                order.count = listed == 0 ? 0 : std::min(marks, maximum);
-                for (int i = 0; i < order.count; ++i) order.officers[i] = static_cast<uint16_t>(officers[i]);
-                order.officers[order.count] = kEnd;
+                                        : PickOfficersUnsorted(officers, static_cast<uint32_t>(maximum), kOfficerColumns,
+                                                               flags, FormatMessage(kArmyTitle));
+                TakeMarked(officers, listed, maximum, order);
                 PlaceFormationButtons(b, 1, order, 60);
                 menu.count = static_cast<uint8_t>(order.count + 1);
                 menu.height = static_cast<uint32_t>((order.count + 1) / 2 * 24 + 64);

@@ -20,6 +20,10 @@
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 #include "ui/number_pad.h"
+#include "ui/dialog_result.h"
+#include "media/music.h"
+#include "screens/officer_detail_window.h"
+#include "battle/battle_aftermath.h"
 #include "ui/table_list.h"
 #include "ui/popup_window.h"
 #include "media/frame_pacing.h"
@@ -298,7 +302,78 @@ bool BattleWillBeShown() {
     return false;
 }
 
+constexpr int kGarrisonTitle = 23006;
+constexpr int kNobodyStays = 23018;
+
+// The person marks who stays in the conquered city; a cancelled list
+// keeps nobody there.
+bool PickGarrison(int rulerOfficer, int city, const uint16_t* list, bool* marks) {
+    uint32_t offered[kOfficerCount + 1];
+    int n = 0;
+    for (; list[n] != kEnd && n < kOfficerCount; ++n) offered[n] = list[n];
+    offered[n] = kEnd;
+    uint32_t officers[20] = {static_cast<uint32_t>(rulerOfficer)};
+    uint32_t cities[10] = {static_cast<uint32_t>(city)};
+    char title[128];
+    std::snprintf(title, sizeof title, "%s", FormatMessageWithLists(kGarrisonTitle, officers, cities));
+    for (;;) {
+        const int picked = PickOfficersUnsorted(offered, static_cast<uint32_t>(n), kOfficerColumns, 0, title);
+        if (picked == kEnd) {
+            for (int i = 0; i < n; ++i) marks[i] = false;
+            return false;
+        }
+        if (picked == 0 && AskYesNo(FormatMessage(kNobodyStays)) == 0) continue;
+        for (int i = 0; i < n && i < kListMarkCount; ++i) marks[i] = ListMarks[i] != 0;
+        return true;
+    }
+}
+
+// The captive before the victor: the person's choice in the officer window,
+// answered by the captive; a refused recruit asks again.
+int DecideCaptive(int, int captive, int mode, bool willing) {
+    OfficerDetailWindow window;
+    window.Create(captive, mode);
+    for (;;) {
+        const int decision = WaitDialogResult();
+        const int reply = decision == CaptiveRecruit ? (willing ? 28010 : 28014)
+                          : decision == CaptiveRelease ? 28005
+                                                       : 28000;
+        PopupWindow balloon;
+        balloon.OpenOfficerSpeech(captive, FormatMessageWithOfficer(reply, captive), true);
+        WaitDisplayTime(2);
+        CloseWindow(&balloon);
+        if (decision == CaptiveRecruit && !willing) continue;
+        CloseWindow(&window);
+        return decision;
+    }
+}
+
+void AnnounceSettlement(int message, int a, int b, int city, const char* word, int amount) {
+    uint32_t officers[20] = {static_cast<uint32_t>(a), static_cast<uint32_t>(b)};
+    uint32_t cities[10] = {static_cast<uint32_t>(city)};
+    const char* strings[10] = {word != nullptr ? word : ""};
+    uint32_t numbers[10] = {static_cast<uint32_t>(amount)};
+    ShowTimedMessage(FormatMessageWithArgs(message, officers, cities, nullptr, strings, numbers, nullptr), 0xFFFF, 2,
+                     0xFFFF);
+}
+
+// The outcome with its piece, played once; the box stays three units.
+void AnnounceOutcome(int message, int music, int a, int b) {
+    PlaySceneMusic(music);
+    SetMusicRepeat(0);
+    ShowTimedMessage(FormatMessageWithTwoOfficers(message, a, b), 0xFFFF, 3, 0xFFFF);
+    StopMusic();
+}
+
 }  // namespace
+
+void UseAftermathScreens() {
+    AftermathServices& s = GetAftermathServices();
+    s.pickGarrison = PickGarrison;
+    s.captiveDialog = DecideCaptive;
+    s.announce = AnnounceSettlement;
+    s.announceOutcome = AnnounceOutcome;
+}
 
 void UseInvasionScreens() {
     InvasionScenes& s = GetInvasionScenes();

@@ -6,7 +6,7 @@
 // Declared here:
 //   WarCommand, InvasionStrengthWord, AnnounceInvasion, ArmyFormButtons,
 //   LabelFormationButton, PlaceFormationButtons, DrawArmyRoster,
-//   UseInvasionScreens
+//   UseInvasionScreens, UseAftermathScreens
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,10 @@ int WarCommand(int item);
 const char* InvasionStrengthWord(int troops, char* out);
 // Tells a person's defender that the army is coming.
 void AnnounceInvasion(int attacker, int defender, int city);
-// Gives the invasion the screens it shows a person; once at start.
+// Gives the invasion and the settlement after a battle the screens they
+// show a person; once at start.
 void UseInvasionScreens();
+void UseAftermathScreens();
 
 // The buttons of an army form: fixed steps first, then one formation
 // button per chosen officer in two columns from firstRow.

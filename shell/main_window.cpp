@@ -85,6 +85,7 @@ int WinMain() {
     GetBattleTexts().formationFullName = FormationFullName;
     SetFormationTeacher(PickFormationToLearn);
     UseInvasionScreens();
+    UseAftermathScreens();
     GetBattleTexts().marchDaysToBattle = GetMarchDaysToBattle;
     RegisterFormationServices();
     WireBattle();

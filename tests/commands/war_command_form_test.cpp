@@ -1,18 +1,20 @@
 // The war command of a person's ruler on the strategic map of scenario 1,
 // driven by clicks and keys: the target city, the marching officers, the
 // provisions, the summary with the adviser's opinion and a formation
-// changed from it, then the launch. OSK_REGENERATE=1 writes the frames
-// (data/war_*.png) anew.
-#include <cstdio>
+// changed from it, then the launch (data/war_*.png); and the person's city
+// invaded: the news, the army of the defence, or the warning of a city
+// without soldiers (data/defence_*.png). OSK_REGENERATE=1 writes the
+// frames anew.
 #include <string>
-
-#include "data/command_support.h"
-#include "data/officer_table.h"
 
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/formation.h"
 #include "commands/war_command.h"
+#include "commands/war_invasion.h"
+#include "data/city_table.h"
+#include "data/command_support.h"
+#include "data/officer_table.h"
 #include "data/battle_context.h"
 #include "data/formation_services.h"
 #include "data/game_state.h"
@@ -83,6 +85,67 @@ TEST_F(WarForm, ACancelledFormSpendsNothing) {
     EXPECT_EQ(GetBattleContext().targetCity, 255);
     EXPECT_EQ(GetRulerFood(7), food);
     EXPECT_EQ(GetRulerActions(7), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A computer's army against a city of the person's ruler 7: the news, the
+// question whether to give the city up, and the army of the defence.
+class PersonDefence : public WarForm {
+protected:
+    void SetUp() override {
+        WarForm::SetUp();
+        UseInvasionScreens();
+        uint32_t targets[kCityCount + 1];
+        for (int r = 1; r <= kRulerCount && city_ == 255; ++r) {
+            if (r == 7 || GetRulerOfficer(r) == 0xFFFF) continue;
+            const int n = ListAttackTargets(r, targets);
+            for (int i = 0; i < n && city_ == 255; ++i)
+                if (GetCityRuler(static_cast<int>(targets[i])) == 7) city_ = static_cast<int>(targets[i]), attacker_ = r;
+        }
+        ASSERT_NE(city_, 255);
+        order_.ruler = attacker_;
+        order_.city = city_;
+        uint32_t bases[kCityCount + 1], able[kOfficerCount + 1];
+        ListAttackBases(attacker_, city_, bases);
+        const int n = ListMarchableFrom(0, city_, bases, able);
+        for (int i = 0; i < n && order_.count < 3; ++i) order_.officers[order_.count++] = static_cast<uint16_t>(able[i]);
+        order_.officers[order_.count] = 0xFFFF;
+        ASSERT_GT(order_.count, 0);
+    }
+    void TearDown() override {
+        GetInvasionScenes() = InvasionScenes{};
+        WarForm::TearDown();
+    }
+    int city_ = 255, attacker_ = 255;
+    ArmyOrder order_;
+};
+
+TEST_F(PersonDefence, TheDefenderHearsTheNewsAndChoosesItsArmy) {
+    // Its city has nowhere to retreat to: it fights without being asked.
+    Script("wait 400\nkey Enter\nwait 400\nshot defence_news.png\nkey Enter\nwait 6000\nshot defence_army.png\n" +
+           Click(210, 234) + Click(210, 354) + Click(398, 124) + "wait 50\nshot defence_summary.png\n" +
+           Click(356, 218));
+    LaunchInvasion(order_);
+    for (const char* shot : {"defence_news", "defence_army", "defence_summary"}) ExpectShot(shot);
+    EXPECT_EQ(GetBattleWinner(), kBattleNone);
+    EXPECT_EQ(GetSideRuler(1), 7);
+    EXPECT_EQ(CollectBattleUnits(1, QueryOwnSide, nullptr, nullptr), 2);
+    EXPECT_TRUE(TestProgressFlag(ProgressBattlePending));
+}
+
+TEST_F(PersonDefence, ACityWithoutSoldiersFallsAfterTheWarning) {
+    for (int o = 1; o <= kOfficerCount; ++o)
+        if (GetOfficerRuler(o) == 7) SetOfficerSoldiers(o, 0);
+    Script("wait 400\nkey Enter\nwait 400\nkey Enter\nwait 400\nshot defence_no_soldiers.png\nkey Enter\n");
+    LaunchInvasion(order_);
+    ExpectShot("defence_no_soldiers");
+    EXPECT_EQ(GetBattleWinner(), CampAttack);
+    EXPECT_EQ(GetSideUnitHead(1), 0xFFFF);
+    EXPECT_EQ(GetCityServingHead(city_), 0xFFFF);  // all taken
+    EXPECT_NE(GetSideCaptiveHead(3), 0xFFFF);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/dialog_result.h"
 #include "media/music.h"
 #include "screens/officer_detail_window.h"
+#include "screens/ruler_list.h"
 #include "battle/battle_aftermath.h"
 #include "ui/table_list.h"
 #include "ui/popup_window.h"
@@ -237,6 +238,8 @@ int WarCommand(int) {
 namespace {
 
 constexpr uint32_t kRetreatColumns = 4054;
+constexpr uint32_t kAllyColumns = 30;
+constexpr uint32_t kEnvoySortColumn = 6;
 PopupWindow SpeechWindow;
 
 void ShowBox(const char* text) { ShowMessage(text, 0xFFFF, 0xFFFF); }
@@ -245,6 +248,12 @@ void ShowTimed(const char* text, int units) {
     else ShowTimedMessage(text, 0xFFFF, units, 0xFFFF);
 }
 int ChooseRetreat(uint32_t* list, const char* title) { return ChooseCity(list, kRetreatColumns, 0, title); }
+int ChooseAlly(uint32_t* rulers, const char* title) {
+    return ChooseRuler(GetBattleContext().defendingRuler, rulers, kAllyColumns, 0, title);
+}
+int ChooseEnvoy(uint32_t* officers, const char* title) {
+    return ChooseOfficerSorted(officers, kOfficerColumns, 0, kEnvoySortColumn, title);
+}
 uint32_t EnterNumber(uint32_t most, const char* title) { return InputNumber(0, most, title, 0, false); }
 void Speech(int officer, const char* text) {
     if (SpeechWindow.IsOpen()) CloseWindow(&SpeechWindow);
@@ -381,6 +390,8 @@ void UseInvasionScreens() {
     s.timed = ShowTimed;
     s.ask = AskYesNo;
     s.chooseCity = ChooseRetreat;
+    s.chooseAlly = ChooseAlly;
+    s.chooseEnvoy = ChooseEnvoy;
     s.number = EnterNumber;
     s.speech = Speech;
     s.cityAnimation = CityScene;

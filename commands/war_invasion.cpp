@@ -211,6 +211,13 @@ constexpr int kFireRemark = 34041;
 constexpr int kNobodyToSend = 34046;
 constexpr int kAllyAllied = 34047;
 constexpr int kAllyAsked = 34011;
+constexpr int kAskForHelp = 34001;
+constexpr int kAllyTitle = 34002;
+constexpr int kGiveUpAsking = 34003;
+constexpr int kEnvoyTitle = 34004;
+constexpr int kEnvoyRemark = 34005;
+constexpr int kEnvoyArrives = 34007;
+constexpr int kEnvoyPleads = 34009;
 constexpr int kWarAnimation = 2;
 constexpr int kFireAnimation = 1;
 // "Take the people along?", "Set %s on fire?"
@@ -501,24 +508,35 @@ int JoinJointOperationPartner() {
 int RequestReinforcements() {
     const BattleContext& ctx = GetBattleContext();
     const int c = ctx.targetCity, D = ctx.defendingRuler, A = ctx.attackingRuler;
-    // A person's defender sends no envoy until his choice of ally and
-    // envoy is in the game.
-    if (!IsComputer(D)) return kEnd;
     uint32_t allies[kRulerCount + 2];
     const int an = ListReliefAllies(c, allies);
-    const uint8_t here[2] = {static_cast<uint8_t>(c), 255};
-    uint16_t able[kOfficerCount + 1];
-    if (an == 0 || ListMarchableOfficers(0, c, here, able) <= 1) return kEnd;
-    std::vector<int> willing;
-    for (int i = 0; i < an; ++i)
-        if (!AreAllied(static_cast<int>(allies[i]), A)) willing.push_back(static_cast<int>(allies[i]));
-    if (willing.empty()) return kEnd;
-    const int ally = willing[static_cast<size_t>(RandomBelow(static_cast<uint32_t>(willing.size())))];
-    std::vector<int> serving = CityServing(c);
-    std::stable_sort(serving.begin(), serving.end(),
-                     [](int a, int b) { return GetOfficerSoldiers(a) > GetOfficerSoldiers(b); });
-    if (serving.size() < 2) return kEnd;
-    const int envoy = serving[1];
+    const uint32_t here[2] = {static_cast<uint32_t>(c), 255};
+    uint32_t able[kOfficerCount + 1];
+    if (an == 0 || ListMarchableFrom(0, c, here, able) <= 1) return kEnd;
+    int ally = 255, envoy = kEnd;
+    if (!IsComputer(D)) {
+        if (!Ask(Text(kAskForHelp, Lord(D), kEnd, c))) return kEnd;
+        while (ally == 255) {
+            ally = Scenes.chooseAlly ? Scenes.chooseAlly(allies, FormatMessage(kAllyTitle)) : 255;
+            if (ally == 255 && Ask(FormatMessage(kGiveUpAsking))) return kEnd;
+        }
+        while (envoy == kEnd) {
+            envoy = Scenes.chooseEnvoy ? Scenes.chooseEnvoy(able, FormatMessage(kEnvoyTitle)) : kEnd;
+            if (envoy == kEnd && Ask(FormatMessage(kGiveUpAsking))) return kEnd;
+        }
+        Timed(Text(kEnvoyRemark, envoy, Lord(D), c), 2);
+    } else {
+        std::vector<int> willing;
+        for (int i = 0; i < an; ++i)
+            if (!AreAllied(static_cast<int>(allies[i]), A)) willing.push_back(static_cast<int>(allies[i]));
+        if (willing.empty()) return kEnd;
+        ally = willing[static_cast<size_t>(RandomBelow(static_cast<uint32_t>(willing.size())))];
+        std::vector<int> serving = CityServing(c);
+        std::stable_sort(serving.begin(), serving.end(),
+                         [](int a, int b) { return GetOfficerSoldiers(a) > GetOfficerSoldiers(b); });
+        if (serving.size() < 2) return kEnd;
+        envoy = serving[1];
+    }
     uint32_t relief[kCityCount + 1];
     ListReliefCities(ally, c, relief);
     uint32_t list[kOfficerCount + 1];
@@ -527,6 +545,12 @@ int RequestReinforcements() {
     if (IsComputer(ally)) {
         accepts = n > 0 && !AreAllied(ally, A);
     } else {
+        uint32_t four[20] = {static_cast<uint32_t>(envoy), static_cast<uint32_t>(Lord(D)),
+                             static_cast<uint32_t>(Lord(A)), static_cast<uint32_t>(Lord(ally))};
+        uint32_t cities[10] = {static_cast<uint32_t>(c)};
+        Timed(FormatMessageWithLists(kEnvoyArrives, four, cities), 2);
+        Speak(envoy, FormatMessageWithLists(kEnvoyPleads, four, cities));
+        Timed("", 3);
         for (;;) {
             if (!Ask(Text(kAllyAsked, envoy, Lord(ally), c))) break;
             if (n == 0) FailureText(kNobodyToSend);
@@ -536,6 +560,7 @@ int RequestReinforcements() {
                 break;
             }
         }
+        Speak(kEnd, nullptr);
     }
     if (!accepts) {
         AddRulerFamePoints(ally, -15);

@@ -53,6 +53,8 @@ struct InvasionScenes {
     void (*timed)(const char* text, int units) = nullptr;
     int (*ask)(const char* text) = nullptr;  // 1 yes
     int (*chooseCity)(uint32_t* list, const char* title) = nullptr;  // 255 none
+    int (*chooseAlly)(uint32_t* rulers, const char* title) = nullptr;  // 255 none
+    int (*chooseEnvoy)(uint32_t* officers, const char* title) = nullptr;  // 0xFFFF none
     uint32_t (*number)(uint32_t most, const char* title) = nullptr;   // 0xFFFF cancelled
     // An officer's words in the speech window, left open; 0xFFFF closes it.
     void (*speech)(int officer, const char* text) = nullptr;

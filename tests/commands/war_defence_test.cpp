@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <initializer_list>
 
@@ -31,6 +32,8 @@ int AnswerNext(const char*) {
     return a;
 }
 int FirstCity(uint32_t* list, const char*) { return static_cast<int>(list[0]); }
+int FirstRuler(uint32_t* list, const char*) { return static_cast<int>(list[0]); }
+int FirstOfficer(uint32_t* list, const char*) { return static_cast<int>(list[0]); }
 // Takes every listed officer, up to the maximum.
 int TakeAll(ArmyOrder& order, uint32_t* officers, int listed, int maximum) {
     order.count = 0;
@@ -73,6 +76,8 @@ protected:
         s.chooseCity = FirstCity;
         s.chooseArmy = TakeAll;
         s.show = Show;
+        s.chooseAlly = FirstRuler;
+        s.chooseEnvoy = FirstOfficer;
     }
     static ArmyOrder Attack() {
         ArmyOrder order;
@@ -209,6 +214,39 @@ TEST_F(DefenceTest, AComputerDefenderCallsAnAllyNotAlliedWithTheAttacker) {
         if (c.units > 0) {
             EXPECT_EQ(GetUnitArrivalDelay(11), GetUnitArrivalDelay(30));
         }
+        Settle();
+        EXPECT_TRUE(WorldIsConsistent());
+        TearDown();
+    }
+}
+
+TEST_F(DefenceTest, APersonsDefenderSendsAnEnvoyToItsAlly) {
+    struct Case {
+        bool alliedWithAttacker;
+        int units, fame, delay;
+    } cases[] = {
+        {false, 2, 100, -1},  // the envoy comes back with the ally's army
+        {true, 0, 85, 5},     // the ally refuses and the envoy comes back alone after five days
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetPlayerControl(1);
+        PersonScenes();
+        SetAllianceMonths(1, 3, 12);
+        if (c.alliedWithAttacker) SetAllianceMonths(2, 3, 12);
+        for (int o : {10, 11}) MakeServing(o, 1, 2, {.soldiers = 30000 - o});
+        for (int o : {30, 31}) MakeServing(o, 3, 4, {.soldiers = 2000});
+        SetRulerFamePoints(3, 100);
+        Answers = {0, 1};  // not given up; help asked
+        LaunchInvasion(Attack());
+        EXPECT_EQ(CollectBattleUnits(2, QueryOwnSide, nullptr, nullptr), c.units) << c.alliedWithAttacker;
+        EXPECT_EQ(GetRulerFamePoints(3), c.fame) << c.alliedWithAttacker;
+        // The first marchable officer of the city went, and stands with the defence.
+        const int envoy = 10;
+        ASSERT_NE(GetOfficerUnit(envoy), kNoUnitSlot);
+        EXPECT_EQ(GetSlotSide(GetOfficerUnit(envoy)), 1);
+        // Every delay counts from the first battle day.
+        EXPECT_EQ(GetUnitArrivalDelay(envoy), c.delay >= 0 ? std::max(c.delay - GetBattleDay(), 0) : GetUnitArrivalDelay(30));
         Settle();
         EXPECT_TRUE(WorldIsConsistent());
         TearDown();

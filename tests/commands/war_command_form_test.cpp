@@ -7,6 +7,7 @@
 // frames anew.
 #include <string>
 
+#include "battle/battle_aftermath.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/formation.h"
@@ -146,6 +147,33 @@ TEST_F(PersonDefence, ACityWithoutSoldiersFallsAfterTheWarning) {
     EXPECT_EQ(GetSideUnitHead(1), 0xFFFF);
     EXPECT_EQ(GetCityServingHead(city_), 0xFFFF);  // all taken
     EXPECT_NE(GetSideCaptiveHead(3), 0xFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+// The victor's person decides over a captive in the officer window.
+class CaptiveScreens : public WarForm {
+protected:
+    void SetUp() override {
+        WarForm::SetUp();
+        UseAftermathScreens();
+    }
+    void TearDown() override {
+        GetAftermathServices() = AftermathServices{};
+        WarForm::TearDown();
+    }
+};
+
+TEST_F(CaptiveScreens, AnUnwillingCaptiveRefusesAndTheChoiceComesBack) {
+    const int captive = GetRulerOfficer(1);
+    Script("wait 300\nshot captive_window.png\n" + Click(245, 388) + "wait 100\nshot captive_refuses.png\nwait 3000\n" +
+           Click(320, 388) + "wait 3000\n");
+    EXPECT_EQ(GetAftermathServices().captiveDialog(7, captive, 1, false), CaptiveRelease);
+    ExpectShot("captive_window");
+    ExpectShot("captive_refuses");
+    EXPECT_EQ(GamePanelManager.top, nullptr);
 }
 
 }  // namespace

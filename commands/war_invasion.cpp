@@ -211,6 +211,8 @@ constexpr int kFireRemark = 34041;
 constexpr int kNobodyToSend = 34046;
 constexpr int kAllyAllied = 34047;
 constexpr int kAllyAsked = 34011;
+// The townsperson of the populace who speaks for the burned city.
+constexpr int kTownsperson = 406;
 constexpr int kAskForHelp = 34001;
 constexpr int kAllyTitle = 34002;
 constexpr int kGiveUpAsking = 34003;
@@ -355,23 +357,27 @@ void BurnCity() {
     } else {
         const int o = AttackingCampOfficer();
         if (o != kEnd) Timed(Text(18015, o, Lord(D), c), 2);
-        Speak(kEnd, nullptr);
+        // A townsperson of the burned city asks the conqueror for help.
+        Speak(kTownsperson, FormatMessage(18016));
+        Timed("", 3);
         if (Ask(FormatMessage(18017))) {
             const uint32_t most = static_cast<uint32_t>(std::min(GetRulerGold(A), 10000));
             const uint32_t gold = Scenes.number ? Scenes.number(most, FormatMessage(18018)) : 0;
             g = gold == 0xFFFF ? 0 : static_cast<int>(std::min(gold, most));
-            Timed(FormatMessage(g < 1000 ? 18020 : g < 5000 ? 18021 : 18022), 2);
+            Speak(kTownsperson, FormatMessage(g < 1000 ? 18020 : g < 5000 ? 18021 : 18022));
             const uint32_t foodMost = static_cast<uint32_t>(std::min(GetRulerFood(A) + GetSideProvisions(3), 10000));
             const uint32_t food = Scenes.number ? Scenes.number(foodMost, FormatMessage(18019)) : 0;
             f = food == 0xFFFF ? 0 : static_cast<int>(std::min(food, foodMost));
-            Timed(FormatMessage(f < 1000 ? 18023 : f < 5000 ? 18024 : 18025), 2);
+            Speak(kTownsperson, FormatMessage(f < 1000 ? 18023 : f < 5000 ? 18024 : 18025));
             SetRulerGold(A, GetRulerGold(A) - g);
             SetRulerFood(A, std::max(GetRulerFood(A) + GetSideProvisions(3) - f, 0));
             SetSideProvisions(3, 0);
             helped = true;
         } else {
-            Timed(FormatMessage(18028), 2);
+            Speak(kTownsperson, FormatMessage(18028));
         }
+        Timed("", 3);
+        Speak(kEnd, nullptr);
     }
     if (helped) {
         for (int k : kinds) AddCityAttribute(c, k, GetCityAttribute(c, k) * 2 * (g / 100) / 100);

@@ -41,6 +41,12 @@ int TakeAll(ArmyOrder& order, uint32_t* officers, int listed, int maximum) {
     order.officers[order.count] = 0xFFFF;
     return 1;
 }
+std::deque<uint32_t> Numbers;
+uint32_t NumberNext(uint32_t most, const char*) {
+    const uint32_t n = Numbers.empty() ? 0 : Numbers.front();
+    if (!Numbers.empty()) Numbers.pop_front();
+    return std::min(n, most);
+}
 int Shown = 0;
 void Show(const char*) { ++Shown; }
 
@@ -249,6 +255,54 @@ TEST_F(DefenceTest, APersonsDefenderSendsAnEnvoyToItsAlly) {
         EXPECT_EQ(GetUnitArrivalDelay(envoy), c.delay >= 0 ? std::max(c.delay - GetBattleDay(), 0) : GetUnitArrivalDelay(30));
         Settle();
         EXPECT_TRUE(WorldIsConsistent());
+        TearDown();
+    }
+}
+
+TEST_F(DefenceTest, ABurnedCityAndTheConquerorsHelp) {
+    struct Case {
+        bool person;
+        std::deque<int> answers;
+        std::deque<uint32_t> numbers;
+        int famePoints, gold, development, attackerGold, attackerFood, attackerFame;
+    } cases[] = {
+        // Help of 2000 gold and 3000 food: the four values rise by 2 x 20 %.
+        {true, {1}, {2000, 3000}, 0, 20000, 140, 18000, 9000 + 3000 - 3000, 500 + 3},
+        // No help: the ruin's infamy, a fifth of the fame points and 20.
+        {true, {0}, {}, 0, 20000, 100, 20000, 9000, 500 - 500 / 5 - 20},
+        // A computer helps a famous defender with five times its fame (the
+        // figures follow from that fame below).
+        {false, {}, {}, 800, 20000, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.person) SetPlayerControl(2);
+        PersonScenes();
+        GetInvasionScenes().number = NumberNext;
+        Answers = c.answers;
+        Numbers = c.numbers;
+        SetRulerFamePoints(1, c.famePoints);
+        SetRulerFamePoints(2, 500);
+        SetRulerGold(2, c.gold);
+        SetCityDevelopment(2, 500);
+        SetCityPopulation(2, 10000);
+        BattleContext& ctx = GetBattleContext();
+        ctx.targetCity = 2;
+        ctx.defendingRuler = 1;
+        ctx.attackingRuler = 2;
+        SetSideProvisions(3, 3000);
+        const int fame = GetRulerFame(1);
+        if (!c.person) {
+            ASSERT_GE(fame, 300);
+        }
+        BurnCity();
+        EXPECT_EQ(GetCityPopulation(2), 9000) << c.person;
+        EXPECT_EQ(GetCityDevelopment(2), c.person ? c.development : 100 + 100 * 2 * (10 * fame / 100) / 100)
+            << c.person;
+        EXPECT_EQ(GetRulerGold(2), c.person ? c.attackerGold : c.gold - 5 * fame) << c.person;
+        EXPECT_EQ(GetRulerFood(2), c.person ? c.attackerFood : 9000 + 3000 - 5 * fame) << c.person;
+        EXPECT_EQ(GetRulerFamePoints(2), c.person ? c.attackerFame : 500 + 10 * fame / 1000) << c.person;
+        EXPECT_EQ(GetSideProvisions(3), c.person && c.answers.front() == 0 ? 3000 : 0) << c.person;
         TearDown();
     }
 }

@@ -176,4 +176,19 @@ TEST_F(CaptiveScreens, AnUnwillingCaptiveRefusesAndTheChoiceComesBack) {
     EXPECT_EQ(GamePanelManager.top, nullptr);
 }
 
+TEST_F(CaptiveScreens, NobodyMarkedForTheGarrisonIsAskedAgain) {
+    const uint16_t list[4] = {static_cast<uint16_t>(GetRulerOfficer(7)), 62, 63, 0xFFFF};
+    bool marks[4] = {};
+    // OK with nobody marked: the question; no returns to the list, where
+    // the second officer is marked.
+    Script("wait 300\nshot garrison_list.png\n" + Click(398, 188) + "wait 100\nshot garrison_nobody.png\nkey Escape\n" +
+           "wait 300\n" + Click(210, 278) + Click(398, 188));
+    EXPECT_TRUE(GetAftermathServices().pickGarrison(GetRulerOfficer(7), 8, list, marks));
+    ExpectShot("garrison_list");
+    ExpectShot("garrison_nobody");
+    EXPECT_FALSE(marks[0]);
+    EXPECT_TRUE(marks[1]);
+    EXPECT_FALSE(marks[2]);
+}
+
 }  // namespace

@@ -46,8 +46,9 @@ void SetBattleStartDay();
 void LaunchInvasion(const ArmyOrder& order);
 
 // What the invasion shows a person and asks of him. Without them nothing
-// is shown, a question is answered no, a choice is cancelled and the
-// battle counts as unseen.
+// is shown, a question is answered no, a city or an officer is not
+// chosen, an army is chosen as a computer chooses it, and the battle
+// counts as unseen.
 struct InvasionScenes {
     void (*show)(const char* text) = nullptr;  // with the confirm button
     void (*timed)(const char* text, int units) = nullptr;

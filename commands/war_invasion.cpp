@@ -491,7 +491,8 @@ int JoinJointOperationPartner() {
     if (IsComputer(p)) {
         joins = n > 0 && !AreAllied(p, D);
     } else {
-        for (;;) {
+        // Without anybody to ask, a person's partner stays out.
+        while (Scenes.ask != nullptr) {
             if (Ask(Text(kPartnerAsked, Lord(A), Lord(p), c))) {
                 if (AreAllied(p, D)) FailureText(kPartnerAllied);
                 else if (n == 0) FailureText(kNobodyToSend);
@@ -521,6 +522,7 @@ int RequestReinforcements() {
     if (an == 0 || ListMarchableFrom(0, c, here, able) <= 1) return kEnd;
     int ally = 255, envoy = kEnd;
     if (!IsComputer(D)) {
+        if (Scenes.chooseAlly == nullptr || Scenes.chooseEnvoy == nullptr) return kEnd;
         if (!Ask(Text(kAskForHelp, Lord(D), kEnd, c))) return kEnd;
         while (ally == 255) {
             ally = Scenes.chooseAlly ? Scenes.chooseAlly(allies, FormatMessage(kAllyTitle)) : 255;

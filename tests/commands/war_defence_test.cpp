@@ -307,4 +307,43 @@ TEST_F(DefenceTest, ABurnedCityAndTheConquerorsHelp) {
     }
 }
 
+TEST_F(DefenceTest, APersonsPartnerIsAskedUntilItsAnswerStands) {
+    struct Case {
+        bool alliedWithDefender;
+        std::deque<int> answers;
+        bool joins;
+        int asked;
+    } cases[] = {
+        {false, {1}, true, 1},
+        // Allied with the defender: told so, asked again; no, and yes to
+        // the warning, refuses.
+        {true, {1, 0, 1}, false, 3},
+        // No, then no to the warning: asked again, and joins.
+        {false, {0, 0, 1}, true, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetPlayerControl(3);
+        PersonScenes();
+        SetAllianceMonths(2, 3, 12);
+        if (c.alliedWithDefender) SetAllianceMonths(1, 3, 12);
+        for (int o : {30, 31}) MakeServing(o, 3, 5, {.soldiers = 2000});
+        SetJointOpPartner(2, 3);
+        SetJointOpTargetCity(2, 2);
+        SetJointOpTargetRuler(2, 1);
+        SetRulerFamePoints(3, 100);
+        MakeServing(10, 1, 2, {.soldiers = 30000});
+        Answers = c.answers;
+        LaunchInvasion(Attack());
+        EXPECT_EQ(Asked, c.asked) << c.alliedWithDefender;
+        EXPECT_EQ(GetSideRuler(4), c.joins ? 3 : 255) << c.alliedWithDefender;
+        // The city's governor stays home; the other marches.
+        EXPECT_EQ(CollectBattleUnits(4, QueryOwnSide, nullptr, nullptr), c.joins ? 1 : 0);
+        EXPECT_EQ(GetRulerFamePoints(3), c.joins ? 100 : 70);
+        Settle();
+        EXPECT_TRUE(WorldIsConsistent());
+        TearDown();
+    }
+}
+
 }  // namespace

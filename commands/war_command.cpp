@@ -259,6 +259,10 @@ void Speech(int officer, const char* text) {
     if (SpeechWindow.IsOpen()) CloseWindow(&SpeechWindow);
     if (officer != kEnd) SpeechWindow.OpenOfficerSpeech(officer, text, true);
 }
+void SceneMusic(int scene) {
+    if (scene < 0) PlaySeasonMusic();
+    else PlaySceneMusic(scene);
+}
 void CityScene(int city, int kind) {
     CenterMapOnCity(city, 1);
     PlayCityAnimation(city, kind);
@@ -395,6 +399,7 @@ void UseInvasionScreens() {
     s.number = EnterNumber;
     s.speech = Speech;
     s.cityAnimation = CityScene;
+    s.music = SceneMusic;
     s.chooseArmy = RunArmyForm;
     s.battleShown = BattleWillBeShown;
 }

@@ -213,6 +213,7 @@ constexpr int kAllyAllied = 34047;
 constexpr int kAllyAsked = 34011;
 // The townsperson of the populace who speaks for the burned city.
 constexpr int kTownsperson = 406;
+constexpr int kRuinMusic = 16;
 constexpr int kAskForHelp = 34001;
 constexpr int kAllyTitle = 34002;
 constexpr int kGiveUpAsking = 34003;
@@ -355,6 +356,7 @@ void BurnCity() {
             helped = true;
         }
     } else {
+        if (Scenes.music) Scenes.music(kRuinMusic);
         const int o = AttackingCampOfficer();
         if (o != kEnd) Timed(Text(18015, o, Lord(D), c), 2);
         // A townsperson of the burned city asks the conqueror for help.
@@ -378,6 +380,7 @@ void BurnCity() {
         }
         Timed("", 3);
         Speak(kEnd, nullptr);
+        if (Scenes.music) Scenes.music(-1);
     }
     if (helped) {
         for (int k : kinds) AddCityAttribute(c, k, GetCityAttribute(c, k) * 2 * (g / 100) / 100);

@@ -24,6 +24,7 @@
 #include "media/music.h"
 #include "screens/officer_detail_window.h"
 #include "screens/ruler_list.h"
+#include "screens/map_panels.h"
 #include "battle/battle_aftermath.h"
 #include "ui/table_list.h"
 #include "ui/popup_window.h"
@@ -259,6 +260,9 @@ void Speech(int officer, const char* text) {
     if (SpeechWindow.IsOpen()) CloseWindow(&SpeechWindow);
     if (officer != kEnd) SpeechWindow.OpenOfficerSpeech(officer, text, true);
 }
+void CloseOpenMapPanel() {
+    if (MapPanel* panel = OpenMapPanel()) panel->Close();
+}
 void SceneMusic(int scene) {
     if (scene < 0) PlaySeasonMusic();
     else PlaySceneMusic(scene);
@@ -400,6 +404,7 @@ void UseInvasionScreens() {
     s.speech = Speech;
     s.cityAnimation = CityScene;
     s.music = SceneMusic;
+    s.closeMapPanel = CloseOpenMapPanel;
     s.chooseArmy = RunArmyForm;
     s.battleShown = BattleWillBeShown;
 }

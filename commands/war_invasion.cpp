@@ -653,6 +653,7 @@ void LaunchInvasion(const ArmyOrder& order) {
     ctx.attackingRuler = order.ruler;
     UseRulerActions(order.ruler, 1);
     CommitArmyOrder(order);
+    if (Scenes.closeMapPanel) Scenes.closeMapPanel();
     Timed(Text(kInvasionShown, Lord(order.ruler), kEnd, order.city), 3);
     JoinJointOperationPartner();
     AnnounceInvasion(ctx.attackingRuler, ctx.defendingRuler, ctx.targetCity);

@@ -60,6 +60,7 @@ struct InvasionScenes {
     // An officer's words in the speech window, left open; 0xFFFF closes it.
     void (*speech)(int officer, const char* text) = nullptr;
     void (*cityAnimation)(int city, int kind) = nullptr;  // the map centred on it first
+    void (*closeMapPanel)() = nullptr;  // the strategic map's open panel
     // A music scene, or the season's music again for -1.
     void (*music)(int scene) = nullptr;
     // A person's army form over the listed officers: 0 cancelled.

@@ -77,6 +77,19 @@ TEST_F(WarForm, ThroughTheFormsToTheLaunch) {
     EXPECT_EQ(GetRulerActions(7), 2);
 }
 
+TEST_F(WarForm, TheOfficersChosenAgainComeMarked) {
+    // From the summary the officer list opens with the earlier choice
+    // marked; cancelled, it gives the summary back, whose cancel ends the
+    // command.
+    Script("wait 50\n" + Click(90, 308) + "wait 50\n" + Click(210, 214) + Click(210, 234) + Click(210, 294) +
+           Click(398, 124) + "wait 50\n" + Click(252, 182) + "wait 50\n" + Click(204, 276) +
+           "wait 100\nshot war_officers_again.png\n" + RightClick(320, 240) + "wait 100\n" + Click(420, 226));
+    EXPECT_EQ(WarCommand(0), 0);
+    ExpectShot("war_officers_again");
+    EXPECT_FALSE(TestProgressFlag(ProgressBattlePending));
+    EXPECT_EQ(GetBattleContext().targetCity, 255);
+}
+
 TEST_F(WarForm, ACancelledFormSpendsNothing) {
     const int food = GetRulerFood(7);
     Script("wait 50\n" + Click(90, 308) + "wait 50\n" + Click(210, 214) + Click(398, 124) + "wait 50\n" +

@@ -5,6 +5,7 @@
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
+#include "commands/war_command.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
 
@@ -31,7 +32,7 @@ const int* const CommandItemHelp[kCommandGroupCount] = {
 // The groups' handlers, one line each as the groups are built.
 MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     RunMoveCommand,      // move
-    nullptr,             // war
+    WarCommand,          // war
     RunPersonnelCommand,  // personnel
     AppointOfficialsCommand,  // appointment
     InfoCommand,         // information

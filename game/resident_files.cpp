@@ -92,7 +92,7 @@ bool CheckResidentFiles(std::string& name, bool& missing) {
             return false;
         }
     }
-    return CheckBattleResidentFiles(name, missing);
+    return GetBattleServices().checkResidentFiles(name, missing);
 }
 
 void CheckDisplayResidentFiles() {
@@ -116,7 +116,7 @@ void OpenResourceFiles() {
     OpenFaceFiles();
     SetOfficerFaceDrawer(DrawFramedOfficerFace);
     MessageArchive.Open("A:MESSAGE.Q7", CachedReadImage | FileOpenRead);
-    OpenBattleResidentFiles();
+    GetBattleServices().openResidentFiles();
     KeepOpen(NumberPadFile, "A:CALC.Q7", FileOpenRead);
 }
 
@@ -126,7 +126,7 @@ void CloseResidentFiles() {
     SetOfficerFaceDrawer(nullptr);
     CloseFaceFiles();
     MessageArchive.Destroy();
-    CloseBattleResidentFiles();
+    GetBattleServices().closeResidentFiles();
     CloseKept(NumberPadFile);
     FilesOpen = false;
 }

@@ -31,7 +31,7 @@ void CreateResidentPanels() {
     int w = 0, h = 0;
     GetScreenSize(w, h);
     ResetPickListStates(w, h);
-    SetupBattleView();
+    GetBattleServices().setupView();
     Built = true;
 }
 

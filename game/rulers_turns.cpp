@@ -280,7 +280,7 @@ void RunComputerTurn() {
 bool IsBattleShown() {
     if (TestSystemFlag(SystemWatchBattles)) return true;
     for (int side = 1; side <= 4; ++side) {
-        const int ruler = GetSideRuler(side);
+        const int ruler = GetBattleServices().getSideRuler(side);
         if (ruler != 255 && IsPlayerRuler(ruler)) return true;
     }
     return false;
@@ -288,16 +288,18 @@ bool IsBattleShown() {
 
 void RunShownBattle() {
     PushHelpContext(kShownBattleHelpContext);
-    SetBattleUnseen(0);
-    if (GetBattleWinner() == kNoBattleWinner) RunFieldBattle();
-    BattleAftermath();
+    const BattleServices& battle = GetBattleServices();
+    battle.setUnseen(0);
+    if (battle.getWinner() == kNoBattleWinner) battle.runFieldBattle();
+    battle.aftermath();
     PopHelpContext();
 }
 
 void RunComputedBattle() {
-    SetBattleUnseen(1);
-    if (GetBattleWinner() == kNoBattleWinner) AutoBattle();
-    BattleAftermath();
+    const BattleServices& battle = GetBattleServices();
+    battle.setUnseen(1);
+    if (battle.getWinner() == kNoBattleWinner) battle.autoBattle();
+    battle.aftermath();
 }
 
 void OfferDemoPlayMenu() {

@@ -8,8 +8,11 @@
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
+#include "battle/battle_aftermath.h"
+#include "battle/battle_state.h"
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
+#include "commands/war_command.h"
 #include "data/march_estimates.h"
 #include "editors/data_editor.h"
 #include "editors/item_editor.h"
@@ -20,6 +23,7 @@
 #include "editors/registry_state.h"
 #include "events/month_start_updates.h"
 #include "events/training_episodes.h"
+#include "game/battle_services.h"
 #include "game/command_services.h"
 #include "game/resident_files.h"
 #include "game/startup.h"
@@ -38,6 +42,30 @@ host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
 
 namespace {
+
+// Until the battle map and its rules are in the game, a pending battle is
+// decided for the defending camp at once; the beaten camp withdraws and
+// the aftermath settles the rest.
+void DefenceHolds() {
+    if (GetBattleWinner() == kBattleNone) SetBattleWinner(CampDefence);
+}
+void SettleBattle() {
+    if (GetBattleWinner() == kBattleNone) return;
+    WithdrawBeatenCamp();
+    BattleAftermath();
+}
+
+void WireBattle() {
+    BattleServices battle;
+    battle.isUnseen = IsBattleUnseen;
+    battle.setUnseen = SetBattleUnseen;
+    battle.getWinner = GetBattleWinner;
+    battle.getSideRuler = GetSideRuler;
+    battle.runFieldBattle = DefenceHolds;
+    battle.autoBattle = DefenceHolds;
+    battle.aftermath = SettleBattle;
+    SetBattleServices(battle);
+}
 
 // A registered officer's tactic plan: by his war and intelligence, with
 // the tactics his experience already reaches.
@@ -78,8 +106,11 @@ int WinMain() {
     GetBattleTexts().formationName = FormationName;
     GetBattleTexts().formationFullName = FormationFullName;
     SetFormationTeacher(PickFormationToLearn);
+    UseInvasionScreens();
+    UseAftermathScreens();
     GetBattleTexts().marchDaysToBattle = GetMarchDaysToBattle;
     RegisterFormationServices();
+    WireBattle();
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);

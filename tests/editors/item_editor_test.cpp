@@ -204,12 +204,12 @@ TEST_F(ItemEditorTest, SixAbilitiesAreTheMostAndTheCloseButtonKeepsThemAsTheyWer
     Script(toggles + kSkillClose);
     RunSkillPicker();
     EXPECT_TRUE(ScriptDone());
-    EXPECT_EQ(ItemEdit().record.abilities, 0x3Fu);
+    EXPECT_EQ(uint32_t{ItemEdit().record.abilities}, 0x3Fu);  // a copy: the record is packed
     // The seventh refused, the first taken off, then the seventh taken.
     Script(toggles + kSkillOk);
     RunSkillPicker();
     EXPECT_TRUE(ScriptDone());
-    EXPECT_EQ(ItemEdit().record.abilities, 0x7Eu);
+    EXPECT_EQ(uint32_t{ItemEdit().record.abilities}, 0x7Eu);
 }
 
 TEST_F(ItemEditorTest, TheLowestFreeSlotIsTakenAndAFullTableHasNone) {

@@ -44,6 +44,13 @@ constexpr int kRulerFlagSuccession = 0x08;
 constexpr int kRulerPosts = 0x3B;
 constexpr int kVacant = 255;
 
+// 世に聞こえし%s、今ここに散らん・・・
+constexpr const char* kFallenText = "\x90\xA2\x82\xC9\x95\xB7\x82\xB1\x82\xA6\x82\xB5%s\x81\x41\x8D\xA1\x82\xB1\x82\xB1\x82\xC9\x8E\x55\x82\xE7\x82\xF1\x81\x45\x81\x45\x81\x45";
+// %sの一族は歴史から、その姿を消した
+constexpr const char* kLineEndedText = "%s\x82\xCC\x88\xEA\x91\xB0\x82\xCD\x97\xF0\x8E\x6A\x82\xA9\x82\xE7\x81\x41\x82\xBB\x82\xCC\x8E\x70\x82\xF0\x8F\xC1\x82\xB5\x82\xBD";
+constexpr const char* kEmperorWord = "\x8D\x63\x92\xE9";  // 皇帝
+constexpr const char* kRulerWord = "\x8C\x4E\x8E\xE5";    // 君主
+
 // The ruler of the succession under way and the number of its cities.
 int SuccessionRuler = 255;
 int SuccessionCities = 0;
@@ -93,7 +100,7 @@ void AnnounceRulerDeath(int officer, int withCity) {
     SetMusicRepeat(0);
     if (withCity && IsCity(city)) RepaintFlag(city);
     char text[128];
-    FormatText(text, "世に聞こえし%s、今ここに散らん・・・", GetOfficerName(officer));
+    FormatText(text, kFallenText, GetOfficerName(officer));
     ShowEventStill(kDeathStill, text, kDeathSound, IsPlayerRuler(ruler));
     WaitForDirge(ruler);
 
@@ -111,7 +118,7 @@ void AnnounceRulerDeath(int officer, int withCity) {
             ChangeCityRuler(city, kVacant);
             RepaintFlag(city);
         }
-        FormatText(text, "%sの一族は歴史から、その姿を消した", GetOfficerName(officer));
+        FormatText(text, kLineEndedText, GetOfficerName(officer));
         ShowTimedMessage(text, kDeathSound, 3, 0xFFFF);
         HandleRulerFall(ruler);
     }
@@ -153,7 +160,7 @@ void ChooseSuccessor(int ruler, uint32_t* candidates) {
     char format[256];
     FormatText(format, "%s", EventMessage(kHeirAnnounced, {heir}));
     char text[256];
-    FormatText(text, format, IsEmperorRuler(ruler) ? "皇帝" : "君主");
+    FormatText(text, format, IsEmperorRuler(ruler) ? kEmperorWord : kRulerWord);
     ShowTimedMessage(text, 0xFFFF, 2, 0xFFFF);
     InstallHeir(ruler, heir, former);
 }

@@ -1,0 +1,134 @@
+// A ruler officer's death in the year's world: the person's ruler dies and
+// the player chooses his heir, who goes on leading the realm; a computer
+// ruler dies with a stranger for heir and his realm submits to a strong
+// friendly neighbour. The frames of both are compared with the committed
+// PNGs and the world check holds after each.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "baselib/named_blocks.h"
+#include "data/city_rules.h"
+#include "data/city_table.h"
+#include "data/officer_lists.h"
+#include "data/officer_moves.h"
+#include "data/officer_table.h"
+#include "data/ruler_rules.h"
+#include "data/ruler_table.h"
+#include "data/world_check.h"
+#include "data/world_hooks.h"
+#include "end_game_fixture.h"
+#include "events/ruler_succession.h"
+#include "game/game_loop.h"
+#include "game/resident_files.h"
+#include "screens/strategic_map.h"
+#include "ui/face_cache.h"
+#include "year_world.h"
+
+namespace {
+
+class RulerDeath : public EndGameTest {
+protected:
+    void SetUp() override {
+        EndGameTest::SetUp();
+        namespace fs = std::filesystem;
+        for (const char* name : {"BTNGRP.Q7", "GRAPH.Q7", "MAINWIN.Q7", "KAODATA.Q7", "KAODATAP.Q7"})
+            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+        MainWinMem.Free();
+        ASSERT_EQ(MainWinMem.Allocate(MainWinMemSize, 1), 1);
+        LoadButtonGraphics();
+        ASSERT_TRUE(OpenFaceFiles());
+        InstallRulerSuccession();
+        GetSuccessionHooks().officerBecameRuler = [](int officer) { ReplaceTargetOfficer(officer, 1); };
+        std::string error;
+        ASSERT_TRUE(LoadYearScenario(OSK_ASSETS, error)) << error;
+        Name(1, "\x97\x9B\x93\x54", 12);
+        Name(2, "\x90\x85\x8B\x9B", 13);
+        Name(3, "\x8C\xDE\x9B\x74", 14);
+        ResetMapView();
+        DrawMapView();
+    }
+    void TearDown() override {
+        GetWorldHooks().rulerOfficerDied = nullptr;
+        GetSuccessionHooks() = SuccessionHooks{};
+        CloseFaceFiles();
+        MainWinMem.Free();
+        EndGameTest::TearDown();
+    }
+
+    static void Name(int officer, const char* name, int person) {
+        OfficerProfile& profile = GetOfficerProfileRecord(officer);
+        std::memset(profile.name, 0, sizeof profile.name);
+        std::memcpy(profile.name, name, std::strlen(name));
+        profile.person = static_cast<uint16_t>(person);
+    }
+};
+
+TEST_F(RulerDeath, APersonsRulerDiesAndTheChosenHeirLeadsTheRealmOn) {
+    // Officer 10 serves in city 4; officer 20, his son, at the seat.
+    MakeServing(20, 1, 1, {.war = 70, .charm = 60});
+    Name(20, "\x8A\x79\x90\x69", 40);
+    SetOfficerKinGroup(1, 5);
+    SetOfficerKinGroup(20, 5);
+    SetOfficerParent(20, 12);
+    SetOfficerBirthYear(1, 40);
+    SetOfficerBirthYear(20, 70);
+    ASSERT_TRUE(IsPlayerRuler(1));
+    // The still confirmed, the first of the list (the son) taken, the heir
+    // announced.
+    Play("wait 1500\nshot succession-still.png\nkey Enter\nwait 1500\nshot succession-pick.png\nkey Down\nkey Enter\n"
+         "wait 800\nshot succession-heir.png\n");
+    KillOfficer(1);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(GetRulerOfficer(1), 20);
+    EXPECT_EQ(GetOfficerStatus(20), OfficerRuler);
+    EXPECT_EQ(GetOfficerStatus(1), OfficerDead);
+    EXPECT_TRUE(IsPlayerRuler(1)) << "the person plays on with the heir";
+    EXPECT_EQ(GetOfficerRuler(10), 1);
+    EXPECT_EQ(CountRulerCities(1), 4);
+    EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+    for (const char* name : {"succession-still.png", "succession-pick.png", "succession-heir.png"}) ExpectShot(name);
+}
+
+TEST_F(RulerDeath, AComputerRealmWithAStrangerForHeirSubmitsAndALineWithoutOfficersEnds) {
+    // Ruler 2 in city 2 with three officers, none of his kin; ruler 3,
+    // friendly and of like mind, the greater.
+    MakeServing(21, 2, 2);
+    MakeServing(22, 2, 2);
+    SetRulerFamePoints(2, 700);
+    SetRulerFamePoints(3, 1000);
+    for (int c : {7, 8, 9}) ChangeCityRuler(c, 3);
+    MakeServing(23, 3, 7);
+    SetCityGovernor(7, 23);
+    SetHostility(2, 3, 5);
+    for (int o : {2, 3, 11, 21, 22}) SetOfficerCompatibility(o, 20);
+    ASSERT_GE(GetRulerFame(2), 400);
+    ASSERT_GE(GetRulerFame(3), 600);
+    ASSERT_FALSE(IsPlayerRuler(2));
+    Play("wait 1500\nshot absorbed-still.png\nwait 1400\nshot absorbed.png\n");
+    KillOfficer(2);
+    EXPECT_TRUE(IsRulerGone(2));
+    EXPECT_EQ(GetCityRuler(2), 3);
+    for (int o : {11, 21, 22}) EXPECT_EQ(GetOfficerRuler(o), 3) << o;
+    EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+    for (const char* name : {"absorbed-still.png", "absorbed.png"}) ExpectShot(name);
+
+    // Ruler 1's officer 10 leaves for ruler 3's service: a ruler with only
+    // his ruler officer left dies out with him.
+    ChangeCityRuler(5, 3);
+    RemoveCityOfficer(4, 10);
+    ChangeCityRuler(4, 3);
+    AddCityOfficer(4, 10);
+    SetOfficerRuler(10, 3);
+    ClearPlayerControl(1);
+    SetPlayerControl(3);
+    ASSERT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+    Play("wait 6000\n");
+    KillOfficer(1);
+    EXPECT_TRUE(IsRulerGone(1));
+    EXPECT_EQ(GetCityRuler(1), 255) << "the seat stands vacant";
+    EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+}
+
+}  // namespace

@@ -26,6 +26,8 @@ protected:
         }
         MakeServing(10, 1, 2, {.soldiers = 3000, .loyalty = 20});
         MakeServing(11, 1, 2, {.soldiers = 3000, .loyalty = 90});
+        // Young enough that nobody dies of age in the season.
+        for (int o : {1, 10, 11}) SetOfficerBirthYear(o, 70);
     }
     static int64_t Income(int kind) {
         return kind == 0 ? GetCityGoldIncome(1) + GetCityGoldIncome(2) : GetCityFoodHarvest(1) + GetCityFoodHarvest(2);

@@ -73,14 +73,15 @@ void ApplyOutcome(int entry, int officer, uint32_t choice) {
     }
 }
 
-// The formation the dying officer knows and the heir does not, or none.
+// Whether the teacher knows a formation the heir does not.
 bool HasFormationToLearn(int heir, int teacher) {
     uint32_t known[kFormationListRoom];
+    uint32_t heirs[kFormationListRoom];
     ListOfficerFormations(teacher, known);
+    ListOfficerFormations(heir, heirs);
     for (const uint32_t* f = known; *f != 255; ++f) {
-        const FormationServices& services = GetFormationServices();
-        const bool knows = services.knows != nullptr ? services.knows(heir, static_cast<int>(*f)) != 0
-                                                     : (GetOfficerFormations(heir) >> *f & 1) != 0;
+        bool knows = false;
+        for (const uint32_t* g = heirs; *g != 255; ++g) knows = knows || *g == *f;
         if (!knows) return true;
     }
     return false;

@@ -1,8 +1,8 @@
-// A ruler officer's death in the year's world: the person's ruler dies and
-// the player chooses his heir, who goes on leading the realm; a computer
-// ruler dies with a stranger for heir and his realm submits to a strong
-// friendly neighbour. The frames of both are compared with the committed
-// PNGs and the world check holds after each.
+// Deaths in the year's world: the person's ruler dies and the player
+// chooses his heir, who goes on leading the realm; a computer ruler dies
+// with a stranger for heir and his realm submits to a strong friendly
+// neighbour; two persons of history die in their scenes. The frames are
+// compared with the committed PNGs and the world check holds after each.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +19,7 @@
 #include "data/world_check.h"
 #include "data/world_hooks.h"
 #include "end_game_fixture.h"
+#include "events/officer_deaths.h"
 #include "events/ruler_succession.h"
 #include "game/game_loop.h"
 #include "game/resident_files.h"
@@ -129,6 +130,41 @@ TEST_F(RulerDeath, AComputerRealmWithAStrangerForHeirSubmitsAndALineWithoutOffic
     EXPECT_TRUE(IsRulerGone(1));
     EXPECT_EQ(GetCityRuler(1), 255) << "the seat stands vacant";
     EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+}
+
+TEST_F(RulerDeath, TwoPersonsOfHistoryDieInTheirScenesAndLeaveTheirOutcomes) {
+    SetScenario(1);
+    // Person 48 of the person's ruler with his sworn brother, person 87, and
+    // person 88 beside them.
+    MakeServing(20, 1, 1, {.loyalty = 40});
+    MakeServing(21, 1, 1, {.loyalty = 40});
+    MakeServing(22, 1, 4, {.loyalty = 40});
+    Name(20, "\x8A\x79\x90\x69", 48);
+    Name(21, "\x90\x85\x8B\x9B", 87);
+    Name(22, "\x8C\xDE\x9B\x74", 88);
+    Play("wait 1000\nshot special-48-a.png\nwait 3000\nshot special-48-b.png\nwait 3000\n"
+         "wait 500\nshot special-48-died.png\nkey Enter\n");
+    EXPECT_EQ(TrySpecialDeath(20), 1);
+    EXPECT_EQ(GetOfficerLoyalty(21), 100);
+    EXPECT_EQ(GetOfficerLoyalty(22), 100);
+    HandleOfficerDeath(20);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_TRUE(IsOfficerDead(20));
+    for (const char* name : {"special-48-a.png", "special-48-b.png", "special-48-died.png"}) ExpectShot(name);
+
+    // Person 90 of a computer's ruler and his pupil, person 122: the scene
+    // plays, the pupil's loyalty is whole, the death is told in passing.
+    MakeServing(23, 2, 2, {.loyalty = 30});
+    MakeServing(24, 2, 2, {.loyalty = 30});
+    Name(23, "\x97\x9B\x93\x54", 90);
+    Name(24, "\x8A\x79\x90\x69", 122);
+    Play("wait 4000\nshot special-90.png\n");
+    EXPECT_EQ(TrySpecialDeath(23), 1);
+    EXPECT_EQ(GetOfficerLoyalty(24), 100);
+    HandleOfficerDeath(23);
+    EXPECT_TRUE(IsOfficerDead(23));
+    EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+    ExpectShot("special-90.png");
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "media/music.h"
 #include "screens/officer_table.h"
 #include "ui/message_box.h"
+#include "ui/play_area.h"
+#include "ui/popup_window.h"
 #include "ui/speech_window.h"
 
 namespace {
@@ -43,6 +45,27 @@ constexpr int kHistoricalRemoval = 79;
 constexpr int kRulerFlagSuccession = 0x08;
 constexpr int kRulerPosts = 0x3B;
 constexpr int kVacant = 255;
+// The envoys' offer of a realm to a person's ruler.
+constexpr int kEnvoysMeet = 20076;
+constexpr int kOfferTold = 20103;
+constexpr int kOfferDeclined = 20082;
+constexpr int kEnvoysDepart = 20093;
+constexpr int kEnvoysThank = 20097;
+constexpr int kOfferAccepted = 20081;
+constexpr int kPledgeAtOnce = 20092;
+constexpr int kPledgeAfterPleas = 20095;
+constexpr int kRealmJoined = 20105;
+constexpr int kStageLines[3][16] = {
+    {kEnvoysMeet, 20086, 20077, 20087, 20078, 20088, 20089, 20079, 20090, kOfferTold, 20096, 20080, 20091, 0},
+    {20083, 0},
+    {20084, 20100, 20085, 20101, 20094, 0},
+};
+constexpr int kQuestions[3] = {20104, 20106, 20107};
+struct Insistence {
+    int words;
+    uint32_t chance;
+};
+constexpr Insistence kInsistence[3] = {{20098, 80}, {20099, 70}, {20102, 0}};
 
 // 世に聞こえし%s、今ここに散らん・・・
 constexpr const char* kFallenText = "\x90\xA2\x82\xC9\x95\xB7\x82\xB1\x82\xA6\x82\xB5%s\x81\x41\x8D\xA1\x82\xB1\x82\xB1\x82\xC9\x8E\x55\x82\xE7\x82\xF1\x81\x45\x81\x45\x81\x45";
@@ -72,6 +95,72 @@ void WaitForDirge(int ruler) {
         WaitFrame();
     }
 }
+
+// The envoys' offer to a person's ruler: the first envoy's, the second's
+// and the ruler officer's speech windows, the envoys down the left of the
+// play area and the ruler at the lower right. Each line is spoken by the
+// one its number gives, the others' texts cleared first.
+class AbsorptionTalks {
+public:
+    AbsorptionTalks(int absorberOfficer, int first, int second, int former)
+        : speakers_{first, second, absorberOfficer}, absorber_(absorberOfficer), first_(first), second_(second),
+          former_(former) {}
+    ~AbsorptionTalks() { Close(); }
+    AbsorptionTalks(const AbsorptionTalks&) = delete;
+    AbsorptionTalks& operator=(const AbsorptionTalks&) = delete;
+
+    void Say(int n) {
+        const int who = SpeakerOf(n);
+        // The pledges name the second envoy and the ruler.
+        const char* text = n == kPledgeAtOnce || n == kPledgeAfterPleas ? EventMessage(n, {second_, absorber_})
+                                                                        : EventMessage(n, {absorber_, first_, second_, former_});
+        Open(who);
+        for (int i = 0; i < 3; ++i) {
+            if (i != who && windows_[i].IsOpen()) windows_[i].ClearSpeechText();
+        }
+        windows_[who].ReplaceSpeechText(text);
+        WaitDisplayTime(3);
+    }
+    // The speaker's window opens empty in his place unless it is open.
+    void Open(int who) {
+        if (windows_[who].IsOpen()) return;
+        const Rect area = PlayArea();
+        const Point at = who == 2 ? Point(area.x + area.w - 384, area.y + area.h - 8 - kSpeechWindowH)
+                                  : Point(area.x + 16, area.y + 8 + who * kSpeechWindowH);
+        windows_[who].OpenOfficerSpeechAt(at.x, at.y, speakers_[who], nullptr, who != 2);
+    }
+    void Close() {
+        for (int i = 2; i >= 0; --i) {
+            if (windows_[i].IsOpen()) windows_[i].Close();
+        }
+    }
+    // The stage's words and its question: 1 when the ruler takes the realm.
+    int Ask(int stage) {
+        for (const int* n = kStageLines[stage]; *n != 0; ++n) {
+            if (*n == kOfferTold) {
+                Close();
+                ShowEventNotice(EventMessage(kOfferTold, {absorber_, first_, second_}));
+                for (int who = 0; who < 3; ++who) Open(who);
+            } else {
+                Say(*n);
+            }
+        }
+        return AskYesNo(EventMessage(kQuestions[stage], {absorber_, first_, second_, former_}));
+    }
+
+private:
+    // The first envoy opens the talks and pleads; the ruler answers in the
+    // lines 20077..20085; the second envoy speaks for the realm.
+    static int SpeakerOf(int n) {
+        if (n == kEnvoysMeet || n >= kEnvoysThank) return 0;
+        return n >= 20077 && n <= 20085 ? 2 : 1;
+    }
+    PopupWindow windows_[3];
+    int speakers_[3];
+    int absorber_, first_, second_, former_;
+};
+
+AbsorptionTalks* Talks = nullptr;
 
 }  // namespace
 
@@ -226,20 +315,54 @@ int FindAbsorbingRuler(int ruler, int heir) {
 }
 
 int OfferAbsorption(int absorber, int ruler) {
-    // A person's ruler is not yet offered a realm: the envoys' negotiation
-    // comes with the diplomacy.
-    if (IsPlayerRuler(absorber)) return 0;
     const int former = GetRulerOfficer(ruler);
     const int absorberOfficer = GetRulerOfficer(absorber);
-    Absorb(absorber, ruler, 2);
-    ShowTimedMessage(EventMessage(kRealmSubmitted, {former, absorberOfficer}), 0xFFFF, 2, 0xFFFF);
-    return 1;
+    if (!IsPlayerRuler(absorber)) {
+        Absorb(absorber, ruler, 2);
+        ShowTimedMessage(EventMessage(kRealmSubmitted, {former, absorberOfficer}), 0xFFFF, 2, 0xFFFF);
+        return 1;
+    }
+    // The two most loyal of the realm carry its offer.
+    uint32_t serving[kOfficerCount + 1];
+    std::vector<uint32_t> envoys;
+    ListRulerOfficers(kServingOfficers, ruler, serving);
+    for (const uint32_t* o = serving; *o != 0xFFFF; ++o) {
+        if (static_cast<int>(*o) != former) envoys.push_back(*o);
+    }
+    if (envoys.size() < 2) return 0;
+    std::stable_sort(envoys.begin(), envoys.end(), [](uint32_t a, uint32_t b) {
+        return GetOfficerLoyalty(static_cast<int>(a)) > GetOfficerLoyalty(static_cast<int>(b));
+    });
+    AbsorptionTalks talks(absorberOfficer, static_cast<int>(envoys[0]), static_cast<int>(envoys[1]), former);
+    Talks = &talks;
+    int result = 0;
+    for (int stage = 0; stage < 3; ++stage) {
+        if (talks.Ask(stage) == 1) {
+            Absorb(absorber, ruler, stage);
+            result = 1;
+            break;
+        }
+        talks.Say(kInsistence[stage].words);
+        if (!PercentChance(kInsistence[stage].chance)) {
+            talks.Say(kOfferDeclined);
+            talks.Say(kEnvoysDepart);
+            talks.Close();
+            break;
+        }
+    }
+    Talks = nullptr;
+    return result;
 }
 
 void Absorb(int absorber, int ruler, int stage) {
     const int former = GetRulerOfficer(ruler);
+    if (IsPlayerRuler(absorber) && Talks != nullptr) {
+        Talks->Say(kEnvoysThank);
+        Talks->Say(kOfferAccepted);
+        if (stage != 1) Talks->Say(stage == 2 ? kPledgeAfterPleas : kPledgeAtOnce);
+        Talks->Close();
+    }
     HandOverItems(former, GetRulerOfficer(absorber));
-    ClearRulerFlags(ruler, kRulerFlagSuccession);
     const int status = GetOfficerStatus(former);
     SetOfficerStatus(former, OfficerDead);
     AbsorbRuler(absorber, ruler);
@@ -248,6 +371,8 @@ void Absorb(int absorber, int ruler, int stage) {
     const int fame = kFame[std::clamp(stage, 0, 2)];
     if (fame > 0) AddRulerFamePoints(absorber, fame);
     else SubRulerFamePoints(absorber, -fame);
+    if (IsPlayerRuler(absorber)) ShowMessage(EventMessage(kRealmJoined, {former}), 0xFFFF, 0xFFFF);
+    ClearRulerFlags(ruler, kRulerFlagSuccession);
 }
 
 void InstallRulerSuccession() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "baselib/named_blocks.h"
+#include "baselib/random.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/officer_lists.h"
@@ -130,6 +131,44 @@ TEST_F(RulerDeath, AComputerRealmWithAStrangerForHeirSubmitsAndALineWithoutOffic
     EXPECT_TRUE(IsRulerGone(1));
     EXPECT_EQ(GetCityRuler(1), 255) << "the seat stands vacant";
     EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+}
+
+TEST_F(RulerDeath, ARealmOfferedToAPersonIsRefusedTheEnvoysInsistAndItJoinsAtTheSecondAsking) {
+    // Ruler 2 in city 2 with three officers, none of his kin, the most
+    // loyal two its envoys; the person's ruler 1, of like mind, the greater.
+    MakeServing(21, 2, 2, {.loyalty = 95});
+    MakeServing(22, 2, 2, {.loyalty = 90});
+    SetOfficerLoyalty(11, 60);
+    SetRulerFamePoints(2, 700);
+    SetRulerFamePoints(1, 900);
+    SetHostility(2, 1, 5);
+    for (int o : {1, 2, 11, 21, 22}) SetOfficerCompatibility(o, 20);
+    ASSERT_GE(GetRulerFame(1), 600);
+    ASSERT_LT(GetRulerFame(3), 600) << "ruler 3 is no rival for the realm";
+    const int fame = GetRulerFamePoints(1);
+    // The absorber's draw, then the envoys' insistence after the refusal.
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator g;
+        g.SetRandomSeed(seed);
+        g.RandomBelow(10);
+        if (g.PercentChance(80)) break;
+    }
+    SetRandomSeed(seed);
+    // The three windows while the ruler answers; the first question
+    // refused with Esc; the insistence and the second question taken with
+    // Enter; the realm's joining confirmed.
+    Play("wait 11000\nshot offer-talks.png\nwait 40000\nshot offer-question.png\nkey Escape\nwait 9000\n"
+         "shot offer-again.png\nkey Enter\nwait 9000\nshot offer-joined.png\nkey Enter\n");
+    KillOfficer(2);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_TRUE(IsRulerGone(2));
+    EXPECT_EQ(GetCityRuler(2), 1);
+    for (int o : {11, 21, 22}) EXPECT_EQ(GetOfficerRuler(o), 1) << o;
+    EXPECT_EQ(GetRulerFamePoints(1), fame + 10) << "taken at the second asking";
+    EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
+    for (const char* name : {"offer-talks.png", "offer-question.png", "offer-again.png", "offer-joined.png"})
+        ExpectShot(name);
 }
 
 TEST_F(RulerDeath, TwoPersonsOfHistoryDieInTheirScenesAndLeaveTheirOutcomes) {

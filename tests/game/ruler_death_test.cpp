@@ -26,46 +26,11 @@
 #include "game/resident_files.h"
 #include "screens/strategic_map.h"
 #include "ui/face_cache.h"
-#include "year_world.h"
+#include "year_screen_fixture.h"
 
 namespace {
 
-class RulerDeath : public EndGameTest {
-protected:
-    void SetUp() override {
-        EndGameTest::SetUp();
-        namespace fs = std::filesystem;
-        for (const char* name : {"BTNGRP.Q7", "GRAPH.Q7", "MAINWIN.Q7", "KAODATA.Q7", "KAODATAP.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
-        MainWinMem.Free();
-        ASSERT_EQ(MainWinMem.Allocate(MainWinMemSize, 1), 1);
-        LoadButtonGraphics();
-        ASSERT_TRUE(OpenFaceFiles());
-        InstallRulerSuccession();
-        GetSuccessionHooks().officerBecameRuler = [](int officer) { ReplaceTargetOfficer(officer, 1); };
-        std::string error;
-        ASSERT_TRUE(LoadYearScenario(OSK_ASSETS, error)) << error;
-        Name(1, "\x97\x9B\x93\x54", 12);
-        Name(2, "\x90\x85\x8B\x9B", 13);
-        Name(3, "\x8C\xDE\x9B\x74", 14);
-        ResetMapView();
-        DrawMapView();
-    }
-    void TearDown() override {
-        GetWorldHooks().rulerOfficerDied = nullptr;
-        GetSuccessionHooks() = SuccessionHooks{};
-        CloseFaceFiles();
-        MainWinMem.Free();
-        EndGameTest::TearDown();
-    }
-
-    static void Name(int officer, const char* name, int person) {
-        OfficerProfile& profile = GetOfficerProfileRecord(officer);
-        std::memset(profile.name, 0, sizeof profile.name);
-        std::memcpy(profile.name, name, std::strlen(name));
-        profile.person = static_cast<uint16_t>(person);
-    }
-};
+class RulerDeath : public YearScreenTest {};
 
 TEST_F(RulerDeath, APersonsRulerDiesAndTheChosenHeirLeadsTheRealmOn) {
     // Officer 10 serves in city 4; officer 20, his son, at the seat.

@@ -100,8 +100,9 @@ void PlayLegacyScene(int officer, int heir) {
     scene.Close();
     ShowEventNotice(EventMessage(26061, {officer, heir}));
     EventScene last;
-    last.Say(SpeechPlace::Upper, officer, EventMessage(26062, {officer}));
+    last.Open(SpeechPlace::Upper, officer);
     last.Open(SpeechPlace::Lower, heir);
+    last.Say(SpeechPlace::Upper, officer, EventMessage(26062, {officer}));
     last.Say(SpeechPlace::Lower, heir, EventMessage(26064, {}));
     last.Say(SpeechPlace::Upper, officer, EventMessage(26065, {officer}));
     last.Close();

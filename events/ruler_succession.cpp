@@ -29,6 +29,7 @@
 #include "ui/play_area.h"
 #include "ui/popup_window.h"
 #include "ui/speech_window.h"
+#include "ui/table_list.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ void ChooseSuccessor(int ruler, uint32_t* candidates) {
         while (heir == 0xFFFF) {
             std::vector<uint32_t> shown(list);
             shown.push_back(0xFFFF);
-            heir = ChooseOfficerSorted(shown.data(), kHeirColumns, 0, kHeirSortColumn, title.c_str());
+            heir = ChooseOfficerSorted(shown.data(), kHeirColumns, ListMandatory, kHeirSortColumn, title.c_str());
             if (heir != 0xFFFF && std::find(list.begin(), list.end(), static_cast<uint32_t>(heir)) == list.end()) heir = 0xFFFF;
         }
     } else {
@@ -254,7 +255,11 @@ void ChooseSuccessor(int ruler, uint32_t* candidates) {
     InstallHeir(ruler, heir, former);
 }
 
-void InstallHeir(int ruler, int heir, int former) {
+bool InstallHeir(int ruler, int heir, int former) {
+    // Only a living officer who serves the realm can lead it.
+    if (ruler < 1 || ruler > kRulerCount || heir < 1 || heir > kOfficerCount || heir == former) return false;
+    const int status = GetOfficerStatus(heir);
+    if ((status != OfficerStrategist && status != OfficerGeneral) || GetOfficerRuler(heir) != ruler) return false;
     HandOverItems(former, heir);
     ClearOfficerDevoted(heir);
     ClearOfficerPledged(heir);
@@ -286,6 +291,7 @@ void InstallHeir(int ruler, int heir, int former) {
     }
     ClearRulerFlags(ruler, kRulerFlagSuccession);
     if (GetSuccessionHooks().officerBecameRuler) GetSuccessionHooks().officerBecameRuler(heir);
+    return true;
 }
 
 int FindAbsorbingRuler(int ruler, int heir) {

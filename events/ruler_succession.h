@@ -27,8 +27,9 @@ int SuccessorKey(int officer, int lord);
 // Chooses and installs the heir among the candidates (ended by 0xFFFF,
 // sorted here), or ends with the realm absorbed.
 void ChooseSuccessor(int ruler, uint32_t* candidates);
-// The heir takes the dead ruler officer's place at the head of the realm.
-void InstallHeir(int ruler, int heir, int former);
+// The heir takes the dead ruler officer's place at the head of the realm;
+// false, and nothing changed, unless he is a living officer serving it.
+bool InstallHeir(int ruler, int heir, int former);
 // The ruler a computer realm with a stranger for heir may submit to, or 255.
 int FindAbsorbingRuler(int ruler, int heir);
 // 1 when the realm has passed to the absorber.

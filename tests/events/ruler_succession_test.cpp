@@ -99,6 +99,32 @@ TEST_F(RulerSuccession, TheHeirLeadsTheSameRealmAndTheOthersSwearAnew) {
     EXPECT_TRUE(WorldIsConsistent());
 }
 
+TEST_F(RulerSuccession, OnlyALivingOfficerOfTheRealmIsMadeItsHead) {
+    // Ruler 2 in city 3 with officer 20; a free officer 30 in city 1; a dead
+    // officer 31 once of ruler 1.
+    MakeRuler(2, 2, 3);
+    MakeServing(20, 2, 3);
+    MakeFree(30, 1);
+    MakeServing(31, 1, 1);
+    RemoveCityOfficer(1, 31);
+    SetOfficerStatus(31, OfficerDead);
+    ASSERT_TRUE(WorldIsConsistent());
+    struct Case {
+        const char* who;
+        int ruler, heir;
+    };
+    const Case cases[] = {
+        {"another ruler's officer", 1, 20}, {"a free officer", 1, 30}, {"a dead officer", 1, 31},
+        {"the ruler officer himself", 1, 1}, {"another ruler officer", 1, 2},  {"no officer", 1, 0xFFFF},
+        {"no ruler", 0, 11},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(InstallHeir(c.ruler, c.heir, 1)) << c.who;
+        EXPECT_EQ(GetRulerOfficer(1), 1) << c.who;
+    }
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
 TEST_F(RulerSuccession, AStrangersRealmSubmitsToAStrongFriendlyNeighbour) {
     // Ruler 2 in cities 3..5, friendly and of like mind.
     MakeRuler(2, 2, 3, 1000);

@@ -13,6 +13,7 @@
 #include "data/world_hooks.h"
 #include "events/month_start_updates.h"
 #include "events/season_events.h"
+#include "events/ruler_succession.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
 #include "game/game_loop.h"
@@ -86,6 +87,10 @@ void RegisterGameHooks() {
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;
     SetCommandPanelServices(panel);
+    // A ruler officer's death runs the succession; his heir leaves the
+    // end-condition targets.
+    InstallRulerSuccession();
+    GetSuccessionHooks().officerBecameRuler = [](int officer) { ReplaceTargetOfficer(officer, 1); };
 }
 
 }  // namespace

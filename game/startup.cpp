@@ -11,7 +11,9 @@
 #include "data/route_tables.h"
 #include "data/world_hooks.h"
 #include "events/month_start_updates.h"
+#include "events/new_year.h"
 #include "events/season_events.h"
+#include "events/standing_effects.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
 #include "game/game_loop.h"
@@ -75,6 +77,8 @@ void RegisterGameHooks() {
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
     GetMonthSteps().runMonthStartUpdates = RunMonthStartUpdates;
     GetMonthSteps().runSeasonEvents = RunSeasonEvents;
+    GetMonthSteps().runRulerMonthlyEvents = RunRulerMonthlyEvents;
+    GetMonthSteps().runNewYear = RunNewYear;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;

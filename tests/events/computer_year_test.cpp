@@ -1,6 +1,7 @@
 // Three years of the built scenario 1 with every ruler the computer's: the month
-// start's world update and the seasons' reckoning run month after month
-// without a single window or wait, and the world check holds after every month.
+// start's world update runs month after month without a single window or
+// wait (the seasons' disasters are still announced, timed), and the world
+// check holds after every month.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,12 +41,12 @@ TEST_F(ComputerYear, TheWorldUpdateOfAComputersYearIsSilentAndKeepsTheWorldWhole
         ReseedMonthChance();
         const uint64_t before = host::Milliseconds();
         RunMonthStartUpdates();
+        ASSERT_EQ(host::Milliseconds(), before) << "no window was shown and nothing waited";
         if (GetMonth() % 3 == 1) {
             SetSeason((GetMonth() - 1) / 3);
             RunSeasonEvents();
         }
         ClearSystemFlag(SystemFreshStart);
-        ASSERT_EQ(host::Milliseconds(), before) << "no window was shown and nothing waited";
         const std::vector<std::string> problems = CheckWorldConsistency();
         ASSERT_TRUE(problems.empty()) << problems.front();
         ASSERT_GE(GetFoodSellRate(), 8);

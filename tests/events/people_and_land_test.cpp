@@ -1,0 +1,207 @@
+// The people and the land: the riots' answers and their price, the people
+// who migrate, the people's gift, the month's command counts, the storms'
+// and the plague's rules, and the children and officers of the New Year.
+#include <gtest/gtest.h>
+
+#include "data/city_rules.h"
+#include "data/city_table.h"
+#include "data/game_state.h"
+#include "data/officer_table.h"
+#include "data/ruler_table.h"
+#include "events/natural_disasters.h"
+#include "events/new_year.h"
+#include "events/peoples_mood.h"
+#include "events/standing_effects.h"
+#include "events_fixture.h"
+
+namespace {
+
+class PeopleAndLand : public EventsTest {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        MakeRuler(1, 1, 1);
+        MakeRuler(2, 2, 2);
+        LinkCities(1, 2);
+        for (int c : {1, 2}) {
+            SetCityPopulation(c, 10000);
+            SetCityLoyalty(c, 50);
+            SetCityDevelopment(c, 400);
+            SetCityCommerce(c, 400);
+        }
+    }
+};
+
+TEST_F(PeopleAndLand, AComputerRulerAnswersARiotByItsLeadersDuty) {
+    // Loyalty 50: the price is 5,000 and a little more; the treasury holds
+    // 10,000.
+    struct Case {
+        int duty;
+        std::function<bool(RandomGenerator&)> draws;
+        int gold;          // after the riot
+        int loyalty;       // after the riot
+        int result;
+    };
+    const int persuade = (0 / 100 + 2 * 50) / 5;
+    const Case cases[] = {
+        // Duty 15 suppresses with 1 %; otherwise its gold covers the price once.
+        {15, [](RandomGenerator& g) { return !g.PercentChance(1); }, -1, 65, 0},
+        {15, [](RandomGenerator& g) { return g.PercentChance(1); }, 10000, 35, 0},
+        // Duty 0 suppresses with 99 %; otherwise it pays only when the gold
+        // covers twice the price, and persuades here.
+        {0, [](RandomGenerator& g) { return g.PercentChance(99); }, 10000, 35, 0},
+        {0,
+         [&](RandomGenerator& g) {
+             return !g.PercentChance(99) && g.RandomBelow(100) >= 0 && g.PercentChance(persuade);
+         },
+         10000, 55, 0},
+        {0,
+         [&](RandomGenerator& g) {
+             return !g.PercentChance(99) && g.RandomBelow(100) >= 0 && !g.PercentChance(persuade);
+         },
+         10000, 50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("duty " + std::to_string(c.duty));
+        SetOfficerDuty(2, c.duty);
+        SetCityLoyalty(2, 50);
+        SetRulerGold(2, 10000);
+        SeedWhere(c.draws);
+        EXPECT_EQ(HandleComputerRiot(2), c.result);
+        EXPECT_EQ(GetCityLoyalty(2), c.loyalty);
+        if (c.gold < 0) {
+            EXPECT_GE(GetRulerGold(2), 10000 - 5099);
+            EXPECT_LE(GetRulerGold(2), 10000 - 5000);
+        } else {
+            EXPECT_EQ(GetRulerGold(2), c.gold);
+        }
+    }
+}
+
+TEST_F(PeopleAndLand, ARiotThatBreaksOutCostsTheCityAndItsOwner) {
+    SetRulerFamePoints(2, 5000);
+    const int fame = GetRulerFamePoints(2);
+    SetCityReserve(2, 1000);
+    MakeServing(20, 2, 2, {.soldiers = 2000});
+    ApplyRiotDamage(2);
+    EXPECT_EQ(GetCityLoyalty(2), 35);
+    EXPECT_EQ(GetOfficerSoldiers(20), 1900);
+    EXPECT_EQ(GetCityReserve(2), 950);
+    EXPECT_EQ(GetCityPopulation(2), 9801);
+    EXPECT_GE(GetCityDevelopment(2), 400 * 80 / 100);
+    EXPECT_LE(GetCityDevelopment(2), 400 * 89 / 100);
+    EXPECT_EQ(GetRulerFamePoints(2), fame - 20);
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
+TEST_F(PeopleAndLand, PeopleLeaveByTheirDiscontentUpToTheDestinationsRoom) {
+    LoadMessages();
+    struct Case {
+        int loyalty, people, destination;
+        int moved, destinationAfter;
+    };
+    const Case cases[] = {
+        {50, 10000, 10000, 200, 10200},   // 2 %
+        {0, 10000, 10000, 900, 10900},    // 9 %
+        {0, 10000, 29500, 900, 30000},    // the destination holds 30,000 at most
+    };
+    for (const Case& c : cases) {
+        SetCityLoyalty(2, c.loyalty);
+        SetCityPopulation(2, c.people);
+        SetCityPopulation(1, c.destination);
+        EXPECT_EQ(Migrate(2, 1), c.moved) << "loyalty " << c.loyalty;
+        EXPECT_EQ(GetCityPopulation(2), c.people - c.moved);
+        EXPECT_EQ(GetCityPopulation(1), c.destinationAfter);
+    }
+}
+
+TEST_F(PeopleAndLand, ThePeoplesGiftGrowsWithTheSeatAndTheFame) {
+    SetCityPopulation(1, 10000);  // isqrt(isqrt(10000)) = 10
+    SetCityCommerce(1, 400);      // isqrt 20
+    SetCityDevelopment(1, 900);   // isqrt 30
+    SetRulerFamePoints(1, 5000);
+    const int fame = GetRulerFame(1);
+    const PeoplesGift gift = ComputePeoplesGift(1, 1);
+    const int k = 10 * fame / 100;
+    EXPECT_EQ(gift.gold, 20 * k * 3);
+    EXPECT_EQ(gift.food, 30 * k * 12);
+}
+
+TEST_F(PeopleAndLand, TheMonthsCommandsFollowTheFame) {
+    const int cases[][2] = {{0, 3}, {399, 3}, {400, 4}, {700, 6}, {1000, 10}};
+    for (const auto& c : cases) EXPECT_EQ(MonthlyCommandCount(c[0]), c[1]) << "fame " << c[0];
+}
+
+TEST_F(PeopleAndLand, FloodControlShieldsACityFromTheSummersWater) {
+    SetSeason(1);
+    LoadMessages();
+    MakeServing(20, 2, 2, {.soldiers = 2000});
+    SetCityFloodControl(2, 100);
+    SetCityTyphoon(2);
+    RunTyphoonDamage();
+    EXPECT_EQ(GetOfficerSoldiers(20), 2000) << "no soldiers lost at flood control 100";
+    EXPECT_EQ(GetCityDevelopment(2), 400 * 99 / 100);
+    EXPECT_EQ(GetCityFloodControl(2), 80);
+    ClearCityTyphoon(2);
+    SetCityFloodControl(2, 100);
+    SetCityFlood(2);
+    RunSummerFlood();
+    EXPECT_EQ(GetOfficerSoldiers(20), 2000 * 99 / 100) << "a flood always costs at least 1 %";
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
+TEST_F(PeopleAndLand, PlagueEndsInSpringAndLocustsTakeTheGoodHarvest) {
+    LoadMessages();
+    SetSeason(0);
+    SetCityPlague(1);
+    RunPlague();
+    EXPECT_FALSE(HasCityPlague(1));
+    EXPECT_FALSE(HasCityPlague(2));
+    SetCityGoodHarvest(2);
+    ApplyLocustDamage(2);
+    EXPECT_TRUE(HasCityLocusts(2));
+    EXPECT_FALSE(HasCityGoodHarvest(2));
+    // Winter: locusts neither spread nor end.
+    SetSeason(3);
+    RunLocusts();
+    EXPECT_TRUE(HasCityLocusts(2));
+}
+
+TEST_F(PeopleAndLand, AChildOfFifteenJoinsHisParentsRulerAndOneOfFourteenWaits) {
+    SetYear(200);
+    MakeServing(20, 2, 2);
+    const int parentPerson = GetOfficerPerson(20);
+    for (int age : {14, 15}) {
+        const int child = 30 + age;
+        SetOfficerStatus(child, OfficerWaiting);
+        // Ages are counted from 1 in the year of birth.
+        SetOfficerBirthYear(child, 200 - age + 1 - 100);
+        SetOfficerParent(child, parentPerson);
+        SetOfficerCity(child, 1);
+    }
+    RunNewArrivals();
+    EXPECT_EQ(GetOfficerStatus(44), OfficerWaiting);
+    EXPECT_LE(GetOfficerStatus(45), OfficerGeneral);
+    EXPECT_EQ(GetOfficerRuler(45), 2);
+    EXPECT_EQ(GetOfficerCity(45), 2);
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
+TEST_F(PeopleAndLand, AnOfficerOfALaterYearWithoutHisRecordWaits) {
+    // The calendar says one officer is due, but there is no file to hold
+    // him: nobody enters play and the index stays.
+    SetYear(200);
+    Calendar.waitingOfficerTotal = 1;
+    Calendar.waitingYears[0] = 90;
+    const int before = GetNextWaitingOfficer();
+    int alive = 0;
+    for (int o = 1; o <= kOfficerCount; ++o) alive += GetOfficerStatus(o) != OfficerDead;
+    RunNewArrivals();
+    int after = 0;
+    for (int o = 1; o <= kOfficerCount; ++o) after += GetOfficerStatus(o) != OfficerDead;
+    EXPECT_EQ(after, alive);
+    EXPECT_EQ(GetNextWaitingOfficer(), before);
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
+}  // namespace

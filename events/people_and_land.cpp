@@ -1,9 +1,11 @@
 #include "events/people_and_land.h"
 
+#include "events/independence.h"
 #include "events/natural_disasters.h"
 #include "events/peoples_mood.h"
 
 void RunPeopleAndLandEvents() {
+    if (TryIndependence() == 0) TryRebellion();
     RunRiots();
     RunIllness();
     RunPlague();

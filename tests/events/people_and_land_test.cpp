@@ -8,6 +8,8 @@
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "data/officer_moves.h"
+#include "events/independence.h"
 #include "events/natural_disasters.h"
 #include "events/new_year.h"
 #include "events/peoples_mood.h"
@@ -201,6 +203,70 @@ TEST_F(PeopleAndLand, AnOfficerOfALaterYearWithoutHisRecordWaits) {
     for (int o = 1; o <= kOfficerCount; ++o) after += GetOfficerStatus(o) != OfficerDead;
     EXPECT_EQ(after, alive);
     EXPECT_EQ(GetNextWaitingOfficer(), before);
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
+}  // namespace
+
+namespace {
+
+class TakeOver : public EventsTest {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        MakeRuler(1, 1, 1);
+        ChangeCityRuler(2, 1);
+        LinkCities(1, 2);
+        MakeServing(10, 1, 2, {.charm = 60});                  // the governor who breaks away
+        MakeServing(11, 1, 2, {.loyalty = 90});                // loyal
+        MakeServing(12, 1, 2, {.loyalty = 50});                // less loyal
+        MakeServing(13, 1, 2, {.loyalty = 90});                // rebellious
+        SetOfficerRebellious(13);
+        SetOfficerRank(12, 3);
+    }
+};
+
+TEST_F(TakeOver, TheCitysOfficersRetreatOrJoinTheNewRulerByTheirLoyalty) {
+    InstallRuler(3, 10);
+    TakeOverCity(2, 10, 3, 1);
+    EXPECT_EQ(GetCityRuler(2), 3);
+    EXPECT_EQ(GetOfficerSoldiers(10), 20000 * 60 / 100);
+    // The loyal officer retreats to his ruler's seat.
+    EXPECT_EQ(GetOfficerCity(11), 1);
+    EXPECT_EQ(GetOfficerRuler(11), 1);
+    // The less loyal one joins at 90 - 35 and a draw of 0..9, without his rank.
+    EXPECT_EQ(GetOfficerRuler(12), 3);
+    EXPECT_GE(GetOfficerLoyalty(12), 55);
+    EXPECT_LE(GetOfficerLoyalty(12), 64);
+    EXPECT_EQ(GetOfficerRank(12), 255);
+    // The rebellious one joins by his compatibility with the leader.
+    EXPECT_EQ(GetOfficerRuler(13), 3);
+    EXPECT_EQ(GetOfficerLoyalty(13), 100 - CompatibilityDistance(10, 13) / 5);
+    EXPECT_FALSE(IsOfficerRebellious(13));
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
+TEST_F(TakeOver, ACityCutOffFromItsRulerKeepsNoRetreat) {
+    // The old ruler's seat moves to a city without a road to city 2.
+    MoveOfficer(1, 5);
+    ChangeCityRuler(5, 1);
+    ChangeCityRuler(1, 255);
+    struct Case {
+        int loyalty, low, high;
+    };
+    // A loyal officer who stays joins between 10 and 41, a less loyal one
+    // between 42 and 99.
+    for (const Case& c : {Case{100, 10, 14}, Case{70, 37, 41}, Case{69, 42, 51}, Case{0, 90, 99}}) {
+        SCOPED_TRACE("loyalty " + std::to_string(c.loyalty));
+        EXPECT_GE(TakeOverLoyalty(c.loyalty), c.low);
+        EXPECT_LE(TakeOverLoyalty(c.loyalty) + (c.loyalty > 69 ? 4 : 9), c.high);
+    }
+    InstallRuler(3, 10);
+    TakeOverCity(2, 10, 3, 1);
+    for (int o : {11, 12}) {
+        const bool left = GetOfficerStatus(o) == OfficerFree;
+        EXPECT_TRUE(left || GetOfficerRuler(o) == 3) << o;
+    }
     EXPECT_TRUE(WorldIsConsistent());
 }
 

@@ -29,7 +29,20 @@ int SoakYears() {
     return n > 0 ? n : 1;
 }
 
-class Soak : public EventsTest, public ::testing::WithParamInterface<int> {};
+// The rising animations play over a blank map.
+class Soak : public EventsTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        if (!MGMem.IsAllocated()) {
+            ASSERT_EQ(MGMem.Allocate(MGMemSize(false), 1), 1);
+        }
+    }
+    void TearDown() override {
+        MGMem.Free();
+        EventsTest::TearDown();
+    }
+};
 
 TEST_P(Soak, TheComputersYearsKeepTheWorldWhole) {
     namespace fs = std::filesystem;

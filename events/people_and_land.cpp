@@ -1,5 +1,6 @@
 #include "events/people_and_land.h"
 
+#include "events/court_events.h"
 #include "events/independence.h"
 #include "events/natural_disasters.h"
 #include "events/peoples_mood.h"
@@ -16,4 +17,6 @@ void RunPeopleAndLandEvents() {
     TryPoorHarvest();
     RunPeoplesGifts();
     RunUnrestAppeals();
+    RunSpecialEvents();
+    RunOctoberReckoning();
 }

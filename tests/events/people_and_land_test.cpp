@@ -9,6 +9,7 @@
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
 #include "data/officer_moves.h"
+#include "events/court_events.h"
 #include "events/independence.h"
 #include "events/natural_disasters.h"
 #include "events/new_year.h"
@@ -268,6 +269,46 @@ TEST_F(TakeOver, ACityCutOffFromItsRulerKeepsNoRetreat) {
         EXPECT_TRUE(left || GetOfficerRuler(o) == 3) << o;
     }
     EXPECT_TRUE(WorldIsConsistent());
+}
+
+}  // namespace
+
+namespace {
+
+class CourtEvents : public EventsTest {};
+
+TEST_F(CourtEvents, TheCourtsAmountsFollowTheGoldAndTheFame) {
+    // The donation: a third of the gold and 2,000 with the draw, never more
+    // than 50,000; the grant: five times the fame and 2,000.
+    const int donations[][3] = {{9000, 0, 5000}, {9000, 1000, 6000}, {300000, 1000, 50000}, {144000, 0, 50000}};
+    for (const auto& d : donations) EXPECT_EQ(DonationAmount(d[0], d[1]), d[2]) << "gold " << d[0];
+    const int grants[][2] = {{400, 4000}, {1000, 7000}};
+    for (const auto& g : grants) EXPECT_EQ(GrantAmount(g[0]), g[1]) << "fame " << g[0];
+}
+
+TEST_F(CourtEvents, TheCourtComesInJulyOfTheHistoricalYearsOnly) {
+    struct Case {
+        int scenario, year, month;
+        bool time;
+    };
+    const Case cases[] = {{1, 190, 7, true}, {6, 233, 7, true}, {7, 200, 7, false},
+                          {1, 189, 7, false}, {1, 234, 7, false}, {1, 200, 6, false}};
+    for (const Case& c : cases) {
+        SetScenario(c.scenario);
+        SetYear(c.year);
+        SetMonth(c.month);
+        EXPECT_EQ(IsSpecialEventTime(), c.time) << c.scenario << " " << c.year << "/" << c.month;
+    }
+}
+
+TEST_F(CourtEvents, OctoberClearsEveryVowAndJudgesOnlyAPersons) {
+    MakeRuler(1, 1, 1);
+    SetPledgedCity(1, 5);
+    const int fame = GetRulerFamePoints(1);
+    SetMonth(10);
+    RunOctoberReckoning();
+    EXPECT_EQ(GetPledgedCity(1), 255);
+    EXPECT_EQ(GetRulerFamePoints(1), fame) << "a computer ruler is not judged";
 }
 
 }  // namespace

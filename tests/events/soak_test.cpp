@@ -29,10 +29,17 @@ int SoakYears() {
     return n > 0 ? n : 1;
 }
 
-// The rising animations play over a blank map.
+// Each campaign plays in a folder of its own, so that the suite's cases,
+// run side by side, never read a data file another is copying; the rising
+// animations play over a blank map.
 class Soak : public EventsTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
+        namespace fs = std::filesystem;
+        home_ = fs::current_path();
+        const fs::path folder = home_ / ("soak-" + std::to_string(GetParam()));
+        fs::create_directories(folder);
+        fs::current_path(folder);
         EventsTest::SetUp();
         if (!MGMem.IsAllocated()) {
             ASSERT_EQ(MGMem.Allocate(MGMemSize(false), 1), 1);
@@ -41,7 +48,11 @@ protected:
     void TearDown() override {
         MGMem.Free();
         EventsTest::TearDown();
+        std::filesystem::current_path(home_);
     }
+
+private:
+    std::filesystem::path home_;
 };
 
 TEST_P(Soak, TheComputersYearsKeepTheWorldWhole) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 enum KeyCode : uint16_t {
+    KeyEnter = 13,
+    KeyEscape = 27,
     KeyF1 = 0x3B00,  // F2..F10 follow: 0x3B01..0x3B09
     KeyF10 = 0x3B09,
     KeyHome = 0x4700,

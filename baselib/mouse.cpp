@@ -36,15 +36,34 @@ int Mouse::RightDown() {
     return right;
 }
 
-void ReadMouseState(int& x, int& y, int& left, int& right) {
-    int buttons = 0;
-    ReadMouse(x, y, buttons);
+namespace {
+
+void SplitButtons(int buttons, int& left, int& right) {
     left = (buttons & 1) != 0 ? 1 : 0;
     right = (buttons & 2) != 0 ? 1 : 0;
 }
 
-void ReadMouseRelative(int& x, int& y, int& left, int& right) {
-    ReadMouseState(x, y, left, right);
+void MakeRelative(int& x, int& y) {
     x -= GameMouse.origin.x;
     y -= GameMouse.origin.y;
+}
+
+}  // namespace
+
+void ReadMouseState(int& x, int& y, int& left, int& right) {
+    int buttons = 0;
+    ReadMouseNow(x, y, buttons);
+    SplitButtons(buttons, left, right);
+}
+
+void ReadMouseRelative(int& x, int& y, int& left, int& right) {
+    ReadMouseState(x, y, left, right);
+    MakeRelative(x, y);
+}
+
+void ReadMousePressRelative(int& x, int& y, int& left, int& right) {
+    int buttons = 0;
+    ReadMouse(x, y, buttons);
+    SplitButtons(buttons, left, right);
+    MakeRelative(x, y);
 }

@@ -5,7 +5,7 @@
 //
 //   Mouse (Hide, Show, PositionRelative, Position, ReadXY, LeftDown, RightDown,
 //          ConfineToBox, ConfineToPoints)
-//   GameMouse, ReadMouseState, ReadMouseRelative
+//   GameMouse, ReadMouseState, ReadMouseRelative, ReadMousePressRelative
 #pragma once
 
 #include "baselib/geometry.h"
@@ -40,7 +40,11 @@ public:
 
 extern Mouse GameMouse;
 
-// The pointer in screen coordinates and the two buttons (1 when down).
+// The pointer in screen coordinates and the two buttons as they are now
+// (1 when down).
 void ReadMouseState(int& x, int& y, int& left, int& right);
 // The same, measured from the mouse origin.
 void ReadMouseRelative(int& x, int& y, int& left, int& right);
+// As ReadMouseRelative for a read that looks for a press: a press whose
+// release has come too reads as down once (ReadMouse).
+void ReadMousePressRelative(int& x, int& y, int& left, int& right);

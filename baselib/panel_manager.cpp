@@ -269,7 +269,7 @@ bool PollEvent(PanelEvent& event) {
 
 bool PollMouseEvent(PanelEvent& event) {
     int x = 0, y = 0, left = 0, right = 0;
-    ReadMouseRelative(x, y, left, right);
+    ReadMousePressRelative(x, y, left, right);
     event.id = NoTaker;
     if (!left && !right) return false;
     event.tick = TickNow();

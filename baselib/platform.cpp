@@ -14,6 +14,19 @@ int ButtonState = 0;
 
 namespace {
 
+// The buttons pressed since a read last looked for a press. A press and its
+// release can come in the same instant (a tap, a remote desktop, a click a
+// program makes), and a pump that does not look for a press may take both:
+// the next read that looks for one still sees the press, and the read after
+// it the release, so no click is passed by because its button was already
+// up when the waiting code looked.
+int unreadPresses = 0;
+
+void Press(int bit) {
+    ButtonState |= bit;
+    unreadPresses |= bit;
+}
+
 bool screensStarted = false;
 std::new_handler previousNewHandler = nullptr;
 void (*closeCallback)() = nullptr;
@@ -86,24 +99,28 @@ void PumpMessages() {
     if (host::PeekMessage(message)) Dispatch(message);
 }
 
-void DiscardInput(int kind) {
+int DiscardInput(int kind) {
     if (kind == 1) {
         uint16_t key, aux;
         while (KeyAvailable()) TakeKey(key, aux);
-        return;
+        return 0;
     }
-    if (kind != 2) return;
+    if (kind != 2) return 0;
     host::Message message;
     while (host::PeekMessage(message)) {
         switch (message.id) {
-        case host::MessageId::LButtonDown: ButtonState |= 1; break;
+        case host::MessageId::LButtonDown: Press(1); break;
         case host::MessageId::LButtonUp: ButtonState &= ~1; break;
-        case host::MessageId::RButtonDown: ButtonState |= 2; break;
+        case host::MessageId::RButtonDown: Press(2); break;
         case host::MessageId::RButtonUp: ButtonState &= ~2; break;
         default: Dispatch(message); continue;
         }
         host::DispatchMessage(host::Message{});
     }
+    // The presses go with their messages: they count as seen.
+    const int presses = unreadPresses;
+    unreadPresses = 0;
+    return presses;
 }
 
 intptr_t BaseWindowProc(const host::Message& message) {
@@ -145,9 +162,9 @@ intptr_t BaseWindowProc(const host::Message& message) {
     case MessageId::EraseBackground: return 0;
     case MessageId::KeyDown: OnKeyDownMessage(message.wParam, message.lParam); return 0;
     case MessageId::Char: OnCharMessage(message.wParam, message.lParam); return 0;
-    case MessageId::LButtonDown: ButtonState |= 1; return host::DefaultWindowProc(message);
+    case MessageId::LButtonDown: Press(1); return host::DefaultWindowProc(message);
     case MessageId::LButtonUp: ButtonState &= ~1; return host::DefaultWindowProc(message);
-    case MessageId::RButtonDown: ButtonState |= 2; return host::DefaultWindowProc(message);
+    case MessageId::RButtonDown: Press(2); return host::DefaultWindowProc(message);
     case MessageId::RButtonUp: ButtonState &= ~2; return host::DefaultWindowProc(message);
     case MessageId::PaletteChanged:
         if (message.wParam == 1) return host::DefaultWindowProc(message);
@@ -162,17 +179,39 @@ intptr_t BaseWindowProc(const host::Message& message) {
 void SetCloseCallback(void (*callback)()) { closeCallback = callback; }
 void SetActivateCallback(void (*callback)(int)) { activateCallback = callback; }
 
-void ReadMouse(int& x, int& y, int& buttons) {
+namespace {
+
+// Pumps one message, then the pointer held within the current screen; a
+// coordinate that had to be held forgets the buttons, so that none released
+// outside the window is left down.
+void ReadPointer(int& x, int& y) {
     PumpMessages();
     int width = 0, height = 0;
     GetScreenSize(width, height);
     host::GetCursorPosition(x, y);
     int heldX = std::clamp(x, 0, std::max(width - 1, 0));
     int heldY = std::clamp(y, 0, std::max(height - 1, 0));
-    if (heldX != x || heldY != y) ButtonState = 0;
+    if (heldX != x || heldY != y) ForgetButtons();
     x = heldX;
     y = heldY;
+}
+
+}  // namespace
+
+void ReadMouse(int& x, int& y, int& buttons) {
+    ReadPointer(x, y);
+    buttons = ButtonState | unreadPresses;
+    unreadPresses = 0;
+}
+
+void ReadMouseNow(int& x, int& y, int& buttons) {
+    ReadPointer(x, y);
     buttons = ButtonState;
+}
+
+void ForgetButtons() {
+    ButtonState = 0;
+    unreadPresses = 0;
 }
 
 uint64_t GetTick() { return host::Milliseconds() / 50; }

@@ -4,7 +4,7 @@
 //
 //   StartBaseLibrary, StopBaseLibrary, ExitProgram, OutOfMemoryHandler, OutOfMemoryCallback
 //   PumpMessages, DiscardInput, BaseWindowProc, SetCloseCallback, SetActivateCallback
-//   ButtonState, ReadMouse, GetTick, Delay, GetWorkArea, PlaceWindow, FirstRemovableDrive
+//   ButtonState, ReadMouse, ReadMouseNow, ForgetButtons, GetTick, Delay, GetWorkArea, PlaceWindow, FirstRemovableDrive
 //   FlushFileWrites, QueryMachineOption, IsDiskReady, SetMousePosition, SetColourMask,
 //   SetDeviceValue, SetDeviceOption
 // The key queue is in baselib/keyqueue.h.
@@ -34,8 +34,10 @@ extern int FirstRemovableDrive;
 // Handles at most one window message; never blocks.
 void PumpMessages();
 // 1: empties the key queue; 2: drains the waiting messages, keeping only
-// the state of the mouse buttons.
-void DiscardInput(int kind);
+// the state of the mouse buttons, and returns the buttons pressed since a
+// read last looked for a press (bit 0 left, bit 1 right), which then count
+// as seen.
+int DiscardInput(int kind);
 intptr_t BaseWindowProc(const host::Message& message);
 void SetCloseCallback(void (*callback)());
 void SetActivateCallback(void (*callback)(int active));
@@ -43,8 +45,15 @@ void SetActivateCallback(void (*callback)(int active));
 // Bit 0: left button down; bit 1: right button down.
 extern int ButtonState;
 // Pumps one message, then the pointer in the current screen (held within
-// it: a held coordinate clears ButtonState) and ButtonState.
+// it: a held coordinate forgets the buttons) and ButtonState, with the
+// buttons pressed since the last such read: a press whose release has come
+// too reads as down once, then as up. For the reads that look for a press.
 void ReadMouse(int& x, int& y, int& buttons);
+// The same with the buttons as they are now (a press already released is
+// up), for the reads of the pointer and of a button held.
+void ReadMouseNow(int& x, int& y, int& buttons);
+// No button down, and no press waiting to be seen.
+void ForgetButtons();
 
 // 20 ticks a second (milliseconds / 50), counted in 64 bits so that it
 // never stops or wraps.

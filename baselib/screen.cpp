@@ -115,7 +115,7 @@ void ResetScreens() {
     DrawingSettings = DrawSettings{};
     DrawingSettings.tileRows = tileRows;
     std::memcpy(DrawingSettings.tile, tile, sizeof tile);
-    ButtonState = 0;
+    ForgetButtons();
     ClearKeyQueue();
     if (ScreenBuffer* s = CurrentScreen())
         s->originX = s->originY = 0;

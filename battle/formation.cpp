@@ -162,3 +162,17 @@ const FormationChartAxis FormationChartAxes[6] = {
 };
 
 int GetOfficerFormationTerrain(int officer) { return FormationTerrainClass(GetOfficerFormation(officer)); }
+
+void RegisterFormationServices() {
+    FormationServices& s = GetFormationServices();
+    s.listKnown = ListKnownFormations;
+    s.knows = OfficerKnowsFormation;
+    s.mobility = FormationMobility;
+    s.attack = FormationAttack;
+    s.defence = FormationDefence;
+    s.bowAttack = FormationBowAttack;
+    s.bowDefence = FormationBowDefence;
+    s.range = FormationRange;
+    s.terrainClass = FormationTerrainClass;
+    s.chartAxes = FormationChartAxes;
+}

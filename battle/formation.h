@@ -9,13 +9,15 @@
 //   FormationRec, FormationTable, GroundKind, GroundKindNames, the table
 //   accessors, the accessors with weapon bonuses (by ruler, by officer),
 //   OfficerKnowsFormation, ListKnownFormations, PickFormationToLearn,
-//   FormationChartAxes, GetOfficerFormationTerrain
+//   FormationChartAxes, GetOfficerFormationTerrain, RegisterFormationServices
 //
 // A formation of 13 or more reads formation 12 in every value accessor; the
 // name accessors give the empty text for it instead.
 #pragma once
 
 #include <cstdint>
+
+#include "data/formation_services.h"
 
 constexpr int kFormationCount = 13;
 constexpr int kNoFormation = 255;  // also ends every list of formations
@@ -73,12 +75,13 @@ int OfficerKnowsFormation(int officer, Formation n);
 int ListKnownFormations(int officer, uint32_t* list);
 int PickFormationToLearn(int learner, int teacher, int excludeWater);
 
-// The six axes of the formation chart, in drawing order.
-struct FormationChartAxis {
-    int (*value)(int formation, int ruler);
-    int full;  // the value that fills the axis
-};
+// The six axes of the formation chart, in drawing order (the axis record
+// is the data layer's, through which the screens read it).
 extern const FormationChartAxis FormationChartAxes[6];
 
 // The ground of the formation he takes to battle.
 int GetOfficerFormationTerrain(int officer);
+
+// Hands the accessors to the data layer and the screens (the formation
+// services), once at start.
+void RegisterFormationServices();

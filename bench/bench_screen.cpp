@@ -1,10 +1,13 @@
 // What the frame buffer costs: presenting a whole screen after a palette
-// change, a screen of text through the console and through a canvas's game
-// text device, and a plain copy of the same bytes for scale. Runs on the
+// change, the conversion of the frame to the window's colours, a screen of
+// text through the console and through a canvas's game text device, and
+// plain copies of the bytes read and written for scale. Runs on the
 // headless backend.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,30 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
+
+// A buffer that starts on a page of its own. Two buffers of a screen's size
+// taken from the heap one after the other stand 16 bytes apart within their
+// pages, and this processor's string copy then runs more than ten times
+// slower than between buffers that stand alike in their pages: the
+// baselines copy between page-aligned buffers, as the frame's own large
+// buffers are.
+class PageBuffer {
+public:
+    explicit PageBuffer(size_t bytes, uint8_t fill = 0)
+        : bytes_(bytes), data_(static_cast<uint8_t*>(std::aligned_alloc(kPage, (bytes + kPage - 1) / kPage * kPage))) {
+        std::memset(data_.get(), fill, bytes_);
+    }
+    uint8_t* data() { return data_.get(); }
+    size_t size() const { return bytes_; }
+
+private:
+    static constexpr size_t kPage = 4096;
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    size_t bytes_;
+    std::unique_ptr<uint8_t, Free> data_;
+};
 
 void StartScreen() {
     static bool started = false;
@@ -48,17 +75,49 @@ void PresentAfterPaletteChange(benchmark::State& state) {
 }
 BENCHMARK(PresentAfterPaletteChange);
 
-// The conversion a real window makes of the 8-bit frame and its palette.
-void ConvertFrameToColours(benchmark::State& state) {
+// A screen of many colours in the window's frame, as a busy screen has.
+void PaintManyColours() {
     StartScreen();
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels[static_cast<size_t>(y) * kWidth + x] = static_cast<uint8_t>((x * 7 + y * 13 + (x / 5) * (y / 7)) & 255);
+    host::BlitFrame(pixels.data(), kWidth, 0, 0, kWidth, kHeight);
+}
+
+// The conversion a real window makes of the whole 8-bit frame and its
+// palette, as after a change of the palette (every step of a fade); its
+// bytes are those it writes, 4 a pixel, as MemcpyFrameColours copies.
+void ConvertFrameToColours(benchmark::State& state) {
+    PaintManyColours();
     std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
     for (auto _ : state) {
         host::detail::ConvertFrameToArgb(host::detail::TheFrame(), argb.data(), kWidth);
         benchmark::DoNotOptimize(argb.data());
+        benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
 }
 BENCHMARK(ConvertFrameToColours);
+
+// What a real window's present converts after the game drew a window of
+// 320 x 200 pixels: the blit into the frame, then the 200 rows it changed.
+void ConvertChangedRows(benchmark::State& state) {
+    PaintManyColours();
+    const host::detail::Frame& frame = host::detail::TheFrame();
+    const std::vector<uint8_t> window = frame.pixels;
+    std::vector<uint32_t> argb(static_cast<size_t>(kWidth) * kHeight);
+    host::detail::TakeChangedRows();
+    for (auto _ : state) {
+        host::BlitFrame(window.data(), kWidth, 160, 140, 320, 200);
+        const host::detail::RowSpan rows = host::detail::TakeChangedRows();
+        host::detail::ConvertFrameRows(frame, argb.data(), kWidth, rows.top, rows.bottom);
+        benchmark::DoNotOptimize(argb.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * 200 * 4);
+}
+BENCHMARK(ConvertChangedRows);
 
 // 24 lines of 80 half-width characters, one blit a line.
 void ConsoleScreenOfText(benchmark::State& state) {
@@ -144,17 +203,24 @@ void CanvasScreenOfTextColdCache(benchmark::State& state) {
 }
 BENCHMARK(CanvasScreenOfTextColdCache);
 
-// A plain copy of a 640 x 480 screen's bytes.
-void MemcpyScreen(benchmark::State& state) {
-    std::vector<uint8_t> from(static_cast<size_t>(kWidth) * kHeight, 7), to(from.size());
+// A plain copy of a number of bytes between page-aligned buffers.
+void CopyBytes(benchmark::State& state, size_t bytes) {
+    PageBuffer from(bytes, 7), to(bytes);
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
+        std::memcpy(to.data(), from.data(), bytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * kWidth * kHeight);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
+
+// A 640 x 480 screen's bytes.
+void MemcpyScreen(benchmark::State& state) { CopyBytes(state, static_cast<size_t>(kWidth) * kHeight); }
 BENCHMARK(MemcpyScreen);
+
+// The bytes the conversion of a whole 640 x 480 frame writes (4 a pixel).
+void MemcpyFrameColours(benchmark::State& state) { CopyBytes(state, static_cast<size_t>(kWidth) * kHeight * 4); }
+BENCHMARK(MemcpyFrameColours);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "baselib/drive.h"
 #include "data/old_save_slot.h"
 #include "data/record_io.h"
+#include "data/saved_games.h"
 #include "data/world_hooks.h"
 #include "host/host.h"
 
@@ -103,9 +104,10 @@ int ConvertOldSaves(const char* oldName, const char* newName, bool) {
         return 0;
     }
     std::vector<uint8_t> oldImage(kOldSavedGamesFileSize);
+    // A file that is there but short is a damaged one, not a missing one.
     if (!ReadFileExactly(old, oldImage.data(), kSavedGamesHeadSize)) {
         CloseFile(old.handle);
-        ShowConversionMessage(13087);
+        WorldShowMessage(kDamagedSavesText, 0xFFFF, 0xFFFF);
         return 0;
     }
     if (oldImage[0] != 0 || oldImage[1] != 0) {
@@ -116,7 +118,7 @@ int ConvertOldSaves(const char* oldName, const char* newName, bool) {
                                  kOldSavedGamesFileSize - kSavedGamesHeadSize);
     CloseFile(old.handle);
     if (!whole) {
-        ShowConversionMessage(13087);
+        WorldShowMessage(kDamagedSavesText, 0xFFFF, 0xFFFF);
         return 0;
     }
 

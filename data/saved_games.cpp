@@ -6,6 +6,8 @@
 
 #include "baselib/random.h"
 #include "data/current_ruler.h"
+#include "data/end_condition_targets.h"
+#include "data/game_state.h"
 #include "data/item_table.h"
 #include "data/record_io.h"
 #include "data/route_tables.h"
@@ -23,10 +25,6 @@ constexpr const char* kNoSavesText =
 constexpr const char* kUnreadableText =
     "\x83\x5A\x81\x5B\x83\x75\x83\x66\x81\x5B\x83\x5E\x82\xF0\x93\xC7\x82\xDD\x8D\x9E\x82\xDF"
     "\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD";
-// このセーブデータは壊れています
-constexpr const char* kDamagedText =
-    "\x82\xB1\x82\xCC\x83\x5A\x81\x5B\x83\x75\x83\x66\x81\x5B\x83\x5E\x82\xCD\x89\xF3\x82\xEA"
-    "\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
 // セーブできませんでした
 constexpr const char* kNotSavedText =
     "\x83\x5A\x81\x5B\x83\x75\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD";
@@ -114,7 +112,18 @@ SlotRead ReadSaveSlot(const uint8_t* slot, int size, StagedSlot& staged) {
 }
 
 std::vector<std::string> CheckSaveSlot(const StagedSlot& staged) {
-    return CheckWorldImage(staged.world, WorldCheckDepth::Structure);
+    std::vector<std::string> problems = CheckWorldImage(staged.world, WorldCheckDepth::Structure);
+    const GameStateBlock& state = staged.world.state;
+    // A game is saved within its month, after the fresh start has gone.
+    if (staged.world.calendar.month < 1 || staged.world.calendar.month > 12)
+        problems.emplace_back("month " + std::to_string(staged.world.calendar.month) + " is no month");
+    if ((state.systemFlags & SystemFreshStart) != 0) problems.emplace_back("a fresh start in the middle of a month");
+    // A target count of 0 would be met at once.
+    if ((state.endConditions & EndTargetOfficers) != 0 && state.targetOfficerCount == 0)
+        problems.emplace_back("officers to gather but none to count");
+    if ((state.endConditions & EndTargetItems) != 0 && state.targetItemCount == 0)
+        problems.emplace_back("items to hold but none to count");
+    return problems;
 }
 
 void CommitSaveSlot(const StagedSlot& staged) {
@@ -124,6 +133,8 @@ void CommitSaveSlot(const StagedSlot& staged) {
     RebuildDistanceTablesAfterLoad();
     CurrentRulerOfficer = 0xFFFF;
 }
+
+void RemoveStaleSavedGamesTemporaries() { host::RemoveStaleReplacements(DataFilePath(kSavedGamesFileName)); }
 
 int SaveGame() {
     std::vector<uint8_t> image;
@@ -161,7 +172,7 @@ int LoadGame() {
                                   : SlotRead::Empty;
     if (read == SlotRead::Empty) return 0;
     if (read == SlotRead::Short || !CheckSaveSlot(*staged).empty()) {
-        WorldShowMessage(kDamagedText, 0xFFFF, 0xFFFF);
+        WorldShowMessage(kDamagedSavesText, 0xFFFF, 0xFFFF);
         return 0;
     }
     CommitSaveSlot(*staged);

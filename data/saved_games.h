@@ -3,9 +3,10 @@
 // file can harm what the player has.
 //
 // Declared here:
-//   kSavedGamesFileName, SavedGamesRead, ReadSavedGamesFile,
+//   kSavedGamesFileName, kDamagedSavesText, SavedGamesRead, ReadSavedGamesFile,
 //   NewSavedGamesImage, WriteSaveSlot, StagedSlot, SlotRead, ReadSaveSlot,
-//   CheckSaveSlot, CommitSaveSlot, SaveGame, LoadGame
+//   CheckSaveSlot, CommitSaveSlot, RemoveStaleSavedGamesTemporaries, SaveGame,
+//   LoadGame
 //
 // A save builds the whole new file in memory and replaces the old one in a
 // single step (host::ReplaceFileSafely), so a failure at any point leaves
@@ -20,6 +21,11 @@
 #include "data/save_slot.h"
 
 inline constexpr const char* kSavedGamesFileName = "A:SAVEDATA.Q7P";
+// このセーブデータは壊れています: a slot, or a file to convert, that is
+// there but cannot be used.
+inline constexpr const char* kDamagedSavesText =
+    "\x82\xB1\x82\xCC\x83\x5A\x81\x5B\x83\x75\x83\x66\x81\x5B\x83\x5E\x82\xCD\x89\xF3\x82\xEA"
+    "\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
 
 enum class SavedGamesRead { Read, Missing, Unreadable };
 
@@ -48,14 +54,20 @@ enum class SlotRead { Read, Empty, Short };
 // version below 200 gets version 200 and item chains rebuilt from the item
 // owners there (the rest of its upgrade follows on commit).
 SlotRead ReadSaveSlot(const uint8_t* slot, int size, StagedSlot& staged);
-// What keeps the staged slot from replacing the running game: the counts,
-// the officer lists and the city and item chains (the world's structure).
+// What keeps the staged slot from replacing the running game: the world's
+// structure (the counts, the month, the turn order, the officers' places,
+// the officer lists and the city and item chains), a fresh-start mark and
+// an end condition with no count to reach.
 std::vector<std::string> CheckSaveSlot(const StagedSlot& staged);
 // Copies the staged slot over the tables; puts the stored seed back into the
 // generator; for an upgraded slot resets the built-in items and loads the
 // user-made ones; rebuilds the route tables and the ruler adjacency; and
 // leaves CurrentRulerOfficer at 0xFFFF.
 void CommitSaveSlot(const StagedSlot& staged);
+
+// Removes what a save cut short by a crash left beside the file (the
+// start-up does this once).
+void RemoveStaleSavedGamesTemporaries();
 
 // Asks for a slot and saves the running game there. 1 when saved; 0 when
 // cancelled or, after telling the player, when the game could not be saved.

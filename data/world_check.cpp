@@ -1,5 +1,6 @@
 #include "data/world_check.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <memory>
 
@@ -12,10 +13,12 @@ const char* const kListNames[] = {"serving", "free", "undiscovered", "training"}
 
 class Report {
 public:
-    template <typename... Args>
-    void Add(const char* format, Args... args) {
+    __attribute__((format(printf, 2, 3))) void Add(const char* format, ...) {
         char text[160];
-        std::snprintf(text, sizeof text, format, args...);
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
         problems_.emplace_back(text);
     }
     std::vector<std::string> Take() { return std::move(problems_); }
@@ -80,11 +83,47 @@ void CheckCounts(const World& world, Report& report) {
     }
     if (calendar.rulerCount > kRulerCount) report.Add("ruler count %d passes the table", calendar.rulerCount);
     if (state.turnIndex >= sizeof state.turnOrder) report.Add("turn index %d passes the turn order", state.turnIndex);
+    // Each ruler at most once, then the end mark: the month's turns walk it.
+    bool listed[kRulerCount + 1] = {};
+    bool ended = false;
     for (uint8_t ruler : state.turnOrder) {
-        if (ruler == 255) break;
+        if (ruler == 255) {
+            ended = true;
+            break;
+        }
         if (ruler < 1 || ruler > kRulerCount) {
             report.Add("turn order holds ruler number %d", ruler);
-            break;
+            return;
+        }
+        if (listed[ruler]) report.Add("turn order lists ruler %d twice", ruler);
+        listed[ruler] = true;
+        if (world.RulerOfficer(ruler) == 0xFFFF) report.Add("turn order lists the empty ruler slot %d", ruler);
+    }
+    if (!ended) report.Add("turn order has no end mark");
+}
+
+// The officers' city and ruler bytes and the rulers' officers, within their
+// tables: an officer in a city's list stands in a city and one serving a
+// ruler has one; the waiting may have neither (255); nothing reads the place
+// of the dead. A ruler's officer is in play, not an empty or dead slot of
+// the officer table.
+void CheckRanges(const World& world, Report& report) {
+    for (int officer = 1; officer <= kOfficerCount; ++officer) {
+        const int status = world.Status(officer), city = world.OfficerCity(officer), ruler = world.OfficerRuler(officer);
+        if (status == OfficerDead) continue;
+        const bool listed = ListOfStatus(status) != NoList;
+        if ((city < 1 || city > kCityCount) && (listed || city != 255)) {
+            report.Add("officer %d of status %d stands in city number %d", officer, status, city);
+        }
+        const bool serving = status == OfficerRuler || status == OfficerStrategist || status == OfficerGeneral;
+        if ((ruler < 1 || ruler > kRulerCount) && (serving || ruler != 255)) {
+            report.Add("officer %d of status %d serves ruler number %d", officer, status, ruler);
+        }
+    }
+    for (int ruler = 1; ruler <= kRulerCount; ++ruler) {
+        const int officer = world.RulerOfficer(ruler);
+        if (officer >= 1 && officer <= kOfficerCount && ListOfStatus(world.Status(officer)) == NoList) {
+            report.Add("ruler %d's officer %d is of status %d, out of play", ruler, officer, world.Status(officer));
         }
     }
 }
@@ -253,6 +292,7 @@ std::vector<std::string> CheckWorldImage(const WorldImage& image, WorldCheckDept
     const bool full = depth == WorldCheckDepth::Full;
     Report report;
     CheckCounts(world, report);
+    CheckRanges(world, report);
     CheckOfficerLists(world, full, report);
     CheckCityChains(world, full, report);
     CheckItemChains(world, report);

@@ -6,7 +6,9 @@
 //   WorldCheckDepth, CheckWorldImage, CheckWorldConsistency
 //
 // The structure is what the game must be able to walk: the counts of the
-// calendar and the turn order within their tables; the officer lists of the
+// calendar within their tables; the turn order naming living
+// rulers once each before its end mark; the officers' cities and rulers
+// and the rulers' officers within their tables; the officer lists of the
 // cities, the rulers' city chains and the officers' item chains ending,
 // holding only numbers of their tables, never looping or sharing a member;
 // every officer in play in exactly the list his status says and no dead or

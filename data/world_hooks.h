@@ -48,6 +48,10 @@ struct WorldHooks {
     // Re-reads the strategic-map pictures once a scenario has brought its
     // own cities.
     void (*reloadMainMapGraphics)() = nullptr;
+    // The person's choice of a city's governor among the officers (an
+    // officer list ended by 0xFFFF, which the choice may reorder): the
+    // chosen officer, or 0xFFFF when nobody was chosen.
+    int (*chooseGovernor)(int city, uint32_t* officers) = nullptr;
 };
 
 WorldHooks& GetWorldHooks();

@@ -1,5 +1,6 @@
 #include "game/end_condition_setup.h"
 
+#include "baselib/keyqueue.h"
 #include "baselib/draw.h"
 #include "baselib/panel_manager.h"
 #include "baselib/platform_help.h"
@@ -66,6 +67,9 @@ int EndConditionSetupWindow::Open() {
     CreateModal(kWindowId, 0, 0, kWidth, kHeight);
     okButton.InitBounds(kOkId, 272, 16, 40, 20, 13952, 14352, false);
     cancelButton.InitBounds(kCancelId, 312, 16, 40, 20, 14752, 15152, false);
+    // Enter confirms and Escape cancels, as a click on the buttons does.
+    okButton.accessKey = KeyEnter;
+    cancelButton.accessKey = KeyEscape;
     AddChild(&okButton);
     AddChild(&cancelButton);
     for (int k = 0; k < kEndConditionKinds; ++k) {

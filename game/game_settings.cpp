@@ -1,5 +1,6 @@
 #include "game/game_settings.h"
 
+#include "baselib/keyqueue.h"
 #include "baselib/panel_manager.h"
 #include "baselib/platform_help.h"
 #include "data/game_state.h"
@@ -70,6 +71,9 @@ GameSettingsWindow::GameSettingsWindow(bool start) : atStart(start) {
         AddChoice(kFirstDisplayTime + units, kChoicesLeft + 32 * units, row, 32, kDigits[units]);
     okButton_.InitBounds(kOk, width - 96, 6, 40, 20, kOkPicture, kOkPressed, false);
     cancelButton_.InitBounds(kCancel, width - 56, 6, 40, 20, kCancelPicture, kCancelPressed, false);
+    // Enter confirms and Escape cancels, as a click on the buttons does.
+    okButton_.accessKey = KeyEnter;
+    cancelButton_.accessKey = KeyEscape;
     AddChild(&okButton_);
     AddChild(&cancelButton_);
     ShowAllChoices();

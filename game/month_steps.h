@@ -13,6 +13,8 @@ struct MonthSteps {
     void (*runTitleScreen)() = nullptr;
     // Part 1, 2 or 3 of the info panel: the date, the ruler, the city.
     void (*showInfoPanel)(int part) = nullptr;
+    // The info panel's city part with the given city.
+    void (*showInfoPanelCity)(int city) = nullptr;
     // The month start, in its order.
     void (*runMonthStartUpdates)() = nullptr;
     void (*runRulerMonthlyEvents)() = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "baselib/platform_help.h"
 #include "baselib/random.h"
@@ -14,8 +15,10 @@
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
 #include "data/scenario_file.h"
+#include "data/world_image.h"
 #include "game/end_condition_setup.h"
 #include "game/fictional_options.h"
+#include "game/game_texts.h"
 #include "game/game_settings.h"
 #include "game/new_rulers.h"
 #include "game/ruler_selection.h"
@@ -63,10 +66,17 @@ int ListRegisteredOfficers(std::array<uint32_t, kOfficerCount + 1>& list) {
 }  // namespace
 
 int RunNewGame() {
+    // A scenario that cannot be read leaves the tables as they were.
+    auto before = std::make_unique<WorldImage>();
+    CaptureWorld(*before);
     ResetNewGameState();
     const int scenario = ChooseScenario();
     if (scenario == 0) return 0;
-    if (LoadScenario(scenario) == 0) return 0;
+    if (LoadScenario(scenario) == 0) {
+        CommitWorld(*before);
+        ShowMessage(ScenarioUnreadableText, 0xFFFF, 0xFFFF);
+        return 0;
+    }
     PrepareRegisteredOfficers();
     if (ChoosePlayerRulers() == 0) return 0;
     ApplySeasonPalette();

@@ -3,10 +3,13 @@
 #include "baselib/glyph.h"
 #include "baselib/named_blocks.h"
 #include "baselib/platform_boxes.h"
+#include "data/scenario_file.h"
 #include "game/battle_services.h"
 #include "game/game_texts.h"
+#include "game/new_game.h"
 #include "game/startup.h"
 #include "media/display_kind.h"
+#include "media/indexed_format.h"
 #include "media/swap_memory.h"
 #include "screens/map_files.h"
 #include "screens/officer_face.h"
@@ -68,6 +71,12 @@ const ResidentFile kResidentFiles[] = {
     {"A:MESSAGE.Q7", kMessageDirectoryEnd, false, ResidentFile::Both},
     {"A:CALC.Q7", 28096, true, ResidentFile::Both},
     {"A:MAPANM.Q7", 22336, true, ResidentFile::Both},
+    // Read, not kept open: without them no new game can start. Each holds
+    // an index of the eleven scenarios, the scenarios at least their tables
+    // without officers.
+    {"A:SNDATA.Q7", static_cast<int>(IndexedDataStart(kScenarioCount)) + kScenarioCount * ScenarioRecSize(0), false,
+     ResidentFile::Both},
+    {"A:TAIKI.Q7", static_cast<int>(IndexedDataStart(kScenarioCount)), false, ResidentFile::Both},
 };
 const int kResidentFileCount = static_cast<int>(sizeof(kResidentFiles) / sizeof(kResidentFiles[0]));
 

@@ -28,7 +28,7 @@ struct ResidentFile {
     // on both.
     enum Display { Both, LowRes, NotLowRes } display;
 };
-// In the order start-up opens them.
+// In the order start-up opens them; the scenario files last, checked only.
 extern const ResidentFile kResidentFiles[];
 extern const int kResidentFileCount;
 

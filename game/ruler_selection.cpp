@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "baselib/keyqueue.h"
 #include "baselib/panel_manager.h"
 #include "baselib/mouse.h"
 #include "baselib/platform_help.h"
@@ -89,6 +90,9 @@ RulerSelectWindow::RulerSelectWindow() {
     }
     confirm_.InitBounds(kConfirm, 640 - 96, 4, 40, 20, kConfirmPicture, kConfirmPressed, false);
     back_.InitBounds(kBack, 640 - 56, 4, 40, 20, kBackPicture, kBackPressed, false);
+    // Enter confirms and Escape cancels, as a click on the buttons does.
+    confirm_.accessKey = KeyEnter;
+    back_.accessKey = KeyEscape;
     AddChild(&confirm_);
     AddChild(&back_);
 }

@@ -13,6 +13,7 @@
 #include "data/current_ruler.h"
 #include "data/entity_queries.h"
 #include "data/game_state.h"
+#include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "game/battle_services.h"
 #include "game/command_services.h"
@@ -143,9 +144,15 @@ void RunRulerTurns() {
         CurrentRulerOfficer = GetRulerOfficer(CurrentRuler);
         if (CurrentRulerOfficer != 0xFFFF && CountRulerCities(CurrentRuler) > 0) {
             ShowInfoPanelPart(2);
+            if (GetMonthSteps().showInfoPanelCity != nullptr)
+                GetMonthSteps().showInfoPanelCity(GetRulerFirstCity(CurrentRuler));
             const bool person = IsPlayerRuler(CurrentRuler);
             if (person) {
-                OpenPlayerTurn(GetRulerFirstCity(CurrentRuler), resumed);
+                // The turn opens on the ruler's seat; a ruler whose officer
+                // stands in none of his cities opens on the first of them.
+                int seat = GetRulerSeat(CurrentRuler);
+                if (seat == kNoCity) seat = GetRulerFirstCity(CurrentRuler);
+                OpenPlayerTurn(seat, resumed);
                 PushHelpContext(kMainLoopHelpContext);
                 RunPlayerCommandLoop();
                 PopHelpContext();
@@ -212,6 +219,8 @@ void RunPlayerCommandLoop() {
         if (result == kNoCommandResult) {
             if (minimised) {
                 if (GamePanelManager.IsOpen(&ResidentCornerPanel)) ResidentCornerPanel.Close();
+                // The strip drawn while the panel was folded goes with it.
+                WipeInfoPanel();
                 OpenCommandPanel();
             } else {
                 MinimizeCommandPanel();

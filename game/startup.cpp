@@ -9,6 +9,7 @@
 #include "baselib/platform.h"
 #include "data/game_state.h"
 #include "data/route_tables.h"
+#include "data/saved_games.h"
 #include "data/world_hooks.h"
 #include "events/month_start_updates.h"
 #include "events/new_year.h"
@@ -30,9 +31,12 @@
 #include "media/palette_ops.h"
 #include "media/sound_effect.h"
 #include "screens/city_flags.h"
+#include "screens/command_forms.h"
 #include "screens/command_panel.h"
+#include "screens/formation_window.h"
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
+#include "screens/map_picker.h"
 #include "screens/officer_detail_window.h"
 #include "screens/officer_table.h"
 #include "ui/message_box.h"
@@ -69,12 +73,15 @@ void RegisterGameHooks() {
     InstallSaveGameHooks();
     InstallEndConditionSteps();
     RegisterMapHooks();
+    RegisterCommandFormHooks();
+    RegisterFormationWindow();
     SetSeasonPaletteHook(FadeToSeasonPalette);
     GetWorldHooks().quitGame = QuitGame;
     GetWorldHooks().reloadMainMapGraphics = ReloadMainMapGraphics;
     SetEndingSequenceHandler(EndAfterUnification);
     InstallTitleScreen();
     GetMonthSteps().showInfoPanel = ShowInfoPanel;
+    GetMonthSteps().showInfoPanelCity = ShowInfoPanelCity;
     GetMonthSteps().runMonthStartUpdates = RunMonthStartUpdates;
     GetMonthSteps().runSeasonEvents = RunSeasonEvents;
     GetMonthSteps().runRulerMonthlyEvents = RunRulerMonthlyEvents;
@@ -106,6 +113,7 @@ void InitGame() {
     ClearWholeScreen();
     SetBasePalette();
     OpenResourceFiles();
+    RemoveStaleSavedGamesTemporaries();
     ChooseDisplaySize();
     if (IsLowResDisplay()) CheckDisplayResidentFiles();
     CreateResidentPanels();

@@ -9,6 +9,8 @@
 //   kStartMenuLabelBytes
 #pragma once
 
+#include "screens/music_room.h"
+
 constexpr int kTitleHelpContext = 390;
 constexpr int kStartMenuEntries = 7;
 // A label's buffer: at most 30 bytes of text.
@@ -23,7 +25,7 @@ enum StartMenuEntry : int {
 // one tells the player it is not available and the menu comes back.
 struct StartMenuTools {
     void (*runOfficerRegistry)() = nullptr;
-    void (*runMusicRoom)() = nullptr;
+    void (*runMusicRoom)() = RunMusicRoom;
     void (*runTournamentMode)() = nullptr;
     void (*runItemEditor)() = nullptr;
 };

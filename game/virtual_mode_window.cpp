@@ -1,5 +1,6 @@
 #include "game/virtual_mode_window.h"
 
+#include "baselib/keyqueue.h"
 #include "baselib/panel_manager.h"
 #include "baselib/screen.h"
 #include "data/game_state.h"
@@ -44,6 +45,9 @@ VirtualModeWindow::VirtualModeWindow() {
     }
     okButton_.InitBounds(kOk, 116, 6, 40, 20, kOkPicture, kOkPressed, false);
     cancelButton_.InitBounds(kCancel, 156, 6, 40, 20, kCancelPicture, kCancelPressed, false);
+    // Enter confirms and Escape cancels, as a click on the buttons does.
+    okButton_.accessKey = KeyEnter;
+    cancelButton_.accessKey = KeyEscape;
     AddChild(&okButton_);
     AddChild(&cancelButton_);
 }

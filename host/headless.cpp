@@ -65,7 +65,8 @@ void TakeShot(const std::string& name) {
     if (!WriteFramePng(path)) std::fprintf(stderr, "headless: could not write the shot %s\n", path.c_str());
 }
 
-// Runs script steps that are due; at most one input step a poll.
+// Runs script steps that are due; at most one input step a poll, with the
+// steps that come in the same instant as it.
 void RunScript() {
     while (state.scriptNext < state.script.size() && state.clock >= state.scriptDue) {
         const detail::ScriptStep& step = state.script[state.scriptNext++];
@@ -76,6 +77,8 @@ void RunScript() {
         case detail::ScriptStep::Kind::Text: TypeText(step.text); break;
         case detail::ScriptStep::Kind::Message: Inject(step.message); break;
         }
+        while (state.scriptNext < state.script.size() && state.script[state.scriptNext].withPrevious)
+            Inject(state.script[state.scriptNext++].message);
         state.scriptDue = state.clock + StepGap;
         return;
     }

@@ -313,13 +313,17 @@ bool WriteSetting(std::string_view key, std::string_view name, uint32_t value);
 // ---------------------------------------------------------------------------
 // Files the player keeps (saves, settings, user-made officers and items,
 // edited faces, tournament records) are replaced whole: the new contents go
-// to a fresh temporary file in the same folder, every write is checked, the
-// file and then its folder are flushed to disk, and only then is the file
-// renamed over the old one. On any failure before the rename the temporary
-// file is removed, the old file is untouched and the call returns false; when
-// only the folder cannot be flushed after the rename, the new file is in
-// place and whole, and the call still returns false.
+// to a fresh temporary file in the same folder (the file's name, a dot and
+// six letters or digits), every write is checked, the file is flushed to
+// disk and renamed over the old one, and then the folder is flushed. On any
+// failure before the rename the temporary file is removed, the old file is
+// untouched and the call returns false. Once renamed the new file is in
+// place and whole: a folder that cannot be flushed then is said on standard
+// error and the call returns true.
 bool ReplaceFileSafely(std::string_view path, const void* data, size_t size);
+// Removes the temporary files a replacement of path cut short by a crash
+// left beside it (only names of that form).
+void RemoveStaleReplacements(std::string_view path);
 
 // The steps of a replacement, in order, for tests that cut one short: a
 // hook that returns true for a step makes it fail there as a full disk or a

@@ -25,7 +25,7 @@ constexpr const char* Usage =
     "Usage: oskavel [options]\n"
     "  --headless          run without a display (virtual clock, scripted input)\n"
     "  --script FILE       with --headless: the input script to play\n"
-    "  --shots DIR         with --headless: the folder for the script's frame shots\n"
+    "  --shots DIR         with --headless: the folder for the script's frame shots (made when missing)\n"
     "  --data-dir DIR      the folder of the game's data files\n"
     "  --scale N           show the game at N times its size (default: the largest that fits)\n"
     "  --fullscreen        start in full screen (Alt+Enter switches)\n"
@@ -78,6 +78,16 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
     }
     return true;
+}
+
+// The folder of the frame shots is made when it is missing, with the
+// folders above it; one that cannot be made refuses the start.
+bool MakeShotFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (fs::is_directory(folder)) return true;
+    error = "--shots: the folder " + folder + " cannot be made" + (ec ? " (" + ec.message() + ")" : std::string());
+    return false;
 }
 
 fs::path ExecutableFolder() {
@@ -166,7 +176,13 @@ int Main(int argc, char** argv, int (*gameMain)()) {
     if (!options.glyphFont.empty()) detail::SetGlyphFontPath(fs::absolute(options.glyphFont).string());
     if (options.headless) {
         headless::Start();
-        if (!options.shots.empty()) headless::SetShotFolder(fs::absolute(options.shots).string());
+        if (!options.shots.empty()) {
+            if (!MakeShotFolder(options.shots, error)) {
+                std::fprintf(stderr, "oskavel: %s\n", error.c_str());
+                return 64;
+            }
+            headless::SetShotFolder(fs::absolute(options.shots).string());
+        }
         // Without a script the game gets an empty one: it ends once the game
         // has waited a little for input that never comes.
         bool loaded = options.script.empty()

@@ -1,11 +1,14 @@
 // Replacing a kept file so that a crash or a full disk at any point leaves
 // either the old file or the whole new one.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -73,9 +76,31 @@ bool ReplaceFileSafely(std::string_view pathView, const void* data, size_t size)
         ::unlink(temporary.c_str());
         return false;
     }
-    // The new file is in place; a folder that cannot be flushed is reported,
-    // although the file itself is whole either way.
-    return !Fails(ReplaceStep::SyncFolder) && SyncFolder(folder);
+    // The new file is in place and whole: a folder that cannot be flushed
+    // only leaves the rename less sure to outlive a power cut, which is said
+    // but is no failure of the replacement.
+    if (Fails(ReplaceStep::SyncFolder) || !SyncFolder(folder))
+        std::fprintf(stderr, "oskavel: %s was replaced, but its folder could not be flushed to disk\n", path.c_str());
+    return true;
+}
+
+void RemoveStaleReplacements(std::string_view pathView) {
+    const std::string path(pathView);
+    const std::string folder = FolderOf(path);
+    const size_t slash = path.find_last_of('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".";
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    // The names mkostemp gives: the file's name, a dot and six letters or
+    // digits.
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool ours = true;
+        for (size_t i = prefix.size(); i < name.size(); ++i) ours = ours && std::isalnum(static_cast<unsigned char>(name[i]));
+        if (ours) ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
 }
 
 }  // namespace host

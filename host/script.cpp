@@ -6,6 +6,8 @@
 //   char N            one character byte
 //   move X Y          the pointer moves (game pixels)
 //   click X Y [right] a click; down X Y [right] and up X Y [right] alone
+//   tap X Y [right]   a press and its release in the same instant, as a
+//                     touchpad's tap or a remote desktop's click arrives
 //   close             the close box
 //   menu N            menu command N
 //   activate 0|1      the window loses or gains the focus
@@ -92,7 +94,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, ScriptSe
         } else if (word == "char") {
             if (numbers.size() != 1 || !numeric || numbers[0] < 0 || numbers[0] > 255) return fail("char needs 0..255");
             step.message = Message{MessageId::Char, static_cast<uintptr_t>(numbers[0]), 0};
-        } else if (word == "move" || word == "click" || word == "down" || word == "up") {
+        } else if (word == "move" || word == "click" || word == "tap" || word == "down" || word == "up") {
             bool right = args.size() == 3 && args[2] == "right";
             if (args.size() < 2 || args.size() > 3 || numbers.size() != 2 || (args.size() == 3 && !right))
                 return fail(word + " needs X Y [right]");
@@ -101,10 +103,11 @@ bool ParseScript(std::string_view text, std::vector<ScriptStep>& steps, ScriptSe
             MessageId up = right ? MessageId::RButtonUp : MessageId::LButtonUp;
             if (word == "move") {
                 step.message = Message{MessageId::MouseMove, 0, point};
-            } else if (word == "click") {
+            } else if (word == "click" || word == "tap") {
                 step.message = Message{down, 0, point};
                 steps.push_back(step);
                 step.message = Message{up, 0, point};
+                step.withPrevious = word == "tap";
             } else {
                 step.message = Message{word == "down" ? down : up, 0, point};
             }

@@ -15,6 +15,7 @@ struct ScriptStep {
     std::string text;    // Kind::Text (UTF-8), Kind::Shot (file name)
     BoxResult answer = BoxResult::Ok;
     uint64_t milliseconds = 0;  // Kind::Wait
+    bool withPrevious = false;  // runs in the same instant as the step before
 };
 
 // Set-up lines (display, desktop, work area) take effect when the script is

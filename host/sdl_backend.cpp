@@ -193,6 +193,13 @@ public:
 
     void GetCursorPosition(int& x, int& y) override {
         PresentIfDue();
+        // Over the window (or held there since a press) the pointer is where
+        // its last motion put it: the global state of some displays is only
+        // read anew at certain events, and a drag would see it stand still.
+        if (window_ && pointerSeen_ && SDL_GetMouseFocus() == window_) {
+            ToGame(pointerX_, pointerY_, x, y);
+            return;
+        }
         int gx = 0, gy = 0, wx = 0, wy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
         if (window_) SDL_GetWindowPosition(window_, &wx, &wy);
@@ -327,6 +334,12 @@ private:
         WindowToContentPixel(winW, winH, TheFrame().width, TheFrame().height, wx, wy, cx, cy);
     }
 
+    void NotePointer(int wx, int wy) {
+        pointerX_ = wx;
+        pointerY_ = wy;
+        pointerSeen_ = true;
+    }
+
     void ToGame(int wx, int wy, int& gx, int& gy) {
         ToContent(wx, wy, gx, gy);
         gy -= MenuStripHeight;
@@ -387,11 +400,24 @@ private:
             textureH_ = h;
             if (!texture_) return;
         }
-        picture_.resize(static_cast<size_t>(w) * h);
-        ConvertFrameToArgb(frame, picture_.data() + static_cast<size_t>(MenuStripHeight) * w, w);
+        // The picture keeps the frame's colours between presents: only the
+        // rows the game changed are converted again, unless something else
+        // drew over the picture (a movie in it, the menu's pop-up) or its
+        // size changed.
         const MovieView& movie = CurrentMovie();
         bool movieFills = movie.shown && movie.fullScreen && movie.playing && movie.width > 0;
-        if (movie.shown && !movieFills) DrawMovieInPicture(movie, w, h);
+        const bool movieInPicture = movie.shown && !movieFills;
+        const RowSpan rows = TakeChangedRows();
+        const bool whole = w != pictureW_ || h != pictureH_ || movieInPicture || movieWasInPicture_ ||
+                           menu_.Version() != presentedMenu_;
+        picture_.resize(static_cast<size_t>(w) * h);
+        pictureW_ = w;
+        pictureH_ = h;
+        movieWasInPicture_ = movieInPicture;
+        uint32_t* frameRows = picture_.data() + static_cast<size_t>(MenuStripHeight) * w;
+        if (whole) ConvertFrameToArgb(frame, frameRows, w);
+        else ConvertFrameRows(frame, frameRows, w, rows.top, rows.bottom);
+        if (movieInPicture) DrawMovieInPicture(movie, w, h);
         menu_.Draw(picture_.data(), w, h, w);
         SDL_UpdateTexture(texture_, nullptr, picture_.data(), w * 4);
         int scale, ox, oy;
@@ -471,6 +497,7 @@ private:
             break;
         }
         case SDL_MOUSEMOTION: {
+            NotePointer(event.motion.x, event.motion.y);
             int cx, cy;
             ToContent(event.motion.x, event.motion.y, cx, cy);
             menu_.Hover(cx, cy);
@@ -481,6 +508,7 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            NotePointer(event.button.x, event.button.y);
             int cx, cy;
             ToContent(event.button.x, event.button.y, cx, cy);
             int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
@@ -555,6 +583,8 @@ private:
     int movieTextureW_ = 0, movieTextureH_ = 0;
     uint64_t presentedMovie_ = 0;
     std::vector<uint32_t> picture_;
+    int pictureW_ = 0, pictureH_ = 0;
+    bool movieWasInPicture_ = false;  // the last present drew a movie over the picture
     int scale_ = 1;
     int windowX_ = 0, windowY_ = 0;
     uint64_t presentedFrame_ = ~uint64_t{0}, presentedMenu_ = 0, lastPresent_ = 0;
@@ -562,6 +592,8 @@ private:
     FramePacer pacer_{PresentInterval};
     int idlePolls_ = 0;
     int gameButtons_ = 0;  // buttons pressed over the game picture and not yet released
+    int pointerX_ = 0, pointerY_ = 0;  // window pixels of the last motion or press
+    bool pointerSeen_ = false;
     MenuStrip menu_;
     std::map<int, SDL_Cursor*> cursors_;
     std::unique_ptr<AudioOutput> audio_ = MakeSdlAudioOutput();

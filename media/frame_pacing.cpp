@@ -1,5 +1,7 @@
 #include "media/frame_pacing.h"
 
+#include <cstdint>
+
 #include "baselib/platform.h"
 #include "media/input_waits.h"
 
@@ -25,8 +27,12 @@ void WaitFrames(int n) {
         WaitFrame();
 }
 
-int WaitTenthsOrClick(int n) {
-    for (int frame = 0; frame < 6 * n; ++frame) {
+namespace {
+
+// Frames of six a tenth, counted wide: a long wait must not wrap round to
+// no wait at all.
+int WaitFramesOrClick(int64_t frames) {
+    for (int64_t frame = 0; frame < frames; ++frame) {
         WaitFrame();
         if (PollClickOrKey())
             return 1;
@@ -34,12 +40,16 @@ int WaitTenthsOrClick(int n) {
     return 0;
 }
 
+}  // namespace
+
+int WaitTenthsOrClick(int n) { return WaitFramesOrClick(6 * int64_t{n}); }
+
 int WaitDisplayTime(int n) {
     const int setting = DisplayTimeSource != nullptr ? DisplayTimeSource() : kDefaultDisplayTime;
-    int tenths = n * setting * 4;
+    int64_t tenths = int64_t{n} * setting * 4;
     if (n > 0 && tenths <= 0)
         tenths = n;
-    return WaitTenthsOrClick(tenths);
+    return WaitFramesOrClick(6 * tenths);
 }
 
 void SetDisplayTimeSource(int (*displayTime)()) { DisplayTimeSource = displayTime; }

@@ -15,13 +15,14 @@ int ReadButtons() {
     return buttons;
 }
 
-// FlushInput, telling whether a key had come before the queue was emptied:
-// a key that arrived just before a timed wait's look counts as pressed.
-bool FlushInputNotingKeys() {
-    DiscardInput(2);
+// FlushInput, telling whether a key or a press had come before the queue
+// was emptied: input that arrived just before a timed wait's look counts,
+// also a click whose release came in the same instant as its press.
+bool FlushInputNotingInput() {
+    const bool pressed = DiscardInput(2) != 0;
     const bool key = GameKeyQueue.count > 0;
     ClearKeyQueue();
-    return key;
+    return key || pressed;
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ bool FlushInputNotingKeys() {
 bool IsKeyWaiting() { return KeyAvailable(); }
 uint16_t PollKey() { return GameKeyboard.PollKey(); }
 uint16_t ReadKey() { return GameKeyboard.WaitKey(); }
-void FlushInput() { FlushInputNotingKeys(); }
+void FlushInput() { FlushInputNotingInput(); }
 
 bool IsLeftButtonDown() { return (ReadButtons() & 1) != 0; }
 bool IsRightButtonDown() { return (ReadButtons() & 2) != 0; }
@@ -72,24 +73,36 @@ void WaitKeyOrClick() {
 }
 
 void WaitClickOrEscape() {
+    // Each pass starts from the buttons the last one saw, so that a release
+    // read at the end of one pass is not passed by at the start of the next.
+    int before = ReadButtons();
     for (;;) {
-        const int before = ReadButtons();
         if (PollKey() == kEscapeKey)
             break;
         const int now = ReadButtons();
         if (now == 3 || (before & ~now) != 0)
             break;
+        before = now;
     }
     FlushInput();
 }
 
 int PollClickOrKey() {
-    bool key = FlushInputNotingKeys();
-    const bool button = IsAnyButtonDown();
-    if (button)
+    bool hit = FlushInputNotingInput();
+    const auto waitOutTheButton = [] {
         while (IsAnyButtonDown() && !AreBothButtonsDown()) {
         }
-    key = IsKeyWaiting() || key;
-    key = FlushInputNotingKeys() || key;
-    return button || key ? 1 : 0;
+    };
+    if (IsAnyButtonDown()) {
+        hit = true;
+        waitOutTheButton();
+    }
+    hit = IsKeyWaiting() || hit;
+    if (FlushInputNotingInput()) {
+        // A press the flush took is waited out too, so that its release
+        // does not end the next wait as well.
+        hit = true;
+        waitOutTheButton();
+    }
+    return hit ? 1 : 0;
 }

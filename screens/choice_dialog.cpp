@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "baselib/keyqueue.h"
 #include "baselib/panel_manager.h"
 #include "baselib/screen.h"
 #include "data/officer_table.h"
@@ -27,6 +28,9 @@ void ChoiceDialog::Build() {
     CreateModal(0, 0, 0, kMinWidth, 160);
     okButton.InitBounds(2456, 184, 8, 40, 20, 13952, 14352, false);
     cancelButton.InitBounds(2457, 248, 8, 40, 20, 14752, 15152, false);
+    // Enter confirms and Escape cancels, as a click on the buttons does.
+    okButton.accessKey = KeyEnter;
+    cancelButton.accessKey = KeyEscape;
     AddChild(&okButton);
     AddChild(&cancelButton);
 }

@@ -181,7 +181,7 @@ void CommandPanel::DrawRulerFigures() {
 }
 
 void CommandPanel::DrawOfficialButtons(int pressed) {
-    if (!MainWinMem.IsAllocated() || !PackMem.IsAllocated() || !WindowMem.IsAllocated() || !GraphMem.IsAllocated())
+    if (!MainWinMem.IsAllocated() || !PackMem.IsAllocated() || !GraphMem.IsAllocated())
         return;
     uint32_t offsets[kOfficialCount];
     for (int i = 0; i < kOfficialCount; ++i) {
@@ -190,11 +190,15 @@ void CommandPanel::DrawOfficialButtons(int pressed) {
             offsets[i] += kPressedOffset;
     }
     const int half = kPanelWidth / 8 * 4 * kLowerTop;
+    // The layer's background has a block of its own: the start of WindowMem
+    // holds the saved area of the first window open.
+    static MemoryBlock background;
+    if (!background.IsAllocated() && background.Allocate(half, 1) != 1) return;
     PackMem.Write(0, MainWinMem.pointer + kMainWinLowerHalf, half);
-    WindowMem.Write(0, PackMem.pointer, half);
+    background.Write(0, PackMem.pointer, half);
     OffscreenLayer layer;
     layer.Init();
-    layer.Create(position.x, position.y + kLowerTop, kPanelWidth, kLowerTop, &PackMem, 0, &WindowMem, 0, false);
+    layer.Create(position.x, position.y + kLowerTop, kPanelWidth, kLowerTop, &PackMem, 0, &background, 0, false);
     const bool adviserShown = AdviserAtSeat() != 0xFFFF;
     const std::vector<uint8_t> empty(768, 0);
     for (int i : {kGoal, kAdviser, 1, 3, 5, 0, 2, 4}) {

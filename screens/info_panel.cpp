@@ -11,6 +11,8 @@
 #include "media/music.h"
 #include "screens/background_fill.h"
 #include "screens/map_panels.h"
+#include "screens/map_screen.h"
+#include "screens/strategic_map.h"
 #include "ui/screen_canvas.h"
 
 bool InfoPanelShown = false;
@@ -92,4 +94,11 @@ void ShowInfoPanelCity(int city) {
     if (CommandPanelOpen()) return;
     DrawInfoPanel(InfoPanelCity, city);
     InfoPanelShown = true;
+}
+
+void WipeInfoPanel() {
+    if (!InfoPanelShown) return;
+    InfoPanelShown = false;
+    const Rect view = MapViewRect();
+    RedrawMapRect(InfoPanelRect.x - view.x, InfoPanelRect.y - view.y, InfoPanelRect.w, InfoPanelRect.h);
 }

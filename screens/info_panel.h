@@ -5,7 +5,7 @@
 //
 // Declared here:
 //   InfoPanelRect, InfoPanelCanvas, InfoPanelShown, InfoPanelPart,
-//   DrawInfoPanel, ShowInfoPanel, ShowInfoPanelCity
+//   DrawInfoPanel, ShowInfoPanel, ShowInfoPanelCity, WipeInfoPanel
 #pragma once
 
 #include "baselib/geometry.h"
@@ -29,3 +29,6 @@ void DrawInfoPanel(int part, int city);
 void ShowInfoPanel(int part);
 // The city's name, unless the command panel is open.
 void ShowInfoPanelCity(int city);
+// Draws the map again under a shown panel, as before the command panel
+// opens over the map (it shows the same figures itself).
+void WipeInfoPanel();

@@ -22,9 +22,9 @@ constexpr int kCloseId = 256, kGoalId = 257, kOfficersId = 258;
 constexpr uint32_t kFamePicture = 60352;
 const char* const kWeaponNames[6] = {Weapon1Name, Weapon2Name, Weapon3Name, Weapon4Name, Weapon5Name, Weapon6Name};
 
-const char* WeaponName(int kind) { return kind >= 1 && kind <= 6 ? kWeaponNames[kind - 1] : ""; }
-
 }  // namespace
+
+const char* WeaponName(int kind) { return kind >= 1 && kind <= 6 ? kWeaponNames[kind - 1] : ""; }
 
 int RulerWindow::OwnHeight(int count) { return count == 0 ? 136 : 176 + 20 * ((count - 1) / 3); }
 

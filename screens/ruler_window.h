@@ -6,7 +6,7 @@
 // force's officer list.
 //
 // Declared here:
-//   RulerWindow, ShowRulerWindow
+//   RulerWindow, ShowRulerWindow, WeaponName
 #pragma once
 
 #include <cstdint>
@@ -47,3 +47,6 @@ private:
 
 // Nothing for 255; opens, waits, closes.
 void ShowRulerWindow(int ruler);
+
+// The name of weapon kind 1..6; the empty text for any other.
+const char* WeaponName(int kind);

@@ -126,10 +126,8 @@ void ScrollMapStep(int directions) {
 LiftedOverlays LiftMapOverlays(bool infoPanelToo) {
     LiftedOverlays lifted;
     if (infoPanelToo && InfoPanelShown) {
-        InfoPanelShown = false;
         lifted.infoPanel = true;
-        const Rect view = MapViewRect();
-        RedrawMapRect(InfoPanelRect.x - view.x, InfoPanelRect.y - view.y, InfoPanelRect.w, InfoPanelRect.h);
+        WipeInfoPanel();
     }
     lifted.panel = OpenMapPanel();
     if (lifted.panel != nullptr) {

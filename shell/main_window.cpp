@@ -2,26 +2,43 @@
 
 #include <algorithm>
 
+#include "baselib/named_blocks.h"
 #include "baselib/platform.h"
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/formation.h"
-#include "events/training_episodes.h"
 #include "commands/main_command_table.h"
+#include "data/march_estimates.h"
+#include "editors/officer_registry.h"
+#include "editors/registry_state.h"
+#include "events/training_episodes.h"
 #include "game/command_services.h"
 #include "game/startup.h"
+#include "game/random_skills.h"
 #include "game/system_menu.h"
+#include "game/title_screen.h"
 #include "media/mci_notify.h"
 #include "media/movie.h"
 #include "screens/battle_texts.h"
 #include "screens/map_panels.h"
 #include "shell/app_texts.h"
+#include "ui/help_window.h"
 
 host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
 
 namespace {
+
+// A registered officer's tactic plan: by his war and intelligence, with
+// the tactics his experience already reaches.
+void PlanRegisteredOfficerTactics(int officer, int war, int intelligence) {
+    AssignSkillsForAbilities(officer, war, intelligence);
+    CatchUpTactics(officer);
+}
+// The game's windows can open: its memory blocks are there, no film plays
+// and the game is not ending.
+bool GameScreensUp() { return WindowMem.IsAllocated() && MoviePlayingFlag == 0 && QuittingFlag == 0; }
 
 void ShowAbout() {
     host::AboutBox box;
@@ -44,9 +61,16 @@ int WinMain() {
     GetBattleTexts().formationName = FormationName;
     GetBattleTexts().formationFullName = FormationFullName;
     SetFormationTeacher(PickFormationToLearn);
+    GetBattleTexts().marchDaysToBattle = GetMarchDaysToBattle;
+    RegisterFormationServices();
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);
+    // The start menu's officer registry.
+    StartMenuTools tools;
+    tools.runOfficerRegistry = RunOfficerRegistry;
+    SetStartMenuTools(tools);
+    GetRegistryServices().planTactics = PlanRegisteredOfficerTactics;
     SetCloseCallback(ConfirmQuit);
     StartGame();
 }
@@ -133,11 +157,17 @@ intptr_t MainWindowProc(const host::Message& message) {
 intptr_t HandleMenuCommand(uintptr_t command) {
     switch (command) {
     case MenuQuit: host::PostMessage(host::Message{host::MessageId::Close, 0, 0}); break;
-    case MenuHelpTopics: host::RequestHelp(host::HelpCommand::Finder, HelpFile, 0); break;
-    case MenuAbout: ShowAbout(); break;
-    case MenuContextHelp:
-        host::RequestHelp(host::HelpCommand::Context, HelpFile, static_cast<uint32_t>(CurrentHelpContext()));
+    case MenuHelpTopics:
+        // The game's own help once its screens are up; the host's viewer
+        // otherwise (or when the data folder holds no help).
+        if (!GameScreensUp() || !ShowHelpTopicSearch()) host::RequestHelp(host::HelpCommand::Finder, HelpFile, 0);
         break;
+    case MenuAbout: ShowAbout(); break;
+    case MenuContextHelp: {
+        const auto context = static_cast<uint32_t>(CurrentHelpContext());
+        if (!GameScreensUp() || !ShowHelpTopic(context)) host::RequestHelp(host::HelpCommand::Context, HelpFile, context);
+        break;
+    }
     default: break;
     }
     return 0;

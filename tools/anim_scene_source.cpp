@@ -168,6 +168,9 @@ bool AnimSceneEntries(const std::string& source, std::vector<Bytes>& entries, st
         slot[0] = form->code;
         switch (form->code) {
         case 1:
+            // Anywhere later it would send the program back to its start
+            // for ever.
+            if (!actor->program.empty()) return fail("start is the first instruction of a program");
             if (!Within(n[0], 0, 255) || !Within(n[1], 0, 65535)) return fail("start T W: T 0..255, W 0..65535");
             slot[1] = static_cast<uint8_t>(n[0]);
             word(2, n[1]);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "host/host.h"
+#include "tools/user_glyph_text.h"
 
 namespace {
 
@@ -12,8 +12,7 @@ std::string Line(int n) { return "line " + std::to_string(n) + ": "; }
 bool IsHalfWidthKana(unsigned char c) { return c >= 0xA6 && c <= 0xDF; }
 
 bool ToSjis(const std::string& utf8, std::string& sjis) {
-    sjis = host::Utf8ToSjis(utf8);
-    return !sjis.empty() && sjis.find('?') == std::string::npos;
+    return Utf8ToGameText(utf8, sjis) && !sjis.empty() && sjis.find('?') == std::string::npos;
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <iterator>
 
+#include "tools/battle_builders.h"
+#include "tools/duel_builders.h"
 #include "tools/command_animation_builders.h"
 #include "tools/compressed_archive_writer.h"
 #include "tools/face_file_builder.h"
+#include "tools/help_file_writer.h"
 #include "tools/indexed_archive_writer.h"
 #include "tools/interface_picture_builder.h"
 #include "tools/item_file_builder.h"
@@ -12,9 +15,11 @@
 #include "tools/map_builders.h"
 #include "tools/scenario_builders.h"
 #include "tools/message_file_builder.h"
+#include "tools/music_room_builder.h"
 #include "tools/still_file_builder.h"
 #include "tools/sound_synth.h"
 #include "tools/swap_file_writer.h"
+#include "tools/tournament_builders.h"
 #include "tools/unification_picture_builder.h"
 #include "tools/user_glyph_builder.h"
 
@@ -85,9 +90,20 @@ const DataKind Kinds[] = {
     {"useritems", BuildUserItemData},
     {"imdata", BuildImData},
     {"message", BuildMessageFile},
+    {"help", BuildHelpFile},
     {"animsprites", BuildAnimSprites},
     {"animplaces", BuildAnimBackgrounds},
     {"animscenes", BuildAnimScenes},
+    {"musicroom", BuildMusicRoomPictures},
+    {"hexmap", BuildHexMap},
+    {"hexgrp", BuildHexGrp},
+    {"hunit", BuildHUnit},
+    {"henv", BuildHEnv},
+    {"hanime", BuildHAnime},
+    {"duelsprites", BuildDuelSprites},
+    {"duelarena", BuildDuelArena},
+    {"tournamentpictures", BuildTournamentPictures},
+    {"eventbracket", BuildEventBracket},
 };
 
 }  // namespace

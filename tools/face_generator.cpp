@@ -122,11 +122,17 @@ void DrawFan(Brush& b) {
 
 void DrawEars(Brush& b, const Face& f) {
     if (f.female && (f.head == Headwear::LongHair || f.head == Headwear::HighBun)) return;
-    b.Fill(Ellipse(f.cx - f.rx, f.cy + 2, 3, 4), f.skin, Ink);
-    b.Fill(Ellipse(f.cx + f.rx, f.cy + 2, 3, 4), f.skin, Ink);
+    // Large ears hang their lobes down to the jaw.
+    const int earRy = f.largeEars ? 7 : 4, earRx = f.largeEars ? 4 : 3, earY = f.largeEars ? f.cy + 5 : f.cy + 2;
+    b.Fill(Ellipse(f.cx - f.rx, earY, earRx, earRy), f.skin, Ink);
+    b.Fill(Ellipse(f.cx + f.rx, earY, earRx, earRy), f.skin, Ink);
+    if (f.largeEars) {
+        b.Line(f.cx - f.rx - 1, earY - 3, f.cx - f.rx - 1, earY + 3, f.shade);
+        b.Line(f.cx + f.rx + 1, earY - 3, f.cx + f.rx + 1, earY + 3, f.shade);
+    }
     if (f.earrings) {
-        b.Fill(Ellipse(f.cx - f.rx, f.cy + 8, 1, 2), f.ornament, Ink);
-        b.Fill(Ellipse(f.cx + f.rx, f.cy + 8, 1, 2), f.ornament, Ink);
+        b.Fill(Ellipse(f.cx - f.rx, earY + earRy + 2, 1, 2), f.ornament, Ink);
+        b.Fill(Ellipse(f.cx + f.rx, earY + earRy + 2, 1, 2), f.ornament, Ink);
     }
 }
 
@@ -153,14 +159,14 @@ void DrawEye(Brush& b, const Face& f, int x, int y, int side) {
     switch (f.eyes) {
     case 0:  // calm: a line with the pupil under it
         b.Line(x - 2, y, x + 2, y, Ink);
-        b.Dot(x, y + 1, Ink);
+        b.Dot(x, y + 1, f.eyeColour);
         break;
     case 1:  // open almond eye: the upper lid, the white and the pupil
         b.Line(x - 3, y - 1, x + 3, y - 1, Ink);
         b.Line(x - 2, y, x + 2, y, Paper);
         b.Dot(x - 3 * side, y, Ink);
-        b.Dot(x, y, Ink);
-        b.Dot(x + side, y, Ink);
+        b.Dot(x, y, f.eyeColour);
+        b.Dot(x + side, y, f.eyeColour);
         break;
     case 2:  // fierce: slanting up to the temple
         b.Line(x - 2 * side, y + 1, x + 3 * side, y - 1, Ink);
@@ -176,7 +182,7 @@ void DrawEye(Brush& b, const Face& f, int x, int y, int side) {
         b.Line(x - 3, y - 1, x + 2, y - 1, Ink);
         b.Line(x - 2, y, x + 2, y, Paper);
         b.Line(x - 2, y + 1, x + 1, y + 1, Paper);
-        b.Fill(Box(side < 0 ? x - 1 : x, y, 2, 2), Ink);
+        b.Fill(Box(side < 0 ? x - 1 : x, y, 2, 2), f.eyeColour);
         break;
     }
     if (f.female) {
@@ -211,6 +217,11 @@ void DrawFeatures(Brush& b, const Face& f) {
     DrawBrow(b, f, f.cx + f.eyeGap, eyeY - 4, 1);
     DrawEye(b, f, f.cx - f.eyeGap, eyeY, -1);
     DrawEye(b, f, f.cx + f.eyeGap, eyeY, 1);
+    if (f.eyePatch) {
+        // The lost eye under a patch on its string.
+        b.Line(f.cx - f.rx, eyeY - 7, f.cx + f.rx, eyeY + 1, Ink);
+        b.Fill(Ellipse(f.cx + f.eyeGap, eyeY, 4, 3), Ink, Ink);
+    }
     // Nose.
     const int noseY = eyeY + f.ry / 2 - (f.female ? 2 : 0);
     b.Line(f.cx + 1, eyeY + 2, f.cx + 1, noseY, Tan);
@@ -263,7 +274,7 @@ void DrawFeatures(Brush& b, const Face& f) {
 }
 
 void DrawBeard(Brush& b, const Face& f) {
-    const int colour = f.hairColour;
+    const int colour = f.beardColour;
     const int ink = Ink;
     const int eyeY = f.cy + f.eyeDrop;
     const int lip = eyeY + f.ry / 2 + 2;
@@ -312,120 +323,12 @@ void DrawBeard(Brush& b, const Face& f) {
     }
 }
 
-Face ChooseFace(int number, FaceRole role, uint32_t seed) {
-    SeededRandom r(seed ^ (static_cast<uint32_t>(number) * 0x85EBCA6Bu));
-    Face f;
-    f.female = role == FaceRole::Female || role == FaceRole::Townswoman;
-    f.age = r.Below(100) < 35 ? 0 : (r.Below(100) < 75 ? 1 : 2);
-    const int robes[] = {Blue, Red, Green, Slate, Tan, Ink, Blue, Green};
-    f.robe = robes[r.Below(8)];
-    const int trims[] = {Paper, Tan, Red, Paper};
-    f.trim = trims[r.Below(4)];
-    if (f.trim == f.robe) f.trim = Paper;
-    f.rx = f.female ? r.Between(13, 15) : r.Between(14, 17);
-    f.ry = f.female ? r.Between(17, 18) : r.Between(17, 20);
-    f.cx = 32 + r.Between(-1, 1);
-    f.cy = 38 + r.Between(0, 2);
-    f.jaw = f.female ? 2 : r.Below(3);
-    f.eyes = r.Below(5);
-    f.brows = r.Below(4);
-    f.mouth = r.Below(4);
-    f.eyeGap = f.rx / 2 + r.Between(0, 1);
-    f.eyeDrop = r.Between(-1, 1);
-    f.background = r.Below(4);
-    const int ornaments[] = {Red, Tan, Blue, Green, Paper, Red};
-    f.ornament = ornaments[r.Below(6)];
-    const int inners[] = {Paper, Paper, Red, Tan};
-    f.inner = inners[r.Below(4)];
-    if (f.inner == f.trim) f.inner = Paper;
-    if (!f.female) {
-        // Weathered, dark and (rarely) deep red faces among the men.
-        const int tone = r.Below(100);
-        if (tone < 12) f.skin = Tan, f.shade = Red;
-        else if (tone < 14) f.skin = Red, f.shade = Tan;
-        f.scar = r.Percent(6);
-    } else {
-        f.shawl = r.Percent(35);
-        f.earrings = r.Percent(40);
-    }
-    f.mole = r.Percent(8);
-    f.feathers = r.Percent(25);
-    const bool fan = r.Percent(12);
-    const bool cape = r.Percent(20);
-    f.beard = f.female || f.age == 0 ? (r.Percent(30) && !f.female ? 1 + r.Below(2) * 5 : 0) : r.Below(7);
-
-    // Dress and headwear by the role; men of the cast are soldiers or
-    // officials by lot.
-    // Men's headwear, the common ones more than once.
-    const Headwear men[] = {Headwear::Topknot, Headwear::Topknot, Headwear::Topknot, Headwear::OfficialHat,
-                            Headwear::OfficialHat, Headwear::Helmet, Headwear::Helmet, Headwear::Scarf,
-                            Headwear::Scarf, Headwear::Turban, Headwear::Wild};
-    const Headwear women[] = {Headwear::HighBun,   Headwear::TwinBuns,  Headwear::LongHair, Headwear::FlowerBun,
-                              Headwear::Ornamented, Headwear::TiltedBun, Headwear::Ribbon,   Headwear::Veil};
-    switch (role) {
-    case FaceRole::Female:
-    case FaceRole::Townswoman:
-        f.head = women[r.Below(role == FaceRole::Townswoman ? 8 : 7)];
-        if (role == FaceRole::Townswoman && r.Below(2)) f.head = Headwear::Veil;
-        f.dress = role == FaceRole::Townswoman ? Dress::Plain : Dress::Robe;
-        if (f.age == 2 && role == FaceRole::Female) f.age = 1;
-        break;
-    case FaceRole::Sage:
-        f.age = 2;
-        f.head = r.Below(2) ? Headwear::SageCap : Headwear::Hood;
-        f.beard = r.Below(2) ? 3 : 5;
-        f.dress = Dress::Robe;
-        f.robe = r.Below(2) ? Slate : Tan;
-        break;
-    case FaceRole::Court:
-        f.age = 1;
-        f.head = Headwear::Crown;
-        f.dress = Dress::Imperial;
-        f.beard = 1;
-        f.eyes = 0;
-        break;
-    case FaceRole::Noble:
-        f.age = 2;
-        f.head = Headwear::OfficialHat;
-        f.dress = Dress::Robe;
-        f.robe = Red;
-        f.beard = 3;
-        break;
-    case FaceRole::Townsman:
-        f.head = r.Below(2) ? Headwear::StrawHat : Headwear::Scarf;
-        f.dress = Dress::Plain;
-        f.robe = r.Below(2) ? Tan : Slate;
-        break;
-    case FaceRole::Envoy:
-        f.head = Headwear::OfficialHat;
-        f.dress = Dress::Robe;
-        f.beard = 2;
-        break;
-    case FaceRole::Soldier:
-        f.age = 0;
-        f.head = Headwear::Helmet;
-        f.dress = Dress::Armour;
-        f.beard = 0;
-        break;
-    default: {
-        f.head = men[r.Below(11)];
-        const bool soldier = f.head == Headwear::Helmet || (f.head != Headwear::OfficialHat && r.Percent(45));
-        f.dress = soldier ? Dress::Armour : Dress::Robe;
-        if (f.head == Headwear::Turban || f.head == Headwear::Wild) f.dress = r.Below(2) ? Dress::Plain : Dress::Armour;
-        break;
-    }
-    }
-    f.fan = fan && !f.female && f.dress == Dress::Robe && f.head != Headwear::Crown;
-    f.cape = cape && f.dress == Dress::Armour;
-    f.hairColour = f.age == 2 ? (r.Below(2) ? Paper : Slate) : Ink;
-    return f;
-}
-
 }  // namespace
 
-Picture GenerateFace(int number, FaceRole role, uint32_t seed) {
-    const Face f = ChooseFace(number, role, seed);
-    SeededRandom r(seed + static_cast<uint32_t>(number) * 7919u);
+Picture GenerateFace(int number, FaceRole role, uint32_t seed, const FacePerson* person, int variant) {
+    int years = 0;
+    const Face f = ChooseFace(number, role, seed, person, variant, years);
+    SeededRandom r(seed + static_cast<uint32_t>(number) * 7919u + static_cast<uint32_t>(variant) * 104729u);
     Picture picture(FaceWidth, FaceHeight, Paper);
     Brush b(picture);
     DrawBackground(b, f);
@@ -436,5 +339,18 @@ Picture GenerateFace(int number, FaceRole role, uint32_t seed) {
     if (!f.female) DrawBeard(b, f);
     DrawHeadwear(b, f, r);
     if (f.fan) DrawFan(b);
+    if (f.bells) {
+        // Bells at the belt that tell his coming.
+        for (int i = 0; i < 3; ++i) {
+            b.Line(20 + i * 4, 70, 20 + i * 4, 73, Ink);
+            b.Fill(Ellipse(20 + i * 4, 75, 2, 2), Tan, Ink);
+        }
+    }
     return picture;
+}
+
+FaceTraits FaceTraitsOf(int number, FaceRole role, uint32_t seed, const FacePerson* person, int variant) {
+    int years = 0;
+    const Face f = ChooseFace(number, role, seed, person, variant, years);
+    return FaceTraits{f.female, years, f.hairColour == Ink ? (f.age == 2 ? 1 : f.age) : 2, f.female ? 0 : f.beard};
 }

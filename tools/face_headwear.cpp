@@ -65,7 +65,9 @@ void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
         break;
     }
     case Headwear::Scarf: {
-        const int cloth = r.Below(2) ? Green : Blue;
+        // The cloth of the robe when it is one of a headscarf's colours.
+        const int drawn = r.Below(2) ? Green : Blue;
+        const int cloth = f.robe == Green || f.robe == Red || f.robe == Tan ? f.robe : drawn;
         b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy - 1, f.rx + 2, f.ry + 1)(x, y) && y < f.cy - 7; }, cloth,
                Ink);
         b.Fill(Polygon({f.cx + f.rx - 2, f.cy - 9, f.cx + f.rx + 8, f.cy + 2, f.cx + f.rx + 5, f.cy + 4, f.cx + f.rx - 3,
@@ -112,6 +114,17 @@ void DrawHeadwear(Brush& b, const Face& f, SeededRandom& r) {
         b.Fill([&](int x, int y) { return Ellipse(f.cx, f.cy, f.rx + 4, f.ry + 3)(x, y) && y < f.cy - 5; }, f.robe, Ink);
         SidePieces(b, f, {{4, f.cy - 6}, {0, f.cy - 6}, {1, f.cy + 16}, {6, f.cy + 18}}, f.robe);
         break;
+    case Headwear::Kerchief: {
+        // A soft cap of dark silk tied at the back, its two ends falling.
+        const int silk = f.robe == Paper || f.robe == Blue ? Slate : Blue;
+        DrawHairCap(b, f, f.cy - 9);
+        b.Fill([&](int x, int y) { return Ellipse(f.cx, top + 1, f.rx - 1, 9)(x, y) && y < f.cy - 9; }, silk, Ink);
+        b.Fill(Polygon({f.cx - 7, top - 1, f.cx - 4, top - 8, f.cx + 5, top - 8, f.cx + 8, top - 1}), silk, Ink);
+        for (int x = f.cx - 4; x <= f.cx + 4; x += 4) b.Line(x, top - 7, x, top - 1, Ink);
+        b.Line(f.cx + f.rx - 2, f.cy - 10, f.cx + f.rx + 6, f.cy + 6, silk, 2);
+        b.Line(f.cx + f.rx - 4, f.cy - 10, f.cx + f.rx + 2, f.cy + 8, silk, 2);
+        break;
+    }
     case Headwear::HighBun:
         DrawHairCap(b, f, f.cy - 6);
         b.Fill(Ellipse(f.cx - 4, top - 6, 5, 6), hair, Ink);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/brush.h"
+#include "tools/face_generator.h"
 #include "tools/seeded_random.h"
 
 namespace face_parts {
@@ -14,6 +15,7 @@ enum class Dress { Robe, Armour, Plain, Imperial };
 enum class Headwear {
     Topknot, OfficialHat, Helmet, Scarf, Turban, Wild, SageCap, Crown, StrawHat, Hood,
     HighBun, TwinBuns, LongHair, FlowerBun, Ornamented, TiltedBun, Veil, Ribbon,
+    Kerchief,  // the silk kerchief cap of a scholar
 };
 
 struct Face {
@@ -31,7 +33,13 @@ struct Face {
     int inner = Paper;             // the innermost collar
     bool shawl = false, earrings = false, mole = false, scar = false, feathers = false;
     bool fan = false, cape = false;  // a strategist's feather fan; a cape over armour
+    bool largeEars = false, eyePatch = false, bells = false, stout = false;
+    int eyeColour = Ink, beardColour = Ink;
 };
+
+// The parts of face 'number' of that role (and person); years is the age
+// it is drawn at.
+Face ChooseFace(int number, FaceRole role, uint32_t seed, const FacePerson* person, int variant, int& years);
 
 // The head's outline (the jaw shapes the lower half).
 Shape HeadShape(const Face& f);

@@ -77,13 +77,14 @@ bool ParseLayoutLine(const std::string& line, const PictureSheet& sheet, LaidPic
                 return false;
             }
             PastePicture(laid.picture, found->second, x, y, placed ? 0 : -1);
-        } else if (key == "label") {
+        } else if (key == "label" || key == "narrow") {
             std::string sjis;
             if (!ToSjis(value, sjis)) {
                 error = "the label " + value + " has a character outside Shift-JIS";
                 return false;
             }
-            const int width = GlyphTextWidth(sjis);
+            const bool narrow = key == "narrow";
+            const int width = narrow ? NarrowGlyphTextWidth(sjis) : GlyphTextWidth(sjis);
             if (!placed) {
                 x = (w - width) / 2;
                 y = (h - 16) / 2;
@@ -92,7 +93,10 @@ bool ParseLayoutLine(const std::string& line, const PictureSheet& sheet, LaidPic
                 error = "the label " + value + " does not fit " + laid.name;
                 return false;
             }
-            DrawGlyphText(laid.picture, sjis, x, y, colour & 15);
+            if (narrow)
+                DrawNarrowGlyphText(laid.picture, sjis, x, y, colour & 15);
+            else
+                DrawGlyphText(laid.picture, sjis, x, y, colour & 15);
         } else {
             error = "unknown part " + key;
             return false;

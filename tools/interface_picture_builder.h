@@ -11,6 +11,8 @@
 // which share one layout; each takes the lines of its own range), and parts
 //   art=PIECE[@X,Y]        a picture of the sheets, pasted (colour 0 clear)
 //   label=TEXT[@X,Y][:C]   text in colour C (default 8), centred unless placed
+//   narrow=TEXT[@X,Y][:C]  the same with the glyphs squeezed to 13 pixels and
+//                          1 apart, for two characters inside a 32-wide frame
 //   mask                   the picture is stored as a one-bit mask
 // Every picture the game draws from must be given at its size, none may
 // overlap another, and all must lie inside the file.

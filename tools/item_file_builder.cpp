@@ -19,12 +19,25 @@ Use UseOfPicture(int n) {
     return Use::Any;
 }
 
-// The books the built-in items 0..11 are, picture by picture.
-constexpr ItemKind BuiltinBooks[12] = {
+// What the built-in items 0..31 are, picture by picture, as their names
+// in the item table say: the books, the swords of 倚天 and 青釭, the sky
+// halberd, the serpent spear, the green dragon glaive, the ancient sabre,
+// the twin swords, the iron rod, the great axe, the seven-star sword, the
+// meteor hammer, the two bows, the short halberd, the iron spear, the four
+// famous horses and the imperial seal.
+constexpr ItemKind BuiltinKinds[32] = {
     ItemKind::MilitaryBook, ItemKind::MilitaryBook, ItemKind::HistoryBook, ItemKind::MilitaryBook,
     ItemKind::StrangeBook,  ItemKind::StrangeBook,  ItemKind::Map,         ItemKind::Map,
     ItemKind::MilitaryBook, ItemKind::HistoryBook,  ItemKind::MedicalBook, ItemKind::MedicalBook,
+    ItemKind::Sword,        ItemKind::Sword,        ItemKind::Halberd,     ItemKind::SerpentSpear,
+    ItemKind::Glaive,       ItemKind::Sword,        ItemKind::TwinSwords,  ItemKind::Mace,
+    ItemKind::Axe,          ItemKind::Sword,        ItemKind::Mace,        ItemKind::Bow,
+    ItemKind::Bow,          ItemKind::Halberd,      ItemKind::Spear,       ItemKind::Horse,
+    ItemKind::Horse,        ItemKind::Horse,        ItemKind::Horse,       ItemKind::Seal,
 };
+// The coats of the four famous horses 27..30: the red hare, the white-
+// blazed bay, the black shadow and the white lightning.
+constexpr const char* FamousCoats[4] = {"red", "bay", "black", "white"};
 
 Use UseOfKind(ItemKind kind) {
     switch (kind) {
@@ -58,14 +71,19 @@ bool BuildItemPictureFile(const DataKindInput& input, std::vector<uint8_t>& file
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
-        std::string word, kindName;
+        std::string word, kindName, coatName;
         int number = -1;
         uint32_t seed = 0;
         if (!(words >> word)) continue;
         ItemKind kind{};
         const std::string where = input.sourcePaths[0].filename().string() + ":" + std::to_string(lineNumber) + ": ";
         if (word != "item" || !(words >> number >> kindName >> seed) || !ParseItemKind(kindName, kind)) {
-            error = where + "a line is: item NUMBER KIND SEED";
+            error = where + "a line is: item NUMBER KIND SEED, and a horse's COAT after it";
+            return false;
+        }
+        int coat = -1;
+        if (words >> coatName && (kind != ItemKind::Horse || (coat = HorseCoat(coatName)) < 0)) {
+            error = where + "only a horse has a coat, one of red, white, black, grey, bay, dun";
             return false;
         }
         if (number != static_cast<int>(pictures.size())) {
@@ -77,11 +95,16 @@ bool BuildItemPictureFile(const DataKindInput& input, std::vector<uint8_t>& file
             error = where + "picture " + std::to_string(number) + " is offered for another kind of item than " + kindName;
             return false;
         }
-        if (number < 12 && kind != BuiltinBooks[number]) {
-            error = where + "picture " + std::to_string(number) + " shows a built-in book of another kind than " + kindName;
+        if (number < 32 && kind != BuiltinKinds[number]) {
+            error = where + "picture " + std::to_string(number) + " shows a built-in item of another kind than " + kindName;
             return false;
         }
-        pictures.push_back(GenerateItemPicture(kind, seed));
+        if (number >= 27 && number <= 30 && coatName != FamousCoats[number - 27]) {
+            error = where + "the famous horse of picture " + std::to_string(number) + " has a " +
+                    FamousCoats[number - 27] + " coat";
+            return false;
+        }
+        pictures.push_back(GenerateItemPicture(kind, seed, coat));
     }
     if (pictures.size() != ItemPictureCount) {
         error = "the game uses item pictures 0..47: exactly 48 are needed";

@@ -246,7 +246,7 @@ void Mirror(Brush& b) {
 
 }  // namespace
 
-Picture GenerateItemPicture(ItemKind kind, uint32_t seed) {
+Picture GenerateItemPicture(ItemKind kind, uint32_t seed, int coat) {
     SeededRandom r(seed);
     Picture picture(S, S);
     Brush b(picture);
@@ -283,7 +283,8 @@ Picture GenerateItemPicture(ItemKind kind, uint32_t seed) {
         break;
     case ItemKind::Horse: {
         const int coats[] = {Red, Paper, Ink, Grey, Brown, Wood};
-        Horse(b, r, coats[r.Below(6)]);
+        const int drawn = coats[r.Below(6)];
+        Horse(b, r, coat >= 0 ? coat : drawn);
         break;
     }
     case ItemKind::Seal:
@@ -297,6 +298,16 @@ Picture GenerateItemPicture(ItemKind kind, uint32_t seed) {
         break;
     }
     return picture;
+}
+
+int HorseCoat(const std::string& name) {
+    static const struct {
+        const char* name;
+        int colour;
+    } coats[] = {{"red", Red}, {"white", Paper}, {"black", Ink}, {"grey", Grey}, {"bay", Brown}, {"dun", Wood}};
+    for (const auto& c : coats)
+        if (name == c.name) return c.colour;
+    return -1;
 }
 
 bool ParseItemKind(const std::string& name, ItemKind& kind) {

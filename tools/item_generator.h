@@ -1,6 +1,6 @@
 // The item picture generator: 80 x 80 pictures in the 16 base colours of
 // books, scrolls and maps, weapons, horses and seals, drawn from a kind and a
-// seed.
+// seed (and a famous horse's coat).
 #pragma once
 
 #include <cstdint>
@@ -19,4 +19,8 @@ enum class ItemKind {
 };
 
 bool ParseItemKind(const std::string& name, ItemKind& kind);
-Picture GenerateItemPicture(ItemKind kind, uint32_t seed);
+// A horse's coat by its name (red, white, black, grey, bay, dun): the
+// colour, or -1 for none of them.
+int HorseCoat(const std::string& name);
+// 'coat' is a horse's coat colour, -1 to draw it by lot.
+Picture GenerateItemPicture(ItemKind kind, uint32_t seed, int coat = -1);

@@ -84,14 +84,8 @@ std::vector<std::vector<GeoPoint>> Polygons(const Geography& geography, const ch
 
 std::unique_ptr<PaintedMap> Paint(const World& world, const Geography& geography) {
     // The land: west of the coast, closed round the map's west, and the islands.
-    std::vector<GeoPoint> shore = Polygons(geography, "coast").front();
-    shore.push_back({shore.back().x, H + 40});
-    shore.push_back({-40, H + 40});
-    shore.push_back({-40, -40});
-    shore.push_back({W + 60, -40});
-    shore.push_back({W + 60, shore.front().y});
     std::vector<std::vector<GeoPoint>> landShapes = Polygons(geography, "island");
-    landShapes.push_back(RoughenOutline(shore, 3.0f, 5));
+    landShapes.push_back(RoughenOutline(ClosedShore(geography), 3.0f, 5));
     for (auto& s : landShapes) s = RoughenOutline(s, 2.0f, 7);
     const Field land = FillPolygons(landShapes, W, H);
     const Field coastDistance = DistanceToEdge(land);
@@ -114,6 +108,16 @@ std::unique_ptr<PaintedMap> Paint(const World& world, const Geography& geography
 }
 
 }  // namespace
+
+std::vector<GeoPoint> ClosedShore(const Geography& geography) {
+    std::vector<GeoPoint> shore = Polygons(geography, "coast").front();
+    shore.push_back({shore.back().x, H + 40});
+    shore.push_back({-40, H + 40});
+    shore.push_back({-40, -40});
+    shore.push_back({W + 60, -40});
+    shore.push_back({W + 60, shore.front().y});
+    return shore;
+}
 
 const PaintedMap& PaintMap(const World& world, const Geography& geography) {
     // Keyed by the sources' content, so that tests painting another world

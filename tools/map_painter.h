@@ -7,7 +7,7 @@
 // palette. Deterministic: the same sources give the same pixels.
 //
 // Declared here:
-//   kMapWidth, kMapHeight, PaintedMap, PaintMap, LoadWorldSources
+//   kMapWidth, kMapHeight, PaintedMap, PaintMap, ClosedShore, LoadWorldSources
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,10 @@ struct PaintedMap {
 // The painted map of these sources; painted once per run and kept, since
 // several data files are made from it.
 const PaintedMap& PaintMap(const World& world, const Geography& geography);
+
+// The coast closed round the west of the map into the outline of the
+// mainland (land lies inside).
+std::vector<GeoPoint> ClosedShore(const Geography& geography);
 
 // The two world sources of a map kind's manifest line: the city table
 // (cities.txt) and the geography (geography.txt), in that order.

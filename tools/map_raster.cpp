@@ -48,6 +48,21 @@ float OrderedDither(int x, int y) {
     return (kBayer[y & 3][x & 3] + 0.5f) / 16.0f;
 }
 
+float DistanceToLine(float x, float y, const std::vector<GeoPoint>& line) {
+    float d = 1e9f;
+    for (size_t i = 0; i + 1 < line.size(); ++i) d = std::min(d, SegmentDistance(x, y, line[i], line[i + 1]));
+    return d;
+}
+
+bool InsidePolygon(float x, float y, const std::vector<GeoPoint>& polygon) {
+    bool inside = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const GeoPoint a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if ((a.y <= y) != (b.y <= y) && x < a.x + (y - a.y) * (b.x - a.x) / static_cast<float>(b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
 void ForEachNear(const std::vector<GeoPoint>& line, float reach, int width, int height,
                  const std::function<void(int, int, float)>& visit) {
     int x0 = width, y0 = height, x1 = 0, y1 = 0;
@@ -58,8 +73,7 @@ void ForEachNear(const std::vector<GeoPoint>& line, float reach, int width, int 
     x0 = std::max(0, x0 - r), y0 = std::max(0, y0 - r), x1 = std::min(width - 1, x1 + r), y1 = std::min(height - 1, y1 + r);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            float d = 1e9f;
-            for (size_t i = 0; i + 1 < line.size(); ++i) d = std::min(d, SegmentDistance(x + 0.5f, y + 0.5f, line[i], line[i + 1]));
+            const float d = DistanceToLine(x + 0.5f, y + 0.5f, line);
             if (d <= reach) visit(x, y, d);
         }
     }

@@ -4,7 +4,8 @@
 //
 // Declared here:
 //   Field, Raster, HashNoise, FractalNoise, OrderedDither, ForEachNear,
-//   FillPolygons, RoughenOutline, DistanceToEdge, Blur
+//   FillPolygons, RoughenOutline, DistanceToEdge, Blur, DistanceToLine,
+//   InsidePolygon
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,10 @@ float HashNoise(int x, int y, int seed);
 float FractalNoise(float x, float y, int seed);
 // The 4 x 4 ordered dither threshold of a pixel, 0..1.
 float OrderedDither(int x, int y);
+// The distance of a point to the nearest point of the polyline.
+float DistanceToLine(float x, float y, const std::vector<GeoPoint>& line);
+// True inside the closed outline (even-odd).
+bool InsidePolygon(float x, float y, const std::vector<GeoPoint>& polygon);
 // Calls visit(x, y, distance) for every pixel within reach of the polyline.
 void ForEachNear(const std::vector<GeoPoint>& line, float reach, int width, int height,
                  const std::function<void(int, int, float)>& visit);

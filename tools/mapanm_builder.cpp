@@ -2,36 +2,16 @@
 #include <cmath>
 #include <string>
 
+#include "tools/flames.h"
 #include "tools/map_builders.h"
 #include "tools/map_raster.h"
 #include "tools/planar_picture.h"
 
 namespace {
 
-struct Frame {
-    int width, height;
-    std::vector<uint8_t> c;  // 0..15, 0 clear
-    void Set(int x, int y, int v) {
-        if (x >= 0 && y >= 0 && x < width && y < height) c[y * width + x] = static_cast<uint8_t>(v);
-    }
-};
-
-// Flames licking up from a base line: red at the edge, orange, a pale core.
-void Flames(Frame& f, int x0, int x1, int baseY, int tall, int frame, int seed) {
-    for (int x = x0; x < x1; ++x) {
-        const float n = FractalNoise(x / 3.0f, frame * 1.7f, seed);
-        const int h = static_cast<int>(tall * (0.45f + 0.75f * n) * (1.0f - std::abs(x - (x0 + x1) / 2.0f) / ((x1 - x0) / 1.6f)));
-        for (int k = 0; k < h; ++k) {
-            const float t = static_cast<float>(k) / std::max(1, h);
-            const int v = t > 0.8f ? 10 : t > 0.45f ? 11 : t > 0.2f ? 14 : 15;
-            f.Set(x, baseY - k, v);
-        }
-    }
-}
-
-Frame Revolt(int frame) {
-    Frame f{24, 24, std::vector<uint8_t>(24 * 24, 0)};
-    Flames(f, 3, 21, 17, 16, frame, 5);
+Picture Revolt(int frame) {
+    Picture f(24, 24);
+    PaintFlames(f, 3, 21, 17, 16, frame, 5);
     // The crowd: dark heads and raised staves.
     for (int i = 0; i < 5; ++i) {
         const int x = 2 + i * 5, y = 19 + (i + frame) % 2;
@@ -44,13 +24,13 @@ Frame Revolt(int frame) {
     return f;
 }
 
-Frame Sabotage(int frame) {
-    Frame f{24, 24, std::vector<uint8_t>(24 * 24, 0)};
+Picture Sabotage(int frame) {
+    Picture f(24, 24);
     // A stretch of wall with battlements, burning, smoke rising.
     for (int y = 15; y < 24; ++y)
         for (int x = 1; x < 23; ++x) f.Set(x, y, (y == 15 || x == 1 || x == 22) ? 8 : ((x / 4 + y / 3) % 2 ? 6 : 13));
     for (int x = 1; x < 23; x += 4) f.Set(x, 14, 8), f.Set(x + 1, 14, 8);
-    Flames(f, 4, 20, 15, 9, frame, 13);
+    PaintFlames(f, 4, 20, 15, 9, frame, 13);
     for (int p = 0; p < 3; ++p) {
         const int cx = 7 + p * 5 + frame, cy = 6 - p + (frame * 2 + p) % 3, r = 2 + (p + frame) % 2;
         for (int y = -r; y <= r; ++y)
@@ -60,8 +40,8 @@ Frame Sabotage(int frame) {
     return f;
 }
 
-Frame War(int frame) {
-    Frame f{48, 32, std::vector<uint8_t>(48 * 32, 0)};
+Picture War(int frame) {
+    Picture f(48, 32);
     // A cloud of dust over two lines that clash, spears and banners above.
     for (int y = 8; y < 32; ++y) {
         for (int x = 0; x < 48; ++x) {
@@ -111,19 +91,19 @@ bool BuildMapAnm(const DataKindInput& input, std::vector<uint8_t>& file, std::st
         error = "the city animations take no sources";
         return false;
     }
-    std::vector<Frame> frames;
+    std::vector<Picture> frames;
     for (int kind = 0; kind < 3; ++kind)
         for (int n = 0; n < 3; ++n) frames.push_back(kind == 0 ? Revolt(n) : kind == 1 ? Sabotage(n) : War(n));
     file.clear();
-    for (const Frame& f : frames) {
-        const std::vector<uint8_t> planes = EncodePlanar(f.width, f.height, f.c);
+    for (const Picture& f : frames) {
+        const std::vector<uint8_t> planes = EncodePlanar(f.width, f.height, f.pixels);
         file.insert(file.end(), planes.begin(), planes.end());
     }
     if (file.size() != 4032) {
         error = "the 16-colour city animations must end at 4,032";
         return false;
     }
-    for (const Frame& f : frames) file.insert(file.end(), f.c.begin(), f.c.end());
+    for (const Picture& f : frames) file.insert(file.end(), f.pixels.begin(), f.pixels.end());
     if (file.size() != 12096) {
         error = "the city animations must end at 12,096";
         return false;
@@ -138,10 +118,10 @@ bool BuildMapAnm(const DataKindInput& input, std::vector<uint8_t>& file, std::st
     constexpr int pw = 3 * 24 + 3 * 24 + 3 * 48 + 10 * 4, ph = 32 + 4 + 128;
     std::vector<uint8_t> sheet(pw * ph, 16 + 6);
     int x = 4;
-    for (const Frame& f : frames) {
+    for (const Picture& f : frames) {
         for (int y = 0; y < f.height; ++y)
             for (int k = 0; k < f.width; ++k)
-                if (f.c[y * f.width + k]) sheet[y * pw + x + k] = static_cast<uint8_t>(16 + f.c[y * f.width + k]);
+                if (f.pixels[y * f.width + k]) sheet[y * pw + x + k] = static_cast<uint8_t>(16 + f.pixels[y * f.width + k]);
         x += f.width + 4;
     }
     const std::vector<uint8_t> c = ChartBackdrop();

@@ -1,5 +1,6 @@
 #include "tools/message_file_builder.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -34,6 +35,40 @@ int FileGroup(const std::string& name) {
     const std::string stem = name.substr(0, dot);
     if (stem.empty() || stem.size() > 2 || stem.find_first_not_of("0123456789") != std::string::npos) return -1;
     return std::stoi(stem);
+}
+
+// A message that leads back to itself through calls, jumps and the texts
+// of its commands and questions, which would nest without end: the names
+// of the cycle, or empty.
+std::string FindMessageCycle(const std::map<int, MessageCode>& messages) {
+    enum class Mark { None, OnPath, Done };
+    std::map<int, Mark> marks;
+    std::vector<int> path;
+    std::string found;
+    auto visit = [&](auto& self, int n) -> bool {
+        marks[n] = Mark::OnPath;
+        path.push_back(n);
+        const auto it = messages.find(n);
+        if (it != messages.end()) {
+            for (const int next : it->second.calls) {
+                const Mark mark = marks[next];
+                if (mark == Mark::OnPath) {
+                    auto from = std::find(path.begin(), path.end(), next);
+                    for (; from != path.end(); ++from) found += std::to_string(*from) + " -> ";
+                    found += std::to_string(next);
+                    return true;
+                }
+                if (mark == Mark::None && self(self, next)) return true;
+            }
+        }
+        path.pop_back();
+        marks[n] = Mark::Done;
+        return false;
+    };
+    for (const auto& [number, code] : messages) {
+        if (marks[number] == Mark::None && visit(visit, number)) break;
+    }
+    return found;
 }
 
 }  // namespace
@@ -95,6 +130,11 @@ bool BuildMessageArchive(const std::vector<MessageSourceFile>& groups, const std
             error = "message " + std::to_string(number) + " is required but has no text";
             return false;
         }
+    }
+    const std::string cycle = FindMessageCycle(messages);
+    if (!cycle.empty()) {
+        error = "messages lead back to themselves: " + cycle;
+        return false;
     }
     const MessageShape box;
     for (const auto& [number, code] : messages) {

@@ -27,9 +27,75 @@ void Add(MessageMeasure& m, int bytes, int columns) {
     m.lineColumns.back() += columns;
 }
 
-void Measure(const MessageCode& code, const std::map<int, MessageCode>& all, MessageMeasure& m, int depth) {
+// The most bytes, lines and columns of any of the paths.
+MessageMeasure Worst(const std::vector<MessageMeasure>& paths) {
+    MessageMeasure worst;
+    for (const MessageMeasure& p : paths) {
+        worst.bytes = std::max(worst.bytes, p.bytes);
+        if (p.lineColumns.size() > worst.lineColumns.size()) worst.lineColumns.resize(p.lineColumns.size(), 0);
+        for (size_t i = 0; i < p.lineColumns.size(); ++i)
+            worst.lineColumns[i] = std::max(worst.lineColumns[i], p.lineColumns[i]);
+    }
+    return worst;
+}
+
+bool TokenAt(const std::vector<uint8_t>& b, size_t i, uint8_t n) {
+    return i + 2 < b.size() && b[i] == 5 && b[i + 1] == 5 && b[i + 2] == n;
+}
+
+// The end of the body opened just before 'from' (by a block token 6): the
+// offset of its closing token 7, or npos when it does not close.
+size_t BodyEnd(const std::vector<uint8_t>& b, size_t from) {
+    int open = 1;
+    for (size_t i = from; i + 2 < b.size(); ++i) {
+        if (b[i] != 5 || b[i + 1] != 5) continue;
+        if (b[i + 2] == 6) ++open;
+        if (b[i + 2] == 7 && --open == 0) return i;
+        i += 2;
+    }
+    return std::string::npos;
+}
+
+// Too many paths through the blocks are measured as one text.
+constexpr size_t kMostPaths = 64;
+
+void Measure(const MessageCode& code, const std::map<int, MessageCode>& all, MessageMeasure m, size_t i, size_t end,
+             int depth, std::vector<MessageMeasure>& paths);
+
+// A block {if} CONDITION {open} THEN {close} [{else} {open} ELSE {close}] at
+// i: each branch is a path of its own (the condition is no text), each
+// going on to what follows the block. False when the tokens are not such a
+// block.
+bool MeasureBlock(const MessageCode& code, const std::map<int, MessageCode>& all, const MessageMeasure& m, size_t i,
+                  size_t end, int depth, std::vector<MessageMeasure>& paths) {
     const std::vector<uint8_t>& b = code.bytes;
-    size_t i = 0;
+    size_t condition = i + 3;
+    while (condition < end && !TokenAt(b, condition, 6)) ++condition;
+    if (condition >= end) return false;
+    const size_t thenStart = condition + 3, thenEnd = BodyEnd(b, thenStart);
+    if (thenEnd == std::string::npos || thenEnd >= end) return false;
+    size_t after = thenEnd + 3, elseStart = 0, elseEnd = 0;
+    const bool hasElse = TokenAt(b, after, 8) && TokenAt(b, after + 3, 6);
+    if (hasElse) {
+        elseStart = after + 6;
+        elseEnd = BodyEnd(b, elseStart);
+        if (elseEnd == std::string::npos || elseEnd >= end) return false;
+        after = elseEnd + 3;
+    }
+    std::vector<MessageMeasure> branches;
+    Measure(code, all, m, thenStart, thenEnd, depth, branches);
+    if (hasElse) Measure(code, all, m, elseStart, elseEnd, depth, branches);
+    else branches.push_back(m);
+    for (const MessageMeasure& branch : branches) {
+        if (paths.size() >= kMostPaths) return false;
+        Measure(code, all, branch, after, end, depth, paths);
+    }
+    return true;
+}
+
+void Measure(const MessageCode& code, const std::map<int, MessageCode>& all, MessageMeasure m, size_t i, size_t end,
+             int depth, std::vector<MessageMeasure>& paths) {
+    const std::vector<uint8_t>& b = code.bytes;
     auto insertAt = [&](size_t at) -> const MessageCode::Insert* {
         for (const MessageCode::Insert& insert : code.inserts) {
             if (insert.at == at) return &insert;
@@ -42,8 +108,13 @@ void Measure(const MessageCode& code, const std::map<int, MessageCode>& all, Mes
         }
         return 0;
     };
-    while (i < b.size()) {
+    while (i < end) {
         const uint8_t c = b[i];
+        if (TokenAt(b, i, 4)) {
+            const size_t before = paths.size();
+            if (MeasureBlock(code, all, m, i, end, depth, paths)) return;
+            paths.resize(before);
+        }
         if (const size_t length = silentAt(i)) {
             i += length;
         } else if (c == 2) {
@@ -61,7 +132,16 @@ void Measure(const MessageCode& code, const std::map<int, MessageCode>& all, Mes
                 const int target = b[i] | b[i + 1] << 8;
                 i += 2;
                 const auto callee = all.find(target);
-                if (callee != all.end() && depth < 8) Measure(callee->second, all, m, depth + 1);
+                if (callee != all.end() && depth < 8) {
+                    // The called text's longest path goes into this one.
+                    std::vector<MessageMeasure> called;
+                    MessageMeasure start;
+                    Measure(callee->second, all, start, 0, callee->second.bytes.size(), depth + 1, called);
+                    const MessageMeasure worst = Worst(called);
+                    m.bytes += worst.bytes;
+                    m.lineColumns.back() += worst.lineColumns.front();
+                    m.lineColumns.insert(m.lineColumns.end(), worst.lineColumns.begin() + 1, worst.lineColumns.end());
+                }
             } else if (letter == 'F') {
                 ++i;
             }
@@ -93,6 +173,7 @@ void Measure(const MessageCode& code, const std::map<int, MessageCode>& all, Mes
             ++i;
         }
     }
+    paths.push_back(m);
 }
 
 // The conversion letters of the text's own '%' conversions, skipping the
@@ -208,9 +289,9 @@ bool ParseRequiredMessages(const std::string& text, RequiredMessages& list, std:
 }
 
 MessageMeasure MeasureMessage(const MessageCode& code, const std::map<int, MessageCode>& all) {
-    MessageMeasure m;
-    Measure(code, all, m, 0);
-    return m;
+    std::vector<MessageMeasure> paths;
+    Measure(code, all, MessageMeasure{}, 0, code.bytes.size(), 0, paths);
+    return Worst(paths);
 }
 
 bool CheckMessageLimits(const MessageCode& code, const MessageShape& shape, const std::map<int, MessageCode>& all,

@@ -42,7 +42,9 @@ struct MessageMeasure {
     int bytes = 0;
     std::vector<int> lineColumns{0};
 };
-// Calls are measured into the caller's text, through the messages given.
+// Calls are measured into the caller's text, through the messages given;
+// each branch of a block is measured as a path of its own, and the measure
+// is the most of any path.
 MessageMeasure MeasureMessage(const MessageCode& code, const std::map<int, MessageCode>& all);
 
 // False with the reason when the text breaks a limit of its shape.

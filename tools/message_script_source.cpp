@@ -125,6 +125,7 @@ struct MessageScriptEncoder::State {
     std::vector<size_t> noDigitAfter;   // no digit may follow
     bool structured = false, raw = false;
     bool endsInValue = false;  // the last operand was a predicate ending in a value
+    std::vector<int> subMessages;  // the texts of commands and questions
 
     // The parse of one escape.
     std::vector<std::string> words;
@@ -174,6 +175,7 @@ struct MessageScriptEncoder::State {
         if (!More() || !Number(words[at], value) || value > 55999) return Fail("a message number (0..55999) is expected");
         ++at;
         Put({static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)});
+        subMessages.push_back(static_cast<int>(value));
         return true;
     }
     // An entity's number: its field is not read when a control byte follows.
@@ -387,6 +389,8 @@ bool MessageScriptEncoder::Escape(const std::string& inner, Bytes& bytes, bool& 
     }
     return s.Command(*command);
 }
+
+const std::vector<int>& MessageScriptEncoder::SubMessages() const { return state_->subMessages; }
 
 bool MessageScriptEncoder::Finish(const Bytes& bytes, std::string& error) {
     State& s = *state_;

@@ -55,6 +55,9 @@ public:
     void NoteRawToken(size_t at);
     // A jump to another message ends the paths that reach it.
     void NoteJump();
+    // The messages rendered inside this one: the texts of its commands and
+    // questions.
+    const std::vector<int>& SubMessages() const;
     // The checks over the whole message, its end token included.
     bool Finish(const std::vector<uint8_t>& bytes, std::string& error);
 

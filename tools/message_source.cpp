@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "host/host.h"
+#include "tools/user_glyph_text.h"
 #include "tools/message_script_source.h"
 
 namespace {
@@ -138,7 +138,11 @@ private:
     }
 
 public:
-    bool Finish(std::string& error) { return script_.Finish(code_.bytes, error); }
+    bool Finish(std::string& error) {
+        const std::vector<int>& texts = script_.SubMessages();
+        code_.calls.insert(code_.calls.end(), texts.begin(), texts.end());
+        return script_.Finish(code_.bytes, error);
+    }
 
 private:
     MessageCode& code_;
@@ -155,8 +159,8 @@ bool EncodeMessageText(const std::string& utf8, MessageCode& code, std::string& 
         const size_t brace = utf8.find('{', i);
         const std::string plain = utf8.substr(i, brace == std::string::npos ? std::string::npos : brace - i);
         if (!plain.empty()) {
-            const std::string sjis = host::Utf8ToSjis(plain);
-            if (host::SjisToUtf8(sjis) != plain) {
+            std::string sjis;
+            if (!Utf8ToGameText(plain, sjis)) {
                 error = "a character has no Shift-JIS form in \"" + plain + "\"";
                 return false;
             }

@@ -38,7 +38,9 @@ struct MessageCode {
         MessageInsert kind;
     };
     std::vector<Insert> inserts;
-    std::vector<int> calls;  // messages called or jumped to
+    // Messages called, jumped to or rendered inside this one (the texts of
+    // its commands and questions).
+    std::vector<int> calls;
     // Script codes, which write no text: their offsets and lengths.
     std::vector<std::pair<size_t, size_t>> silent;
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "tools/map_painter.h"
+#include "tools/map_palette.h"
 
 namespace {
 
@@ -72,54 +74,20 @@ void PaintMountains(MoviePicture& p, double t, double) {
     }
 }
 
-// How far the coast lies from the centre of the land in the direction a.
-double CoastRadius(double a) {
-    return 1 + 0.12 * std::sin(3 * a) + 0.07 * std::sin(5 * a + 1) + 0.05 * std::sin(9 * a + 2);
-}
-
-bool OnLand(const MoviePicture& p, double x, double y) {
-    double dx = (x - p.width * 0.45) / (p.width * 0.42), dy = (y - p.height * 0.5) / (p.height * 0.4);
-    return std::hypot(dx, dy) < CoastRadius(std::atan2(dy, dx));
-}
-
-void PaintRiver(MoviePicture& p, double middle, double swing, double wave, double phase, double reach) {
-    for (double x = 0; x < p.width * reach; x += 0.5) {
-        double y = middle + swing * std::sin(x * wave + phase) + 6 * std::sin(x * wave * 3.7 + phase);
-        if (OnLand(p, x, y)) Disc(p, x, y, 1.3, 52, 84, 128, 0.8);
-    }
-}
-
-// The land between its two great rivers, its cities coming up one by one.
-void PaintMap(MoviePicture& p, double, double progress) {
-    for (int y = 0; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-            double grain = 0.95 + 0.05 * Noise(x / 3.0, y / 3.0);
-            if (OnLand(p, x, y)) {
-                double hills = std::max(0.0, 0.55 - static_cast<double>(x) / p.width) * Noise(x / 9.0, y / 9.0);
-                p.Blend(x, y, 228 * grain, 212 * grain, 170 * grain, 1);
-                p.Blend(x, y, Ink[0], Ink[1], Ink[2], hills * 0.5);
-                bool coast = !OnLand(p, x + 1.5, y) || !OnLand(p, x - 1.5, y) || !OnLand(p, x, y + 1.5) ||
-                             !OnLand(p, x, y - 1.5);
-                if (coast) p.Blend(x, y, Ink[0], Ink[1], Ink[2], 0.8);
-            } else {
-                p.Blend(x, y, 192 * grain, 204 * grain, 202 * grain, 1);
-            }
+// The land as the strategic map paints it, its cities coming up one by one.
+void PaintMap(MoviePicture& p, double, double progress, const MovieLand& land) {
+    p.Fill(192, 204, 202);
+    const int top = (p.height - land.height) / 2, left = (p.width - land.width) / 2;
+    for (int y = 0; y < land.height; ++y)
+        for (int x = 0; x < land.width; ++x) {
+            const uint32_t c = land.ground[static_cast<size_t>(y) * land.width + x];
+            p.Blend(left + x, top + y, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, 1);
         }
-    }
-    double reach = std::min(1.0, 0.2 + progress * 1.2);
-    PaintRiver(p, p.height * 0.36, 14, 0.031, 0.5, reach);
-    PaintRiver(p, p.height * 0.64, 11, 0.027, 2.0, reach);
-    uint32_t seed = 47;
-    int shown = static_cast<int>(progress * 60);
-    for (int city = 0, placed = 0; placed < 47 && city < 1000; ++city) {
-        seed = seed * 1103515245u + 12345u;
-        double x = (seed >> 8) % static_cast<uint32_t>(p.width);
-        seed = seed * 1103515245u + 12345u;
-        double y = (seed >> 8) % static_cast<uint32_t>(p.height);
-        if (!OnLand(p, x, y) || !OnLand(p, x + 6, y) || !OnLand(p, x - 6, y)) continue;
-        if (placed++ >= shown) break;
-        Disc(p, x, y, 2.6, Ink[0], Ink[1], Ink[2], 0.9);
-        Disc(p, x, y, 1.6, 186, 40, 30, 1);
+    const int shown = static_cast<int>(progress * 1.3 * static_cast<double>(land.cities.size()));
+    for (int city = 0; city < shown && city < static_cast<int>(land.cities.size()); ++city) {
+        const auto [x, y] = land.cities[static_cast<size_t>(city)];
+        Disc(p, left + x, top + y, 2.6, Ink[0], Ink[1], Ink[2], 0.9);
+        Disc(p, left + x, top + y, 1.6, 186, 40, 30, 1);
     }
 }
 
@@ -217,9 +185,39 @@ bool IsMoviePictureName(const std::string& name) {
     return name == "mountains" || name == "map" || name == "wall" || name == "wall-united" || name == "title";
 }
 
-void PaintMoviePicture(const std::string& name, MoviePicture& picture, double t, double progress) {
+MovieLand MakeMovieLand(const World& world, const Geography& geography, int width, int height) {
+    const PaintedMap& map = PaintMap(world, geography);
+    // One scale for both sides, so the land keeps its shape.
+    const double scale = std::min(static_cast<double>(width) / kMapPictureWidth,
+                                  static_cast<double>(height) / kMapPictureHeight);
+    MovieLand land;
+    land.width = static_cast<int>(kMapPictureWidth * scale);
+    land.height = static_cast<int>(kMapPictureHeight * scale);
+    land.ground.resize(static_cast<size_t>(land.width) * land.height);
+    // Each picture pixel the mean of the map pixels it covers.
+    for (int y = 0; y < land.height; ++y)
+        for (int x = 0; x < land.width; ++x) {
+            const int x0 = static_cast<int>(x / scale), x1 = std::max(x0 + 1, static_cast<int>((x + 1) / scale));
+            const int y0 = static_cast<int>(y / scale), y1 = std::max(y0 + 1, static_cast<int>((y + 1) / scale));
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int my = y0; my < y1 && my < kMapPictureHeight; ++my)
+                for (int mx = x0; mx < x1 && mx < kMapPictureWidth; ++mx) {
+                    const Rgb8 c = SeasonRgb(0, map.ground[static_cast<size_t>(my) * kMapPictureWidth + mx]);
+                    r += c.r, g += c.g, b += c.b, ++n;
+                }
+            n = std::max(n, 1);
+            land.ground[static_cast<size_t>(y) * land.width + x] =
+                static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
+        }
+    for (const WorldCity& c : world.cities) land.cities.emplace_back(c.mapX * scale, c.mapY * scale);
+    return land;
+}
+
+void PaintMoviePicture(const std::string& name, MoviePicture& picture, double t, double progress,
+                       const MovieLand* land) {
     if (name == "mountains") PaintMountains(picture, t, progress);
-    else if (name == "map") PaintMap(picture, t, progress);
+    else if (name == "map" && land) PaintMap(picture, t, progress, *land);
+    else if (name == "map") picture.Fill(192, 204, 202);
     else if (name == "wall") PaintWall(picture, t, false);
     else if (name == "wall-united") PaintWall(picture, t, true);
     else PaintTitleGround(picture, t, progress);

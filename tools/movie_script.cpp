@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "host/host.h"
+#include "tools/loudness.h"
+#include "tools/map_painter.h"
 #include "tools/movie_pictures.h"
 
 namespace {
@@ -117,7 +119,7 @@ void PaintMovieFrame(const MovieScript& script, int frame, std::vector<uint32_t>
         if (frame < first + frames || &scene == &script.scenes.back()) {
             double t = static_cast<double>(frame - first) / f.framesPerSecond;
             MoviePicture picture{f.width, f.height, &pixels};
-            PaintMoviePicture(scene.picture, picture, t, std::clamp(t / scene.seconds, 0.0, 1.0));
+            PaintMoviePicture(scene.picture, picture, t, std::clamp(t / scene.seconds, 0.0, 1.0), script.land.get());
             PaintCaption(picture, scene, t);
             double light = std::min({1.0, (t + FadeFloor) / FadeSeconds, (scene.seconds - t + FadeFloor) / FadeSeconds});
             if (light < 1) picture.Fill(0, 0, 0, 1 - light);
@@ -131,7 +133,7 @@ std::vector<int16_t> MakeMovieSound(const MovieScript& script) {
     const MovieFormat& f = script.format;
     const double rate = f.soundRate;
     size_t total = static_cast<size_t>(script.FrameCount() / f.framesPerSecond) * f.soundRate;
-    std::vector<int16_t> sound(total, 0);
+    std::vector<double> mix(total, 0.0);
     static constexpr double Notes[5] = {220.0, 246.94, 293.66, 329.63, 392.0};
     const double seconds = total / rate;
     size_t sceneStart = 0;
@@ -146,16 +148,22 @@ std::vector<int16_t> MakeMovieSound(const MovieScript& script) {
             double v = swell * (0.10 * std::sin(2 * std::numbers::pi * 110 * at) +
                                 0.06 * drone * std::sin(2 * std::numbers::pi * 165 * at));
             v += 0.22 * std::exp(-t * 2.5) * std::sin(2 * std::numbers::pi * note * t) * std::min(1.0, t * 200);
-            sound[sceneStart + i] = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 20000));
+            mix[sceneStart + i] = v;
         }
         sceneStart += length;
     }
+    // At the music's loudness, the true peaks under the ceiling.
+    const double gain = std::pow(10.0, (kMovieSoundLoudness - IntegratedLoudness(mix, f.soundRate)) / 20);
+    for (double& v : mix) v *= gain;
+    if (TruePeakDb(mix) > kMovieSoundCeiling - 0.3) LimitTruePeaks(mix, f.soundRate, kMovieSoundCeiling - 0.5);
+    std::vector<int16_t> sound(total, 0);
+    for (size_t i = 0; i < total; ++i) sound[i] = static_cast<int16_t>(std::lround(std::clamp(mix[i], -1.0, 1.0) * 32767));
     return sound;
 }
 
 bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error) {
-    if (input.sources.size() != 1) {
-        error = "a movie takes one source, its script";
+    if (input.sources.size() != 1 && input.sources.size() != 3) {
+        error = "a movie takes its script, and for the map scene the city table and the geography";
         return false;
     }
     if (!host::OpenGlyphFont()) {
@@ -164,15 +172,45 @@ bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::str
     }
     MovieScript script;
     if (!ParseMovieScript(std::string(input.sources[0].begin(), input.sources[0].end()), script, error)) return false;
+    if (input.sources.size() == 3) {
+        DataKindInput world;
+        world.sources.assign(input.sources.begin() + 1, input.sources.end());
+        world.sourcePaths.assign(input.sourcePaths.begin() + 1, input.sourcePaths.end());
+        World cities;
+        Geography geography;
+        if (!LoadWorldSources(world, cities, geography, error)) return false;
+        script.land = std::make_shared<MovieLand>(MakeMovieLand(cities, geography, script.format.width, script.format.height));
+    }
+    for (const MovieScene& scene : script.scenes)
+        if (scene.picture == "map" && !script.land) {
+            error = "the map scene is drawn from the world: give the city table and the geography";
+            return false;
+        }
     auto paint = [&script](int frame, std::vector<uint32_t>& pixels) { PaintMovieFrame(script, frame, pixels); };
-    if (!WriteMovie(script.format, script.FrameCount(), paint, MakeMovieSound(script), file, error)) return false;
+    const std::vector<int16_t> sound = MakeMovieSound(script);
+    std::vector<double> heard(sound.size());
+    for (size_t i = 0; i < sound.size(); ++i) heard[i] = sound[i] / 32768.0;
+    const double loudness = IntegratedLoudness(heard, script.format.soundRate);
+    if (std::fabs(loudness - kMovieSoundLoudness) > 1 || TruePeakDb(heard) > kMovieSoundCeiling) {
+        error = "the movie's sound is not at the music's loudness under the true-peak ceiling";
+        return false;
+    }
+    if (!WriteMovie(script.format, script.FrameCount(), paint, sound, file, error)) return false;
     // Stills of the first, middle and last frames, for people to look at.
     std::filesystem::path folder = input.previewFolder / "movies";
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     std::string stem = std::filesystem::path(input.outputName).stem().string();
     int frames = script.FrameCount();
-    for (int frame : {0, frames / 2, frames - 1}) {
+    // And of each scene when its picture is nearly whole (the map with its
+    // cities), four fifths in.
+    std::vector<int> shown = {0, frames / 2, frames - 1};
+    int first = 0;
+    for (const MovieScene& scene : script.scenes) {
+        shown.push_back(first + scene.seconds * script.format.framesPerSecond * 4 / 5);
+        first += scene.seconds * script.format.framesPerSecond;
+    }
+    for (int frame : shown) {
         std::vector<uint32_t> pixels;
         PaintMovieFrame(script, frame, pixels);
         std::filesystem::path still = folder / (stem + "-" + std::to_string(frame) + ".png");

@@ -9,10 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/data_kinds.h"
+#include "tools/movie_pictures.h"
 #include "tools/movie_writer.h"
 
 struct MovieScene {
@@ -24,6 +26,7 @@ struct MovieScene {
 struct MovieScript {
     std::vector<MovieScene> scenes;
     MovieFormat format;
+    std::shared_ptr<const MovieLand> land;  // for the map scene, from the world's sources
 
     int FrameCount() const;
 };
@@ -36,9 +39,16 @@ constexpr int MaxMovieSeconds = 60;
 bool ParseMovieScript(const std::string& utf8, MovieScript& script, std::string& error);
 // Paints frame n of the movie (0x00RRGGBB words, top row first).
 void PaintMovieFrame(const MovieScript& script, int frame, std::vector<uint32_t>& pixels);
-// The movie's sound: a quiet drone with a plucked note at each scene.
+// The loudness of the movies' sound, the music's (LUFS), and the ceiling of
+// its true peaks (dBTP).
+constexpr double kMovieSoundLoudness = -15.0;
+constexpr double kMovieSoundCeiling = -1.0;
+// The movie's sound: a drone with a plucked note at each scene, at the
+// music's loudness.
 std::vector<int16_t> MakeMovieSound(const MovieScript& script);
 
-// The movie of the script, its one source (stills of its first, middle and
-// last frames go to the preview folder's movies/).
+// The movie of the script, its first source, and the world's city table and
+// geography, the other two, which the map scene is drawn from (stills of
+// its first, middle and last frames and of every scene four fifths in go to
+// the preview folder's movies/).
 bool BuildMovie(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);

@@ -332,6 +332,25 @@ void CheckTournament(const View& v, const Cast& cast, Problems& out, const std::
 
 }  // namespace
 
+// A historical campaign places no one dead at its date (he dies in a year
+// before the first month played), and no child among the serving and the
+// free: they are fifteen at least. The undiscovered may be children, who
+// come of age in play, and a boy on the throne of a realm is the record.
+void CheckLifetimes(const View& v, const Cast& cast, Problems& out, const std::string& who) {
+    const int played = v.w.calendar.year + (v.w.calendar.month == 12 ? 1 : 0);
+    for (int k = 1; k <= v.n; ++k) {
+        const int person = v.P(k).person;
+        if (person < 0 || person >= kCastSize) continue;
+        const CastPerson& p = cast.Person(person);
+        const std::string at = who + "officer " + std::to_string(k) + " (person " + std::to_string(person) + "): ";
+        if (p.died < played)
+            out.push_back(at + "dead in " + std::to_string(p.died) + ", before the campaign's first year " +
+                          std::to_string(played));
+        if (v.Status(k) != OfficerUndiscovered && !v.Leads(person) && played - p.born < 15)
+            out.push_back(at + "serving or free at " + std::to_string(played - p.born) + ", younger than 15");
+    }
+}
+
 std::vector<std::string> CheckScenarioBuild(const ScenarioBuild& build, int s, const Cast& cast) {
     Problems out;
     const std::string who = "scenario " + std::to_string(s) + ": ";
@@ -343,6 +362,7 @@ std::vector<std::string> CheckScenarioBuild(const ScenarioBuild& build, int s, c
     CheckRulers(v, out, who);
     CheckCities(v, out, who);
     CheckOfficers(v, cast, out, who);
+    if (s != 12) CheckLifetimes(v, cast, out, who);
     CheckItems(v, out, who);
     CheckLaterYears(v, build, cast, out, who);
     for (const EventRule& rule : EventRules())

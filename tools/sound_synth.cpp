@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numbers>
 #include <sstream>
 
+#include "tools/loudness.h"
 #include "tools/wave_writer.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr double MinFrequency = 10;
 constexpr double MaxFrequency = Rate * 0.45;
 constexpr int MaxRepeats = 64;
 constexpr int MaxNotes = 64;
+// A tail under the peak's fiftieth decibel down is silence.
+constexpr double kTailLevel = 0.0031623;
 
 enum class Wave { Sine, Square, Saw, Triangle };
 enum class NoiseKind { White, Brown, Crackle };
@@ -301,7 +305,7 @@ bool SynthesiseSound(const std::string& description, std::vector<int16_t>& sampl
     Reader reader{error};
     std::istringstream in(description);
     std::string text;
-    double length = 0, gain = 0.9;
+    double length = 0;
     std::vector<Voice> voices;
     while (std::getline(in, text)) {
         ++reader.line;
@@ -309,17 +313,12 @@ bool SynthesiseSound(const std::string& description, std::vector<int16_t>& sampl
         std::istringstream words(text);
         std::string statement;
         if (!(words >> statement)) continue;
-        if (statement == "length" || statement == "gain") {
+        if (statement == "length") {
             double value = 0;
             std::string word, extra;
             if (!(words >> word) || (words >> extra) || !ParseNumber(word, value)) return reader.Fail("needs one number");
-            if (statement == "length") {
-                if (value <= 0 || value > kSoundEffectMaxSeconds) return reader.Fail("the length must be 0 to 4 seconds");
-                length = value;
-            } else {
-                if (value <= 0 || value > 1) return reader.Fail("the gain must be above 0 and at most 1");
-                gain = value;
-            }
+            if (value <= 0 || value > kSoundEffectMaxSeconds) return reader.Fail("the length must be 0 to 4 seconds");
+            length = value;
             continue;
         }
         if (statement != "tone" && statement != "noise" && statement != "melody")
@@ -361,22 +360,61 @@ bool SynthesiseSound(const std::string& description, std::vector<int16_t>& sampl
             volume *= v.fade;
         }
     }
-    // Loudest sample at the gain; short fades at both ends keep it click-free.
     double peak = 0;
     for (double s : mix) peak = std::max(peak, std::fabs(s));
     if (peak <= 0) {
         error = "the sound is silent";
         return false;
     }
+    // The silent tail goes: the sound ends 20 ms after it last rises above
+    // the peak's fiftieth decibel down.
+    size_t end = mix.size();
+    while (end > 0 && std::fabs(mix[end - 1]) < peak * kTailLevel) --end;
+    mix.resize(std::min(mix.size(), end + static_cast<size_t>(0.02 * Rate)));
+    // Every effect at one loudness, its true peaks held under the ceiling.
+    // A sharp crack held down by the limiter lowers the loudness again: a
+    // few rounds bring both in.
+    for (int round = 0; round < 8; ++round) {
+        const double gain = std::pow(10.0, (kSoundEffectLoudness - IntegratedLoudness(mix, Rate)) / 20);
+        for (double& s : mix) s *= gain;
+        if (TruePeakDb(mix) <= kSoundEffectCeiling - 0.3) break;
+        LimitTruePeaks(mix, Rate, kSoundEffectCeiling - 0.5);
+    }
+    const double over = TruePeakDb(mix) - (kSoundEffectCeiling - 0.3);
+    if (over > 0)
+        for (double& s : mix) s *= std::pow(10.0, -over / 20);
+    // Short fades at both ends keep it click-free.
     const size_t edge = static_cast<size_t>(0.004 * Rate);
     samples.resize(mix.size());
     for (size_t i = 0; i < mix.size(); ++i) {
-        double s = mix[i] / peak * gain;
+        double s = mix[i];
         if (i < edge) s *= static_cast<double>(i) / edge;
         if (mix.size() - i <= edge) s *= static_cast<double>(mix.size() - i - 1) / edge;
         samples[i] = static_cast<int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767));
     }
     return true;
+}
+
+bool CheckSoundEffect(const std::vector<int16_t>& samples, std::string& error) {
+    std::vector<double> x(samples.size());
+    double peak = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        x[i] = samples[i] / 32768.0;
+        peak = std::max(peak, std::fabs(x[i]));
+    }
+    const double loudness = IntegratedLoudness(x, Rate), truePeak = TruePeakDb(x);
+    size_t end = x.size();
+    while (end > 0 && std::fabs(x[end - 1]) < peak * kTailLevel) --end;
+    char what[160] = "";
+    if (std::fabs(loudness - kSoundEffectLoudness) > kSoundEffectLoudnessRange)
+        std::snprintf(what, sizeof what, "the effect's loudness is %.1f LUFS, not %.0f +-%.0f", loudness,
+                      kSoundEffectLoudness, kSoundEffectLoudnessRange);
+    else if (truePeak > kSoundEffectCeiling)
+        std::snprintf(what, sizeof what, "the effect's true peak is %.2f dBTP, above %.0f", truePeak, kSoundEffectCeiling);
+    else if (x.size() - end > static_cast<size_t>(0.05 * Rate))
+        std::snprintf(what, sizeof what, "the effect ends in %.2f s of silence", static_cast<double>(x.size() - end) / Rate);
+    error = what;
+    return error.empty();
 }
 
 bool BuildSoundEffect(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error) {
@@ -387,6 +425,10 @@ bool BuildSoundEffect(const DataKindInput& input, std::vector<uint8_t>& file, st
     std::vector<int16_t> samples;
     const std::string description(input.sources[0].begin(), input.sources[0].end());
     if (!SynthesiseSound(description, samples, error)) {
+        error = input.sourcePaths[0].string() + ": " + error;
+        return false;
+    }
+    if (!CheckSoundEffect(samples, error)) {
         error = input.sourcePaths[0].string() + ": " + error;
         return false;
     }

@@ -4,8 +4,10 @@
 //
 // A description is one statement a line; '#' at the start of a line or
 // after a blank starts a comment.
-//   length SECONDS        the file's length (at most 4 seconds); required
-//   gain G                the loudest sample as a part of full scale (0.9)
+//   length SECONDS        the length it is written in (at most 4 seconds);
+//                         required
+// Every effect is brought to one loudness with its true peaks held under a
+// ceiling, and its silent tail is cut.
 //   tone  key=value ...   one voice of a wave form
 //   noise key=value ...   one voice of noise
 //   melody key=value ...  a tone voice for each of its notes
@@ -34,9 +36,18 @@
 
 constexpr int kSoundEffectRate = 22050;
 constexpr double kSoundEffectMaxSeconds = 4.0;
+// The one loudness of the effects, LUFS, the range a built one may lie in,
+// and the ceiling of their true peaks, dBTP.
+constexpr double kSoundEffectLoudness = -16.0;
+constexpr double kSoundEffectLoudnessRange = 2.0;
+constexpr double kSoundEffectCeiling = -1.0;
 
 // The samples of a description, or false with the reason (and line) in error.
 bool SynthesiseSound(const std::string& description, std::vector<int16_t>& samples, std::string& error);
+
+// False, with the reason, when a finished effect is off the one loudness,
+// passes the true-peak ceiling or ends in more than 50 ms of silence.
+bool CheckSoundEffect(const std::vector<int16_t>& samples, std::string& error);
 
 // The data kind "sound": one description in, one wave file out.
 bool BuildSoundEffect(const DataKindInput& input, std::vector<uint8_t>& file, std::string& error);

@@ -39,6 +39,18 @@ bool BuildStillFile(const DataKindInput& input, std::vector<uint8_t>& file, std:
                 std::to_string(stills.size()) + " are given";
         return false;
     }
+    // No two stills near copies: each differs from every other in a tenth
+    // of its pixels at least.
+    for (size_t a = 0; a < stills.size(); ++a)
+        for (size_t b = a + 1; b < stills.size(); ++b) {
+            size_t apart = 0;
+            for (size_t i = 0; i < stills[a].pixels.size(); ++i) apart += stills[a].pixels[i] != stills[b].pixels[i];
+            if (apart * 10 < stills[a].pixels.size()) {
+                error = "still " + std::to_string(b) + " is a near copy of still " + std::to_string(a) + ": " +
+                        std::to_string(apart * 100 / stills[a].pixels.size()) + " % of its pixels differ";
+                return false;
+            }
+        }
     CompressedArchiveWriter writer;
     for (const Picture& still : stills) {
         if (!IsBrightened(still)) {

@@ -1,12 +1,8 @@
 #include "tools/still_generator.h"
 
-#include "tools/brush.h"
-#include "tools/seeded_random.h"
+#include "tools/still_parts.h"
 
-namespace {
-
-constexpr int W = StillWidth, H = StillHeight;
-constexpr int Ink = 8, Blue = 9, Red = 10, Tan = 11, Green = 12, Slate = 13, Skin = 14, Paper = 15;
+namespace still_parts {
 
 // A smooth integer wave of period 'period' and height -amp..amp.
 int Wave(int x, int period, int amp) {
@@ -17,8 +13,6 @@ int Wave(int x, int period, int amp) {
     // A parabola over each half period.
     return sign * amp * 4 * t * (half - t) / (half * half);
 }
-
-enum class Sky { Day, Dusk, Night, Storm, Smoke };
 
 void DrawSky(Brush& b, Sky sky, int horizon) {
     switch (sky) {
@@ -112,7 +106,7 @@ void DrawCityWall(Brush& b, int top, int bottom, bool gate) {
     b.Fill(Polygon({cx - 30, top - 34, cx - 20, top - 44, cx + 20, top - 44, cx + 30, top - 34}), Ink, Ink);
 }
 
-void DrawBanner(Brush& b, int x, int y, int colour, int height = 30) {
+void DrawBanner(Brush& b, int x, int y, int colour, int height) {
     b.Line(x, y, x, y + height, Ink);
     b.Fill(Polygon({x + 1, y, x + 14, y + 2, x + 12, y + 8, x + 14, y + 14, x + 1, y + 12}), colour, Ink);
 }
@@ -222,12 +216,15 @@ void DrawTreasure(Brush& b) {
     for (int x = 50; x < 190; x += 12) b.Line(120, 20, x, 4, Tan);
 }
 
-}  // namespace
+}  // namespace still_parts
+
+using namespace still_parts;
 
 Picture GenerateStill(StillScene scene, uint32_t seed) {
     SeededRandom r(seed);
     Picture picture(W, H, Paper);
     Brush b(picture);
+    if (DrawEventScene(b, r, scene)) return picture;
     switch (scene) {
     case StillScene::Riot:
         DrawSky(b, Sky::Night, 70);
@@ -248,9 +245,9 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
         DrawHouses(b, r, 110, 6);
         for (int i = 0; i < 7; ++i) {
             const int x = 20 + i * 32;
+            // A grave mound with its wooden marker.
             b.Fill(Ellipse(x, 140, 10, 5), Slate, Ink);
-            b.Line(x, 124, x, 140, Ink, 2);
-            b.Line(x - 5, 129, x + 5, 129, Ink);
+            b.Fill(Polygon({x - 2, 140, x - 2, 126, x, 123, x + 2, 126, x + 2, 140}), Tan, Ink);
         }
         break;
     case StillScene::Locusts:
@@ -375,7 +372,8 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
         break;
     case StillScene::Arena:
     case StillScene::TeamArena: {
-        DrawSky(b, Sky::Day, 70);
+        // The champion crowned by day; the winning team at the close of the day.
+        DrawSky(b, scene == StillScene::TeamArena ? Sky::Dusk : Sky::Day, 70);
         for (int x = 8; x < W; x += 28) DrawBanner(b, x, 20, x % 56 ? Red : Blue);
         b.Fill(Box(0, 70, W, 90), Tan);
         b.Fill(Ellipse(120, 120, 100, 30), Skin, Ink);
@@ -413,6 +411,8 @@ Picture GenerateStill(StillScene scene, uint32_t seed) {
         b.Fill(Polygon({60, 62, 80, 44, 160, 44, 180, 62}), Ink, Ink);
         b.Fill(Polygon({90, 110, 150, 110, 160, 140, 80, 140}), Paper, Ink);
         break;
+    default:
+        break;
     }
     return picture;
 }
@@ -432,6 +432,16 @@ bool ParseStillScene(const std::string& name, StillScene& scene) {
         {"river-fleet", StillScene::RiverFleet}, {"camp", StillScene::Camp},
         {"arena", StillScene::Arena},       {"team-arena", StillScene::TeamArena},       {"army", StillScene::Army},
         {"treasure", StillScene::Treasure}, {"palace", StillScene::Palace},
+        {"siege", StillScene::Siege},       {"fire-ships", StillScene::FireShips},
+        {"bridge", StillScene::Bridge},     {"snow-march", StillScene::SnowMarch},
+        {"mountain-pass", StillScene::MountainPass}, {"cavalry", StillScene::Cavalry},
+        {"banquet", StillScene::Banquet},   {"council", StillScene::Council},
+        {"accession", StillScene::Accession}, {"assembly", StillScene::Assembly},
+        {"realm", StillScene::Realm},       {"formation", StillScene::Formation},
+        {"procession", StillScene::Procession}, {"night-palace", StillScene::NightPalace},
+        {"naval-battle", StillScene::NavalBattle}, {"burning-camp", StillScene::BurningCamp},
+        {"falling-star", StillScene::FallingStar}, {"hermit-hut", StillScene::HermitHut},
+        {"capital-gate", StillScene::CapitalGate},
     };
     for (const auto& s : scenes)
         if (name == s.name) {

@@ -136,11 +136,13 @@ AnimFramePair AnimFramePairOf(int f) {
 }
 
 int AnimKindImages(int kind) {
+    if (kind < 0 || kind >= kAnimFrameKinds) return 0;
     const AnimFrameKind& k = AnimFrameKindTable[static_cast<size_t>(kind)];
     return std::min(k.frames * k.directions * 2, 32);
 }
 
 int AnimStoredImageBytes(int kind) {
+    if (kind < 0 || kind >= kAnimFrameKinds) return 0;
     const AnimFrameKind& k = AnimFrameKindTable[static_cast<size_t>(kind)];
     return k.width * k.height / 2;
 }

@@ -229,12 +229,22 @@ bool CommandAnimationWindow::Setup(int scene, MemoryBlock* block, int offset, bo
     BuildFrameTables();
     MoveResize(x, y, l.width + 16, l.height + 16);
     savedImageStoreFill = WindowImageStore.fill;
+    // The sprites go above the sprite area's start: the saved areas of the
+    // windows under the scene that lie there go to the swap region first,
+    // and without room there the scene does not open.
+    if (savedImageStoreFill > spriteArea) {
+        if (!SpillWindowImages(0, savedImageStoreFill)) return false;
+        spilledImages = savedImageStoreFill;
+    }
     WindowImageStore.fill = 0;
     // Windows opened over the scene keep below the sprites.
     WindowImageStore.limit = spriteArea;
     // The part of WindowMem below the sprite area, where the windows opened
     // over the scene are saved.
-    TempMem.WriteAt(0, WindowMem.pointer, static_cast<int>(WindowMemSaved()));
+    windowMemSaved = WindowMem.pointer != nullptr &&
+                     TempMem.WriteAt(0, WindowMem.pointer, static_cast<int>(WindowMemSaved())) ==
+                         static_cast<int>(WindowMemSaved());
+    if (!windowMemSaved) return false;
     if (!LoadBackground(Word(header))) return false;
     LoadSpriteSet(Word(header + 2));
     return true;
@@ -247,9 +257,14 @@ int CommandAnimationWindow::Close() {
     sprites.Close();
     backgrounds.Close();
     layer.Free();
-    if (WindowMem.pointer) TempMem.ReadAt(0, WindowMem.pointer, static_cast<int>(WindowMemSaved()));
-    WindowImageStore.fill = savedImageStoreFill;
+    // Only what was saved is put back: a scene whose files were missing
+    // took nothing.
+    if (windowMemSaved) TempMem.ReadAt(0, WindowMem.pointer, static_cast<int>(WindowMemSaved()));
+    windowMemSaved = false;
     WindowImageStore.limit = savedImageStoreLimit;
+    if (spilledImages != 0) UnspillWindowImages(0, spilledImages);
+    spilledImages = 0;
+    WindowImageStore.fill = savedImageStoreFill;
     const int result = GameWindow::Close();
     TheSoundEffectPlayer.currentEffect = kNoSoundEffect;
     return result;
@@ -263,14 +278,21 @@ const uint8_t* CommandAnimationWindow::InstructionAt(int actor, int slot) const 
     return p ? p : end;
 }
 
+int CommandAnimationWindow::OpcodeAt(int actor, int slot) const {
+    const uint8_t opcode = InstructionAt(actor, slot)[0];
+    // A start after the first slot would begin the program again for ever:
+    // it ends the actor.
+    return opcode == 1 && slot != 0 ? 0 : opcode;
+}
+
 bool CommandAnimationWindow::IsActive(int i) const {
     const AnimActor& a = actors[i];
-    return a.variant != 0xFFFF && a.x != 0x7FFF && InstructionAt(i, a.programCounter)[0] != 0;
+    return a.variant != 0xFFFF && a.x != 0x7FFF && OpcodeAt(i, a.programCounter) != 0;
 }
 
 bool CommandAnimationWindow::StepAnimationScript(AnimActor& a) {
     const uint8_t* s = InstructionAt(steppedActor, a.programCounter);
-    switch (s[0]) {
+    switch (OpcodeAt(steppedActor, a.programCounter)) {
     case 1:
         a.ticksPerStep = s[1];
         a.wakeTime = Word(s + 2);
@@ -331,8 +353,14 @@ uint16_t CommandAnimationWindow::StepActors(bool draw) {
 }
 
 void CommandAnimationWindow::SelectFrame(int kind) {
-    const AnimFrameKind& k = AnimFrameKindTable[static_cast<size_t>(std::clamp(kind, 0, kAnimFrameKinds - 1))];
     currentKind = kind;
+    if (kind < 0 || kind >= kAnimFrameKinds) {
+        // A kind the table does not have: no images, nothing drawn.
+        imageCount = 0;
+        currentFrame = 0xFFFF;
+        return;
+    }
+    const AnimFrameKind& k = AnimFrameKindTable[static_cast<size_t>(kind)];
     frameW = k.width;
     frameH = k.height;
     imageCount = AnimKindImages(currentKind);

@@ -88,6 +88,8 @@ public:
     bool skippable = false;
     uint32_t savedImageStoreFill = 0;
     uint32_t savedImageStoreLimit = 0;
+    bool windowMemSaved = false;   // the part of WindowMem below the sprites is in TempMem
+    uint32_t spilledImages = 0;    // bytes of the store moved to the swap region
     OffscreenLayer layer;
     IndexedArchive sprites;
     IndexedArchive backgrounds;
@@ -112,6 +114,7 @@ public:
     uint32_t maskOffsets[2] = {};
 
 private:
+    int OpcodeAt(int actor, int slot) const;
     bool IsActive(int i) const;
     uint8_t* Work(uint32_t offset) const;
     uint32_t WindowMemSaved() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "baselib/draw.h"
+#include "baselib/keyqueue.h"
 #include "baselib/mouse.h"
 #include "baselib/panel_manager.h"
 #include "baselib/primitives.h"
@@ -89,6 +90,27 @@ int GameWindow::Open() {
     const int opened = Panel::Open();
     DeferScreenUpdate(&canvas, 1);
     return opened;
+}
+
+int GameWindow::OnKey(PanelEvent& event) {
+    if (Panel::OnKey(event) != 0)
+        return 1;
+    if (event.id != KeyEscape)
+        return 0;
+    // As the right click's path does: the handler sees the event as a right
+    // click, and the event then goes to the window's OnEvent.
+    SelectDrawing();
+    Point pointer(0, 0);
+    GameMouse.PositionRelative(pointer);
+    event.x = pointer.x;
+    event.y = pointer.y;
+    event.type = PanelEventRightClick;
+    event.id = NoTaker;
+    if (OnRightClick(event) != 0)
+        return 1;
+    event.type = PanelEventKey;
+    event.id = KeyEscape;
+    return 0;
 }
 
 int GameWindow::Close() {

@@ -4,7 +4,7 @@
 // the area back, so windows close in the reverse order of their opening.
 //
 // Declared here:
-//   GameWindow (Create, CreateModal, MoveResize, Open, Close, MoveTo, Relocate,
+//   GameWindow (Create, CreateModal, MoveResize, Open, Close, OnKey, MoveTo, Relocate,
 //               DragWithMouse, DrawDragOutline, Destroy, DestroyAndFree)
 #pragma once
 
@@ -32,6 +32,9 @@ public:
     int Open() override;
     // Closes the panel and restores the area.
     int Close() override;
+    // Keys go to the controls first; an Escape none of them takes does what
+    // a right click on the window does (closing or cancelling it).
+    int OnKey(PanelEvent& event) override;
     // Moves the open window, exchanging saved and shown pixels; the
     // contents are not repainted. Only for the window opened last.
     void MoveTo(int x, int y);

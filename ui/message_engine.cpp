@@ -63,23 +63,28 @@ uint32_t RegionEnd(uint32_t position) {
     return MessageGroupOffset + E.currentGroupSize;
 }
 
-// An empty text: the reader at the end of group 0, which reads as end
-// tokens.
-void LocateEmpty() { E.readPosition = MessageGroupZeroOffset + E.groupZeroSize; }
+// An empty text: the reader past the rooms of both groups, where it reads
+// only end tokens (the end of group 0 may be the start of the other group).
+void LocateEmpty() { E.readPosition = MessageGroupOffset + MessageGroupRoom; }
 
 void CopyArray(uint32_t* target, const uint32_t* source, size_t n) {
     if (source) std::copy(source, source + n, target);
 }
 
-void WritePair(uint8_t lead, uint8_t trail) {
-    if (E.count + 2 > E.outputSize - 1) {
+// Bytes that belong together (a Shift-JIS pair, a code and its letter):
+// all of them or, when they do not fit, none, and the rendering ends.
+void WriteTogether(std::initializer_list<uint8_t> bytes) {
+    if (E.count >= E.outputLimit || E.count + bytes.size() > E.outputSize - 1) {
         E.ended = true;
         return;
     }
-    E.output[E.count++] = static_cast<char>(lead);
-    E.output[E.count++] = static_cast<char>(trail);
+    for (const uint8_t b : bytes) E.output[E.count++] = static_cast<char>(b);
     if (E.count >= E.outputLimit) E.ended = true;
 }
+
+void WritePair(uint8_t lead, uint8_t trail) { WriteTogether({lead, trail}); }
+
+bool IsHexDigit(uint8_t b) { return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'F') || (b >= 'a' && b <= 'f'); }
 
 void RunCommandLetter() {
     switch (ReadMessageByte()) {
@@ -119,11 +124,19 @@ void RunInsert() {
 void RunModeLetter(uint8_t escape) {
     const uint8_t letter = ReadMessageByte();
     switch (letter) {
-    case 'C':
-    case 'W':
-        WriteMessageByte(escape);
-        WriteMessageByte(letter);
+    case 'C': {
+        // The colour's digit goes with its code: a code cut from its digit
+        // would take the first byte of the next text shown.
+        const uint8_t digit = ReadMessageByte();
+        if (IsHexDigit(digit)) {
+            WriteTogether({escape, letter, digit});
+        } else {
+            StepBackMessage(1);
+            WritePair(escape, letter);
+        }
         break;
+    }
+    case 'W': WritePair(escape, letter); break;
     case 'H':
         E.kanaMode = 0;
         E.rawKana = false;
@@ -299,7 +312,10 @@ void RenderMessage() {
     E.ended = false;
     E.blockDepth = 0;
     // A sub-message reads from the budget of the message it is part of.
-    if (E.subMessageDepth == 0) E.readBudget = RenderReadBudget;
+    if (E.subMessageDepth == 0) {
+        E.readBudget = RenderReadBudget;
+        E.nestedTooDeep = false;
+    }
     PushMessageWord(0xFFFF);
     while (!E.ended) {
         const uint8_t b = ReadMessageByte();

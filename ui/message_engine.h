@@ -39,6 +39,9 @@ constexpr size_t MessageDefaultOutputSize = 256;
 constexpr uint32_t MessageDefaultOutputLimit = 254;
 // A text inserted by an operand is at most this long, its NUL included.
 constexpr size_t MessageInsertSize = 20;
+// Sub-messages nest at most this deep: a text that leads back to itself
+// ends there.
+constexpr int MessageSubMessageDepth = 8;
 
 // A callback receives the operand's slot number in the low byte.
 using MessageCallback = uint32_t (*)(uint32_t argument);
@@ -81,6 +84,7 @@ struct MessageEngine {
     bool lookAhead = false;
     uint32_t readBudget = 0;   // bytes the rendering may still read
     int subMessageDepth = 0;   // sub-messages being rendered inside a message
+    bool nestedTooDeep = false;  // a sub-message passed the depth bound
     uint16_t rememberedMusic = 0xFFFF;  // the music scene a script will restore
     bool doublePercent = false;  // see MessagePatternScope
 };

@@ -57,7 +57,8 @@ uint32_t EvalPredicate(int code) {
     }
     case 113: {
         const uint16_t w = ReadMessageWord();
-        return AskSceneQuestion(RenderSubMessage(w)) == 1;
+        const char* text = RenderSubMessage(w);
+        return text != nullptr && AskSceneQuestion(text) == 1;
     }
     case 114: {
         const int a = AsInt(ReadCityArg());

@@ -234,6 +234,12 @@ void RunSkip() {
 }
 
 const char* RenderSubMessage(int w) {
+    if (E.subMessageDepth >= MessageSubMessageDepth) {
+        // A text that leads back to itself: the whole rendering ends.
+        E.nestedTooDeep = true;
+        E.ended = true;
+        return nullptr;
+    }
     const bool wasEnded = E.ended;
     PushMessageWord(static_cast<uint16_t>(E.readPosition));
     PushMessageWord(static_cast<uint16_t>(E.currentGroup));
@@ -248,11 +254,11 @@ const char* RenderSubMessage(int w) {
     // A sub-message cut short by the output limit leaves its own marks on
     // the stack; they are dropped before the caller's place is taken back.
     E.callDepth = depth;
-    E.ended = wasEnded || E.readBudget == 0;
+    E.ended = wasEnded || E.readBudget == 0 || E.nestedTooDeep;
     ReturnFromMessage();
     // The caller's text goes on after the sub-message's terminating 0; a
     // script that writes nothing of its own goes on even when the
     // sub-message filled the buffer.
     if (E.count < E.outputLimit) ++E.count;
-    return text;
+    return E.nestedTooDeep ? nullptr : text;
 }

@@ -65,5 +65,7 @@ void RunAssignment();
 void RunSkip();
 
 // Renders message w from the start of the output buffer, inside the message
-// being rendered, which goes on after it; the sub-message's text.
+// being rendered, which goes on after it; the sub-message's text. Null when
+// sub-messages nest deeper than MessageSubMessageDepth: the rendering then
+// ends, and what would have shown the text shows nothing.
 const char* RenderSubMessage(int w);

@@ -1,7 +1,10 @@
 #include "ui/save_slot_chooser.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
+#include <string>
 
 #include "data/record_io.h"
 #include "data/save_slot.h"
@@ -52,14 +55,36 @@ const char* FormatSaveSlotLabel(int row) {
     const uint32_t numbers[5] = {d.year, d.month, 0, 0, 0};
     std::snprintf(label, sizeof Labels[row], "%s",
                   FormatMessageWithArgs(13032, nullptr, nullptr, nullptr, strings, numbers, nullptr));
+    // The strings lie in this frame: no later message may reach them.
+    std::fill(std::begin(GetMessageArgs().strings), std::end(GetMessageArgs().strings), nullptr);
     return label;
+}
+
+const char* FormatLoadQuestion(int row) {
+    static char question[256];
+    // The label first: it is formatted through the message engine, whose
+    // buffer the question's own text then takes.
+    const std::string label = FormatSaveSlotLabel(row);
+    std::snprintf(question, sizeof question, "\x81\x75%s\x81\x76\n%s", label.c_str(), FormatMessage(13036));
+    return question;
+}
+
+int SaveSlotListWidth() {
+    // As wide as the longest label a slot can have (a year of three digits,
+    // month 12, scenario 11 and a name of four characters), so that a list
+    // of empty slots is no narrow column.
+    const char* strings[5] = {"11", "\x81\x40\x81\x40\x81\x40\x81\x40", "", "", ""};
+    const uint32_t numbers[5] = {888, 12, 0, 0, 0};
+    const char* widest = FormatMessageWithArgs(13032, nullptr, nullptr, nullptr, strings, numbers, nullptr);
+    return 8 * static_cast<int>(std::strlen(widest));
 }
 
 int ChooseSaveSlot(const uint8_t* fileImage, int size, bool forSaving) {
     ReadDescriptors(fileImage, size);
+    const int width = SaveSlotListWidth();
     for (;;) {
         int slot = ChooseFromList(0xFFFF, 0xFFFF, kSaveSlotCount, nullptr, FormatSaveSlotLabel, true,
-                                  kSaveSlotCount, 0);
+                                  kSaveSlotCount, width);
         if (slot < 0 || slot >= kSaveSlotCount) return 0xFFFF;
         if (forSaving) {
             if (AskYesNo(FormatMessage(18098))) return slot;
@@ -69,10 +94,6 @@ int ChooseSaveSlot(const uint8_t* fileImage, int size, bool forSaving) {
             ShowTimedMessage(FormatMessage(13042), 7, 2, 0xFFFF);
             continue;
         }
-        // 「label」, a line break and the question.
-        char question[256];
-        std::snprintf(question, sizeof question, "\x81\x75%s\x81\x76\n%s", FormatSaveSlotLabel(slot),
-                      FormatMessage(13036));
-        if (AskYesNo(question)) return slot;
+        if (AskYesNo(FormatLoadQuestion(slot))) return slot;
     }
 }

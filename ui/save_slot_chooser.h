@@ -2,7 +2,7 @@
 // labels and the questions that confirm a choice.
 //
 // Declared here:
-//   ChooseSaveSlot, FormatSaveSlotLabel
+//   ChooseSaveSlot, FormatSaveSlotLabel, FormatLoadQuestion, SaveSlotListWidth
 #pragma once
 
 #include <cstdint>
@@ -18,3 +18,11 @@ int ChooseSaveSlot(const uint8_t* fileImage, int size, bool forSaving);
 // with the year, the month, the scenario number as text and the ruler's
 // name for a used slot; "---" for an empty one.
 const char* FormatSaveSlotLabel(int row);
+
+// The load question of a used slot: "「label」", a line break and message
+// 13036.
+const char* FormatLoadQuestion(int row);
+
+// The list's least width in pixels: that of the longest label a slot can
+// have.
+int SaveSlotListWidth();

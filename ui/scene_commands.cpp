@@ -1,5 +1,8 @@
 #include "ui/scene_commands.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "baselib/draw.h"
 #include "data/game_state.h"
 #include "media/frame_pacing.h"
@@ -22,6 +25,7 @@ constexpr int BalloonX = 80, BalloonY = 8, BalloonW = 280, BalloonH = 96;
 constexpr int DialogPatternWord = 9, DialogBackground = 5, SeasonPattern = 0;
 
 int Value() { return static_cast<int>(EvalExpression(nullptr)); }
+// Null when the text nests too deep: the command then shows nothing.
 const char* Text() { return RenderSubMessage(ReadMessageWord()); }
 
 // A play-area place; the standard place stays as it is.
@@ -89,19 +93,28 @@ void RunScriptCommand() {
         break;
     }
     case 2: RestoreMusic(); break;
-    case 4: WaitDisplayTime(Value()); break;
-    case 5: ShowTimedMessage(Text(), NoSound, 2, Centred); break;
-    case 6: ShowMessage(Text(), NoSound, Centred); break;
+    case 4:
+        // A wait beyond what an int holds is the longest wait.
+        WaitDisplayTime(static_cast<int>(std::min<uint32_t>(EvalExpression(nullptr), INT32_MAX)));
+        break;
+    case 5:
+        if (const char* text = Text()) ShowTimedMessage(text, NoSound, 2, Centred);
+        break;
+    case 6:
+        if (const char* text = Text()) ShowMessage(text, NoSound, Centred);
+        break;
     case 22: {
         const char* text = Text();
         const int x = Value();
         const int y = Value();
-        ShowOfficerRemarkAt(AreaX(x), AreaY(y), Value(), text);
+        const int officer = Value();
+        if (text) ShowOfficerRemarkAt(AreaX(x), AreaY(y), officer, text);
         break;
     }
     case 23: {
         const char* text = Text();
-        ShowOfficerRemark(Value(), text);
+        const int officer = Value();
+        if (text) ShowOfficerRemark(officer, text);
         break;
     }
     case 24: ClearBalloon(Slot(Value())); break;
@@ -119,7 +132,8 @@ void RunScriptCommand() {
     }
     case 27: {
         const char* text = Text();
-        if (PopupWindow* window = Slot(Value())) {
+        PopupWindow* window = Slot(Value());
+        if (text && window) {
             ClearBalloon(window);
             DrawSpeechBalloon(window->canvas, 80, 40, text);
         }
@@ -135,7 +149,8 @@ void RunScriptCommand() {
     case 31: CloseSlot(2); break;
     case 32: {
         const char* text = Text();
-        ShowTimedMessage(text, NoSound, 2, AreaY(Value()));
+        const int y = Value();
+        if (text) ShowTimedMessage(text, NoSound, 2, AreaY(y));
         break;
     }
     case 33: OpenItemPicture(Value()); break;

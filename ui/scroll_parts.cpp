@@ -41,9 +41,12 @@ int ScrollArrow::OnLeftClick(PanelEvent& event) {
         return 0;
     repeatCount = 0;
     int wait = kFirstWaitTicks;
-    for (;;) {
-        int x = 0, y = 0, left = 0, right = 0;
-        ReadMouseRelative(x, y, left, right);
+    // The press that made the event was on the arrow: the first pass steps
+    // even when the release came with the press, before any read below.
+    int x = event.x, y = event.y, left = 1, right = 0;
+    for (bool first = true;; first = false) {
+        if (!first)
+            ReadMouseRelative(x, y, left, right);
         if (!left)
             break;
         if (!PointInRect(Point(x, y), rect)) {

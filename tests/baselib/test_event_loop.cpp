@@ -80,6 +80,38 @@ TEST_F(EventLoop, HeldButtonMakesAnEventOnEveryPoll) {
     PumpMessages();
 }
 
+// A press and its release that come in the same instant are one click,
+// whichever read takes the press: the mouse's or the keyboard's poll, or a
+// pump of some wait that does not look at the mouse at all.
+TEST_F(EventLoop, APressAndItsReleaseInOneInstantAreOneClick) {
+    LoggingPanel panel("A", 1, 0, Rect(0, 0, 300, 300), 3);
+    KeyTaker taker(5, Rect(0, 0, 300, 300), 0);
+    panel.AddChild(&taker);
+    panel.Open();
+    for (int wait : {5, 6, 7, 8}) {  // the press lands on each of a poll's reads
+        panel.events.clear();
+        RunScript("wait " + std::to_string(wait) + "\ntap 20 30\nwait 50\ntap 40 50 right\n");
+        PollUntilTheScriptHasRun();
+        const std::vector<PanelEvent> left = panel.Events(PanelEventLeftClick);
+        ASSERT_EQ(left.size(), 1u) << "wait " << wait;
+        EXPECT_EQ(left[0].x, 20);
+        EXPECT_EQ(left[0].y, 30);
+        ASSERT_EQ(panel.Events(PanelEventRightClick).size(), 1u) << "wait " << wait;
+        EXPECT_EQ(panel.Events(PanelEventRightClick)[0].id, 5);
+        EXPECT_EQ(ButtonState, 0);
+    }
+    panel.events.clear();
+    host::headless::Click(60, 70);
+    PumpMessages();
+    PumpMessages();
+    PanelEvent event;
+    ASSERT_TRUE(PollEvent(event));
+    EXPECT_EQ(event.type, PanelEventLeftClick);
+    // Seen once, the click is over.
+    EXPECT_FALSE(PollMouseEvent(event));
+    EXPECT_EQ(panel.Events(PanelEventLeftClick).size(), 1u);
+}
+
 // The mouse comes before the keys and the keys before the tick; a key that
 // nobody takes is lost.
 TEST_F(EventLoop, PollTakesTheMouseThenAKeyThenTheTick) {

@@ -80,7 +80,9 @@ void BuildDistinctWorld(uint32_t seed) {
         GiveItem(item, 30 + (item + seed) % 6);
     }
 
-    GameState.systemFlags = static_cast<uint16_t>(f.Word() & ~SystemResumedGame);
+    // As a game saved within its month has them: not resumed, no fresh
+    // start, a count for each end condition that counts.
+    GameState.systemFlags = static_cast<uint16_t>(f.Word() & ~(SystemResumedGame | SystemFreshStart));
     GameState.progressFlags = f.Word();
     GameState.startOptionFlags = f.Word();
     GameState.nextWaitingOfficer = static_cast<uint16_t>(f.Next() % 100);
@@ -97,7 +99,8 @@ void BuildDistinctWorld(uint32_t seed) {
     f.Bytes(GameState.eventFlags, sizeof GameState.eventFlags);
     GameState.monthsPlayed = f.Word();
     GameState.endConditions = f.Byte();
-    GameState.targetOfficerCount = f.Byte();
+    GameState.targetOfficerCount = static_cast<uint8_t>(1 + f.Byte() % 200);
+    GameState.targetItemCount = static_cast<uint8_t>(1 + seed % 5);
     f.Bytes(GameState.reserved531, sizeof GameState.reserved531);
 
     Calendar.year = static_cast<uint16_t>(180 + seed);

@@ -106,11 +106,14 @@ TEST_F(SaveConversionTest, RefusalsLeaveBothFilesAsTheyWere) {
     EXPECT_EQ(ReadWholeFile(kNew), (std::vector<uint8_t>{7, 7, 7}));
     std::filesystem::remove(kNew);
 
-    WriteWholeFile(kOld, std::vector<uint8_t>(old_.begin(), old_.end() - 1));
-    ShownMessages.clear();
-    EXPECT_EQ(Convert(), 0);
-    EXPECT_EQ(ShownMessages, std::vector<std::string>{"msg13087"});
-    EXPECT_FALSE(FileExists(kNew));
+    // A short file is there but damaged: told so, not as a missing one.
+    for (size_t cut : {size_t{1}, size_t{5}, size_t{12}, size_t{20000}, old_.size() - 1}) {
+        WriteWholeFile(kOld, std::vector<uint8_t>(old_.begin(), old_.end() - static_cast<long>(cut)));
+        ShownMessages.clear();
+        EXPECT_EQ(Convert(), 0) << cut;
+        EXPECT_EQ(ShownMessages, std::vector<std::string>{kDamagedSavesText}) << cut;
+        EXPECT_FALSE(FileExists(kNew)) << cut;
+    }
 
     std::vector<uint8_t> converted = old_;
     converted[0] = 1;  // an old head that does not start with 0: silently not converted

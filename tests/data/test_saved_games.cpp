@@ -9,6 +9,8 @@
 
 #include "baselib/random.h"
 #include "data/current_ruler.h"
+#include "data/end_condition_targets.h"
+#include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/saved_games.h"
 #include "data/world_check.h"
@@ -154,8 +156,9 @@ TEST_F(SavedGamesTest, OnlyAMissingFileMeansNoSavedGames) {
     EXPECT_EQ(ChooserCalls, 0);
 }
 
-// A replacement cut short at each of its steps leaves the old saves whole
-// and tells the player; at the last step the new file is whole instead.
+// A replacement cut short at each of its steps before the rename leaves
+// the old saves whole and tells the player; a folder that cannot be flushed
+// after it leaves the new file whole, and the save is done.
 TEST_F(SavedGamesTest, AFailureAtAnyStepOfTheSaveKeepsTheOldSaves) {
     SaveDistinct(1, 0);
     SaveDistinct(2, 5);
@@ -171,13 +174,16 @@ TEST_F(SavedGamesTest, AFailureAtAnyStepOfTheSaveKeepsTheOldSaves) {
         ShownMessages.clear();
         ChosenSlot = 5;
         host::SetReplaceFaultHook([](host::ReplaceStep s) { return s == failing; });
-        EXPECT_EQ(SaveGame(), 0);
+        const bool renamed = step == host::ReplaceStep::SyncFolder;
+        EXPECT_EQ(SaveGame(), renamed ? 1 : 0);
         host::SetReplaceFaultHook(nullptr);
-        EXPECT_EQ(ShownMessages, std::vector<std::string>{kNotSaved});
+        EXPECT_EQ(ShownMessages, renamed ? std::vector<std::string>{} : std::vector<std::string>{kNotSaved});
         const std::vector<uint8_t> now = ReadWholeFile(kFile);
         ASSERT_EQ(now.size(), old.size());
         EXPECT_EQ(SlotBytes(now, 0), SlotBytes(old, 0));
-        if (step != host::ReplaceStep::SyncFolder) {
+        if (renamed) {
+            EXPECT_NE(SlotBytes(now, 5), SlotBytes(old, 5));
+        } else {
             EXPECT_EQ(now, old);
         }
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{kFile});
@@ -269,6 +275,57 @@ TEST_F(SavedGamesTest, ShortZeroedAndFlippedFilesAreRefusedWithTheGameUntouched)
     EXPECT_EQ(LoadGame(), 1);
 }
 
+// Values outside what the game walks and keeps, each refused before
+// anything is copied: the turn order, the officers' places, the rulers'
+// officers, the month, the end conditions' counts and the fresh start.
+TEST_F(SavedGamesTest, SlotsWithValuesOutOfRangeAreRefused) {
+    const struct {
+        const char* what;
+        void (*damage)(WorldImage&);
+    } cases[] = {
+        {"a turn order without its end mark",
+         [](WorldImage& w) {
+             for (size_t i = 0; i < sizeof w.state.turnOrder; ++i) w.state.turnOrder[i] = static_cast<uint8_t>(1 + i % 21);
+         }},
+        {"a ruler listed twice", [](WorldImage& w) { w.state.turnOrder[2] = w.state.turnOrder[0]; }},
+        {"an empty ruler slot in the turn order", [](WorldImage& w) { w.state.turnOrder[2] = 3; }},
+        {"a serving officer in city 48", [](WorldImage& w) { w.officerStates[30 - 1].city = 48; }},
+        {"a free officer in city 0", [](WorldImage& w) { w.officerStates[50 - 1].city = 0; }},
+        {"a waiting officer in city 200", [](WorldImage& w) { w.officerStates[300 - 1].city = 200; }},
+        {"a serving officer of ruler 22", [](WorldImage& w) { w.officerStates[30 - 1].ruler = 22; }},
+        {"a hidden officer of ruler 0", [](WorldImage& w) { w.officerStates[51 - 1].ruler = 0; }},
+        {"a ruler whose officer is an empty slot", [](WorldImage& w) { w.rulers[1 - 1].officer = 300; }},
+        {"month 0", [](WorldImage& w) { w.calendar.month = 0; }},
+        {"month 13", [](WorldImage& w) { w.calendar.month = 13; }},
+        {"officers to gather, none to count",
+         [](WorldImage& w) {
+             w.state.endConditions |= EndTargetOfficers;
+             w.state.targetOfficerCount = 0;
+         }},
+        {"items to hold, none to count",
+         [](WorldImage& w) {
+             w.state.endConditions |= EndTargetItems;
+             w.state.targetItemCount = 0;
+         }},
+        {"a fresh start", [](WorldImage& w) { w.state.systemFlags |= SystemFreshStart; }},
+    };
+    for (const auto& c : cases) {
+        auto world = CaptureDistinctWorld(8);
+        c.damage(*world);
+        std::array<std::optional<SavedGameEntry>, kSaveSlotCount> slots;
+        SaveSlotHeader header{};
+        header.used = 1;
+        slots[0] = SavedGameEntry{header, world.get()};
+        ShownMessages.clear();
+        ExpectRefused(BuildSavedGamesFile(slots), c.what);
+        EXPECT_EQ(ShownMessages, std::vector<std::string>{kDamaged}) << c.what;
+    }
+    // The same world undamaged loads.
+    WriteWholeFile(kFile, OneSaveFile(8));
+    ChosenSlot = 0;
+    EXPECT_EQ(LoadGame(), 1);
+}
+
 // Wherever a bit flips, the load either refuses the slot and leaves the
 // running game as it was, or takes a world whose structure holds.
 TEST_F(SavedGamesTest, AFlipAnywhereGivesAWholeGameOrNone) {
@@ -289,6 +346,13 @@ TEST_F(SavedGamesTest, AFlipAnywhereGivesAWholeGameOrNone) {
             EXPECT_TRUE(CheckWorldImage(*CaptureLiveWorld(), WorldCheckDepth::Structure).empty()) << at;
         }
     }
+}
+
+TEST_F(SavedGamesTest, TemporariesACrashLeftAreRemoved) {
+    SaveDistinct(1, 0);
+    for (const char* name : {"SAVEDATA.Q7P.k3Rz0q", "SAVEDATA.Q7P.AAAAAA"}) WriteWholeFile(name, {1, 2, 3});
+    RemoveStaleSavedGamesTemporaries();
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{kFile});
 }
 
 TEST_F(SavedGamesTest, ADamagedSlotIsReportedAndTheOthersStillLoad) {

@@ -1,12 +1,19 @@
 // The settings windows of a new game and of a game in progress: the
 // fictional options opened by choosing the mode or by the options button,
-// what cancel puts back, what OK stores, and the two forms as shown.
+// what cancel puts back, what OK stores, the two forms as shown, and the
+// keys of every set-up screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "data/game_state.h"
+#include "game/end_condition_setup.h"
+#include "game/ruler_selection.h"
 #include "game/game_settings.h"
 #include "game/virtual_mode_window.h"
 #include "game_fixture.h"
+#include "baselib/panel_manager.h"
 #include "host/headless.h"
 #include "ui/dialog_result.h"
 
@@ -124,6 +131,46 @@ TEST_F(SettingsTest, InAGameOnlyTheFourLowerRowsAreShown) {
     window.Choose(GameSettingsWindow::kOk);
     EXPECT_EQ(GetDifficulty(), 1) << "the level is not the game's to change now";
     window.Close();
+}
+
+
+// Enter ends every set-up screen as its OK button does and Escape as its
+// cancel does: the game settings, the fictional options, the end
+// conditions and the ruler selection.
+struct KeyedScreen {
+    const char* name;
+    std::function<void()> open, close;
+    int okResult, cancelResult;
+};
+
+TEST_F(SettingsTest, EnterConfirmsAndEscapeCancelsEverySetUpScreen) {
+    GameSettingsWindow settings(true);
+    VirtualModeWindow options;
+    RulerSelectWindow rulers;
+    const KeyedScreen screens[] = {
+        {"settings", [&] { settings.Start(); }, [&] { settings.Close(); }, 1, kNoDialogResult},
+        {"options", [&] { options.Start(); }, [&] { options.Close(); }, 1, 0},
+        {"end conditions", [] { TheEndConditionSetupWindow.ResetValues(); TheEndConditionSetupWindow.Open(); },
+         [] { TheEndConditionSetupWindow.Close(); }, 1, kNoDialogResult},
+        {"rulers", [&] { rulers.Start(); }, [&] { rulers.Close(); }, 0, kNoDialogResult},
+    };
+    for (const KeyedScreen& screen : screens) {
+        for (const char* key : {"Enter", "Escape"}) {
+            SCOPED_TRACE(std::string(screen.name) + " " + key);
+            OpenedFromSettingsButton = false;
+            screen.open();
+            Play(std::string("wait 50\nkey ") + key + "\n");
+            DialogResult.done = 0;
+            DialogResult.result = kNoDialogResult;
+            PanelEvent event;
+            for (int i = 0; i < 5000 && DialogResult.done == 0 && DialogResult.result == kNoDialogResult; ++i)
+                PollEvent(event);
+            const bool ended = DialogResult.done != 0 || DialogResult.result != kNoDialogResult;
+            screen.close();
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(DialogResult.result, std::string(key) == "Enter" ? screen.okResult : screen.cancelResult);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // computer's cities on the advanced level and the fictional options.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -77,6 +78,30 @@ protected:
         return ruler;
     }
 };
+
+TEST_F(NewGameTest, AScenarioThatCannotBeReadIsSaidAndTheTablesStayAsTheyWere) {
+    MakeThreeRulers();
+    const auto before = std::make_unique<WorldImage>();
+    CaptureWorld(*before);
+    GetWorldHooks() = WorldHooks{};  // the real message box
+    // A scenario file that is not there, then one whose first scenario is
+    // cut short: the player picks the first scenario and closes the box.
+    for (const bool present : {false, true}) {
+        if (present) {
+            std::vector<uint8_t> index(2 + 6 * kScenarioCount + 100, 0);
+            index[0] = kScenarioCount;
+            index[6] = 100;  // entry 0: 100 bytes at offset 0
+            std::ofstream("SNDATA.Q7", std::ios::binary)
+                .write(reinterpret_cast<const char*>(index.data()), static_cast<std::streamsize>(index.size()));
+        }
+        Play("wait 300\nkey Down\nkey Enter\nwait 300\nkey Enter\n");
+        EXPECT_EQ(RunNewGame(), 0) << present;
+        EXPECT_TRUE(host::headless::ScriptFinished()) << "the box waited for the player " << present;
+        const auto after = std::make_unique<WorldImage>();
+        CaptureWorld(*after);
+        EXPECT_EQ(std::memcmp(before.get(), after.get(), sizeof(WorldImage)), 0) << present;
+    }
+}
 
 TEST_F(NewGameTest, TheNinthChoiceIsRefusedAndAChoiceCanBeGivenBack) {
     for (int r = 1; r <= 9; ++r) MakeRuler(r, r, r);

@@ -6,11 +6,16 @@
 
 #include "baselib/panel_manager.h"
 #include "data/city_rules.h"
+#include "data/city_table.h"
+#include "data/officer_lists.h"
+#include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "game/game_loop.h"
 #include "game/rulers_turns.h"
 #include "media/input_waits.h"
 #include "screens/corner_panel.h"
+#include "screens/strategic_map.h"
+#include "screens/info_panel.h"
 #include "game_fixture.h"
 
 namespace {
@@ -59,6 +64,46 @@ TEST_F(RulersTurns, ALoadedGameResumesAtItsTurnAndEndsTheMonth) {
     EXPECT_EQ(Log(), next);
 }
 
+TEST_F(RulersTurns, APersonsTurnOpensOnHisSeatAndThePanelNamesHisFirstCity) {
+    MakeThreeRulers();
+    // The ruler of the person holds three cities; his seat (city 40, where
+    // he stands) lies far from the others and is not the first of them.
+    for (int city : {30, 40}) ChangeCityRuler(city, 1);
+    RemoveCityOfficer(1, 1);
+    AddCityOfficer(40, 1);
+    const int first = GetRulerFirstCity(1);
+    ASSERT_EQ(GetRulerSeat(1), 40);
+    ASSERT_NE(first, 40);
+    for (int city = 1; city <= kCityCount; ++city) {
+        CityProfileOf(city).mapX = 40;
+        CityProfileOf(city).mapY = 40;
+    }
+    CityProfileOf(40).mapX = 1100;
+    CityProfileOf(40).mapY = 500;
+    ResetMapView();
+    ASSERT_EQ(CenterMapOnCity(40, 1), 1);
+    const MapScrollState seat = MapScroll;
+    ResetMapView();
+    GetMonthSteps().showInfoPanelCity = [](int city) { Note("city" + std::to_string(city)); };
+    SetTurnOrder({2, 1});
+    SetMonth(5);
+    for (bool resumed : {false, true}) {
+        Log().clear();
+        ResetMapView();
+        if (resumed) {
+            SetTurnIndex(1);
+            SetSystemFlag(SystemResumedGame);
+        }
+        Play(RestScript(3000));
+        RunMonthTurns();
+        EXPECT_EQ(MapScroll.stripX, seat.stripX) << resumed;
+        EXPECT_EQ(MapScroll.y, seat.y) << resumed;
+        EXPECT_NE(std::find(Log().begin(), Log().end(), "city" + std::to_string(first)), Log().end()) << resumed;
+        // The computer's ruler before him, in the fresh month only.
+        EXPECT_EQ(std::find(Log().begin(), Log().end(), "city2") != Log().end(), !resumed);
+    }
+}
+
 TEST_F(RulersTurns, TheTurnsStopWhenOneRulerHoldsEveryCity) {
     MakeThreeRulers();
     for (int c = 1; c <= kCityCount; ++c) {
@@ -105,11 +150,17 @@ TEST_F(RulersTurns, ADeclinedRestKeepsTheTurnAndTheMinimisedPanelComesBack) {
     SetTurnOrder({1});
     SetMonth(5);
     Waits().clear();
+    // Each wait notes what stands on the map: the command panel, the
+    // corner panel, and the info panel's strip when its pixels are shown
+    // (drawn on the bare map while the panel is folded, gone once it is back).
+    InfoPanelShown = false;
     GetMonthSteps().showInfoPanel = [](int part) {
         if (part != 3) return;
-        Waits().push_back(GamePanelManager.IsOpen(&ResidentCommandPanel) ? "panel"
-                          : GamePanelManager.IsOpen(&ResidentCornerPanel) ? "corner"
-                                                                          : "none");
+        Waits().push_back(std::string(GamePanelManager.IsOpen(&ResidentCommandPanel)  ? "panel"
+                                      : GamePanelManager.IsOpen(&ResidentCornerPanel) ? "corner"
+                                                                                      : "none") +
+                          (InfoPanelShown ? " strip" : ""));
+        ShowInfoPanel(part);
     };
     const Point panel = ResidentCommandPanel.position;
     const std::string rest = std::to_string(panel.x + 244) + " " + std::to_string(panel.y + 132);
@@ -123,6 +174,7 @@ TEST_F(RulersTurns, ADeclinedRestKeepsTheTurnAndTheMinimisedPanelComesBack) {
     EXPECT_TRUE(host::headless::ScriptFinished());
     const std::vector<std::string> expected = {"panel", "panel", "corner", "panel"};
     EXPECT_EQ(Waits(), expected);
+    EXPECT_FALSE(InfoPanelShown);
     EXPECT_FALSE(GamePanelManager.IsOpen(&ResidentCommandPanel)) << "the panel closes as the turn ends";
 }
 

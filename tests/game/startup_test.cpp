@@ -251,6 +251,21 @@ TEST_F(StartUp, AMissingOrShortResidentFileIsNamedAndTheGameEndsCleanly) {
     }
 }
 
+// The scenarios and the officers of later years are read only by a new
+// game, but without them none can start: they are checked with the rest.
+TEST_F(StartUp, AMissingScenarioFileIsNamedAtStartUp) {
+    for (const char* name : {"SNDATA.Q7", "TAIKI.Q7"}) {
+        WriteResidentFiles();
+        fs::remove(name);
+        host::headless::ClearRecords();
+        EXPECT_EQ(RunUntilExit(InitGame), 0) << name;
+        const std::string text = LastBoxText();
+        EXPECT_NE(text.find(name), std::string::npos) << text;
+        EXPECT_NE(text.find("見つかりません"), std::string::npos) << text;
+        for (int j = 0; j < kResidentFileCount; ++j) fs::remove(kResidentFiles[j].name + 2);
+    }
+}
+
 // The player's screen may only be 400 lines high, which draws the map from
 // the 16-colour picture: that file is checked once the size is known.
 TEST_F(StartUp, AShortScreenWithoutItsMapFileNamesItAndEndsCleanly) {

@@ -25,6 +25,8 @@ class SystemMenu : public EndGameTest {
 protected:
     void SetUp() override {
         EndGameTest::SetUp();
+        // Within a month, as the month's start leaves the flags.
+        ClearSystemFlag(SystemFreshStart);
         MakeThreeRulers();
         CurrentRuler = 1;
         CurrentRulerOfficer = GetRulerOfficer(1);

@@ -2,12 +2,14 @@
 // boxes, scripts, glyphs, text conversion, settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "host/backend.h"
 #include "host/cursor_shapes.h"
@@ -41,6 +43,43 @@ TEST_F(HostServices, PaletteChangeRecoloursThePictureWithoutABlit) {
     host::detail::ConvertFrameToArgb(host::detail::TheFrame(), argb, 4);
     EXPECT_EQ(argb[0], 0xFF0000FFu);
     EXPECT_EQ(argb[4], 0xFF0000FFu);
+}
+
+// The rows a backend converts again: those blitted since it last took them,
+// every row after a change of the palette or the size, none without a change.
+TEST_F(HostServices, OnlyTheChangedRowsAreConvertedAgain) {
+    using host::detail::RowSpan;
+    using host::detail::TakeChangedRows;
+    host::SetFrameSize(9, 6);  // nine pixels: a step of eight and one more
+    RowSpan rows = TakeChangedRows();
+    EXPECT_EQ(rows.top, 0);
+    EXPECT_EQ(rows.bottom, 6);
+    rows = TakeChangedRows();
+    EXPECT_EQ(rows.top, rows.bottom);
+
+    uint8_t pixels[6][9] = {};
+    for (int i = 0; i < 9; ++i) pixels[2][i] = pixels[4][i] = static_cast<uint8_t>(100 + i);
+    host::BlitFrame(&pixels[0][0], 9, 0, 4, 9, 1);
+    host::BlitFrame(&pixels[0][0], 9, 3, 2, 2, 1);
+    rows = TakeChangedRows();
+    EXPECT_EQ(rows.top, 2);
+    EXPECT_EQ(rows.bottom, 5);
+
+    std::vector<host::Rgb> colours(9);
+    for (int i = 0; i < 9; ++i) colours[i] = host::Rgb{static_cast<uint8_t>(i), 0x20, static_cast<uint8_t>(0xF0 - i)};
+    host::SetPaletteEntries(100, 9, colours.data());
+    rows = TakeChangedRows();
+    EXPECT_EQ(rows.top, 0);
+    EXPECT_EQ(rows.bottom, 6);
+
+    // Converting rows 4 and 5 leaves the others of the picture as they were.
+    std::vector<uint32_t> argb(9 * 6, 0x12345678u);
+    host::detail::ConvertFrameRows(host::detail::TheFrame(), argb.data(), 9, 4, 6);
+    for (int x = 0; x < 9; ++x) {
+        EXPECT_EQ(argb[4 * 9 + x], 0xFF000000u | (uint32_t{colours[x].red} << 16) | 0x2000u | colours[x].blue) << x;
+        EXPECT_EQ(argb[3 * 9 + x], 0x12345678u);
+        EXPECT_EQ(argb[5 * 9 + x], 0xFF000000u);  // row 5 is black, entry 0
+    }
 }
 
 TEST_F(HostServices, PaletteStartsWithTheDesktopsStaticColours) {
@@ -138,7 +177,7 @@ TEST_F(HostServices, MessageBoxesTakeQueuedAnswersElseTheSafeOne) {
 TEST_F(HostServices, ScriptStepsArriveSpacedOutThroughPeek) {
     std::string error;
     ASSERT_TRUE(host::headless::LoadScript("workarea 800 600\nkey F1\nclick 10 20 right\n"
-                                           "wait 100\nmenu 107 # context help\n",
+                                           "wait 100\nmenu 107 # context help\ntap 30 40\n",
                                            error))
         << error;
     int right = 0, bottom = 0;
@@ -153,17 +192,22 @@ TEST_F(HostServices, ScriptStepsArriveSpacedOutThroughPeek) {
             times.push_back(host::Milliseconds());
         }
     }
-    ASSERT_EQ(taken.size(), 4u);
+    ASSERT_EQ(taken.size(), 6u);
     EXPECT_EQ(taken[0].id, host::MessageId::KeyDown);
     EXPECT_EQ(taken[1].id, host::MessageId::RButtonDown);
     EXPECT_EQ(taken[2].id, host::MessageId::RButtonUp);
     EXPECT_EQ(taken[3].id, host::MessageId::Command);
     EXPECT_EQ(taken[3].wParam, 107u);
     EXPECT_GE(times[3] - times[2], 100u);
+    EXPECT_GT(times[2], times[1]);  // a click's release comes a step after its press
+    // A tap's press and release come in one instant.
+    EXPECT_EQ(taken[4].id, host::MessageId::LButtonDown);
+    EXPECT_EQ(taken[5].id, host::MessageId::LButtonUp);
+    EXPECT_EQ(times[5], times[4] + 1);  // the clock's one step a peek, no script gap
     int x = 0, y = 0;
     host::GetCursorPosition(x, y);
-    EXPECT_EQ(x, 10);
-    EXPECT_EQ(y, 20);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 40);
     EXPECT_TRUE(host::headless::ScriptFinished());
 }
 
@@ -294,14 +338,35 @@ TEST(ReplaceFileSafely, AFailureAtAnyStepLeavesOneWholeFile) {
                              ReplaceStep::Close, ReplaceStep::Rename, ReplaceStep::SyncFolder}) {
         failingStep = step;
         host::SetReplaceFaultHook(FailAtChosenStep);
-        EXPECT_FALSE(host::ReplaceFileSafely(file.string(), "the new one", 11));
-        host::SetReplaceFaultHook(nullptr);
         bool renamed = step == ReplaceStep::SyncFolder;
+        // Once renamed, the replacement is done even when the folder cannot
+        // be flushed.
+        EXPECT_EQ(host::ReplaceFileSafely(file.string(), "the new one", 11), renamed) << static_cast<int>(step);
+        host::SetReplaceFaultHook(nullptr);
         EXPECT_EQ(ReadWhole(file), renamed ? "the new one" : "old contents") << static_cast<int>(step);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
         ASSERT_TRUE(host::ReplaceFileSafely(file.string(), "old contents", 12));
     }
     EXPECT_FALSE(host::ReplaceFileSafely((folder / "missing" / "x").string(), "x", 1));
+    fs::remove_all(folder);
+}
+
+// What a crash between the temporary file and the rename leaves is removed;
+// files of other names stay.
+TEST(ReplaceFileSafely, StaleTemporariesOfTheFileAreRemoved) {
+    fs::path folder = fs::temp_directory_path() / "osk_host_stale";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"kept.dat", "kept.dat.Ab3xY9", "kept.dat.000000", "kept.dat.bak", "kept.dat.Ab3xY9z",
+                             "other.dat.Ab3xY9", "kept.datXAb3xY9"})
+        std::ofstream(folder / name) << "x";
+    host::RemoveStaleReplacements((folder / "kept.dat").string());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"kept.dat", "kept.dat.Ab3xY9z", "kept.dat.bak", "kept.datXAb3xY9",
+                                              "other.dat.Ab3xY9"}));
+    host::RemoveStaleReplacements((folder / "missing" / "x").string());
     fs::remove_all(folder);
 }
 

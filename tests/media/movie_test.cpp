@@ -15,6 +15,7 @@
 #include "host/headless.h"
 #include "media/movie.h"
 #include "media_test_support.h"
+#include "tools/map_painter.h"
 #include "tools/movie_script.h"
 
 namespace {
@@ -114,6 +115,37 @@ TEST_F(MovieTest, TheOpeningShowsItsFramesCentredAtTheirTimesAndItsEndEndsThePla
     while (MoviePlayingFlag) PumpMessages();
     EXPECT_NEAR(static_cast<double>(host::Milliseconds() - start), 20000, 100);
     EXPECT_TRUE(hl::Boxes().empty());
+}
+
+// The opening's map scene, its cities nearly all up, is the strategic map's
+// own land: the frame is compared with the one committed beside this test
+// for review (OSK_REGENERATE=1 writes it anew).
+TEST(MovieMap, TheOpeningsMapSceneIsTheLandOfTheStrategicMap) {
+    ASSERT_TRUE(host::OpenGlyphFont());  // for the caption
+    MovieScript script = Script("open.txt");
+    DataKindInput world;
+    for (const char* name : {"world/cities.txt", "world/geography.txt"}) {
+        world.sourcePaths.push_back(fs::path(OSK_ASSETS_DIR) / name);
+        const std::string text = ReadText(world.sourcePaths.back());
+        world.sources.emplace_back(text.begin(), text.end());
+    }
+    World cities;
+    Geography geography;
+    std::string error;
+    ASSERT_TRUE(LoadWorldSources(world, cities, geography, error)) << error;
+    script.land = std::make_shared<MovieLand>(MakeMovieLand(cities, geography, 320, 240));
+    EXPECT_EQ(script.land->cities.size(), 47u);
+    std::vector<uint32_t> frame;
+    PaintMovieFrame(script, 135, frame);
+    const fs::path expected = fs::path(OSK_TEST_DATA) / "movie_map_scene.png";
+    const fs::path taken = fs::temp_directory_path() / "osk_movie_map_scene.png";
+    if (const char* again = std::getenv("OSK_REGENERATE"); again && std::string(again) == "1") {
+        ASSERT_TRUE(WriteMovieStill(expected.string(), 320, 240, frame));
+        return;
+    }
+    ASSERT_TRUE(WriteMovieStill(taken.string(), 320, 240, frame));
+    EXPECT_TRUE(ReadText(taken) == ReadText(expected)) << "the frame differs from " << expected;
+    fs::remove(taken);
 }
 
 struct CutCase {

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Plays the opening in a real window on a virtual X display (1280 x 1024,
-# the picture at scale 2) and grabs the display two seconds in. In a window
+# Plays the opening in a real window on a virtual X display of its own
+# (1280 x 1024, the picture at scale 2) and grabs the display two seconds in. In a window
 # the movie must stand centred over the black game picture, showing a
 # picture of its own, not a blank; in full screen it must fill the window.
 #   movie_under_xvfb.sh PROGRAM DATA-FOLDER SHOT.png window|full-screen
@@ -8,7 +8,7 @@ program="$1"
 data="$2"
 shot="$3"
 mode="$4"
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
 command -v ffmpeg >/dev/null 2>&1 || { echo "ffmpeg is not installed: skipped"; exit 77; }
 config=$(mktemp -d)
 rm -f "$shot"
@@ -18,7 +18,7 @@ if [ "$mode" = full-screen ]; then
 fi
 XDG_CONFIG_HOME="$config" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
   OSK_MOVIE_SHOT="ffmpeg -loglevel error -f x11grab -video_size 1280x1024 -i \"\$DISPLAY\" -frames:v 1 -y \"$shot\"" \
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program" --data-dir "$data" --scale 2
+  timeout 60 sh "$(dirname "$0")/../support/on_virtual_display.sh" 1280x1024x24 "$program" --data-dir "$data" --scale 2
 code=$?
 rm -rf "$config"
 [ "$code" -eq 0 ] || { echo "the movie window ended with $code"; exit 1; }

@@ -2,6 +2,7 @@
 // clock (one millisecond a poll): no test here takes real time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "baselib/keyqueue.h"
@@ -82,6 +83,23 @@ TEST_F(Waits, DisplayTimeFollowsTheSettingAndHasAFloor) {
     EXPECT_LT(Elapsed(), 250u);
 }
 
+TEST_F(Waits, TheLongestWaitsStillWaitUntilAClick) {
+    // Units and tenths whose frames pass what an int holds wait on; a key
+    // ends them as any other.
+    static int setting = 5;
+    SetDisplayTimeSource([] { return setting; });
+    for (int units : {INT32_MAX, INT32_MAX / 20 + 1}) {
+        start_ = host::Milliseconds();
+        Script("wait 500\ntext x\n");
+        EXPECT_EQ(WaitDisplayTime(units), 1) << units;
+        EXPECT_GE(Elapsed(), 500u) << units;
+    }
+    start_ = host::Milliseconds();
+    Script("wait 500\ntext x\n");
+    EXPECT_EQ(WaitTenthsOrClick(INT32_MAX), 1);
+    EXPECT_GE(Elapsed(), 500u);
+}
+
 TEST_F(Waits, ClickWaitsEndOnTheirButtons) {
     Script("wait 100\nclick 10 10 right\n");
     WaitClick();
@@ -101,6 +119,35 @@ TEST_F(Waits, ClickWaitsEndOnTheirButtons) {
     WaitKeyOrClick();
     EXPECT_GE(Elapsed(), 40u);
     EXPECT_EQ(GameKeyQueue.count, 0);
+}
+
+// A press and its release that come in the same instant end every wait for
+// a click, whichever of the wait's reads or flushes takes them; a key comes
+// long after, to end a wait that passed the click by.
+TEST_F(Waits, APressAndItsReleaseInOneInstantEndTheClickWaits) {
+    struct Case {
+        const char* name;
+        void (*wait)();
+    };
+    const Case cases[] = {
+        {"WaitClick", [] { WaitClick(); }},
+        {"WaitLeftClick", [] { WaitLeftClick(); }},
+        {"WaitKeyOrClick", [] { WaitKeyOrClick(); }},
+        {"WaitClickOrEscape", [] { WaitClickOrEscape(); }},
+        {"WaitTenthsOrClick", [] { WaitTenthsOrClick(20); }},
+    };
+    for (const Case& c : cases) {
+        for (int wait : {100, 101, 102}) {  // the tap lands on each of a pass's reads
+            Script("wait " + std::to_string(wait) + "\ntap 10 10\nwait 1500\nchar 27\ndown 10 10\nwait 20\nup 10 10\n");
+            start_ = host::Milliseconds();
+            c.wait();
+            EXPECT_LT(Elapsed(), 1000u) << c.name << " after " << wait << " ms";
+            EXPECT_EQ(ButtonState, 0);
+            while (!host::headless::ScriptFinished()) PumpMessages();
+            FlushInput();
+            WaitButtonsReleased();
+        }
+    }
 }
 
 TEST_F(Waits, KeyReadersAndTheFlush) {

@@ -28,6 +28,7 @@
 #include "screens/officer_face.h"
 #include "tools/data_file_output.h"
 #include "ui/dialog_result.h"
+#include "ui/game_window.h"
 #include "ui/game_text_device.h"
 #include "ui/window_image_store.h"
 
@@ -222,6 +223,31 @@ TEST_F(CommandScreens, ADutyPictureListsItsOfficials) {
     SetCommandPanelServices(CommandPanelServices{});
 }
 
+// A window standing on the screen keeps its saved area at the start of
+// WindowMem while the panel redraws its officials: the screen under it
+// comes back whole when it closes.
+TEST_F(CommandScreens, TheOfficialsRedrawLeavesTheSavedAreaOfAnOpenWindow) {
+    OpenPanel();
+    class Cover : public GameWindow {
+    public:
+        Cover() { CreateModal(1, 0, 0, 0, 0); }
+        void PaintContents() override { canvas.Clear(7); }
+    } cover;
+    auto shown = [] {
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 320; ++x) pixels.push_back(*PixelAddress(x, y));
+        return pixels;
+    };
+    const std::vector<uint8_t> before = shown();
+    cover.MoveResize(0, 40, 320, 300);
+    ASSERT_EQ(cover.imageOffset, 0);
+    ResidentCommandPanel.DrawOfficialButtons(CommandPanel::kAllPressed);
+    ResidentCommandPanel.DrawOfficialButtons(CommandPanel::kNonePressed);
+    cover.Close();
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(CommandScreens, TheOfficersButtonLetsThePlayersWaitGoOn) {
     OpenPanel();
     static int picks = 0;
@@ -276,6 +302,33 @@ TEST_F(CommandScreens, EachGroupGivesItsCommandCodes) {
     }
 }
 
+// Every bar as the player sees it over the panel, one under the other in
+// the group order (data/command_submenus.png): each icon names its item as
+// the group's handler orders them (personnel: reward, items, posts,
+// soldiers, banquet; appointment: the posts 軍事 人事 内政 外交 計略 and
+// none; system: settings, save, load, editor, end; ...), inside its frame.
+TEST_F(CommandScreens, EachBarNamesItsCommandsInTheirOrder) {
+    SetMonth(1);
+    OpenPanel();
+    host::headless::FrameShot sheet = host::headless::CurrentFrame();
+    int row = 0;
+    for (const GroupCase& c : kGroups) {
+        if (c.buttons == 0)
+            continue;
+        SubmenuPosition = Point(8, 0);
+        OpenCommandGroup(c.group);
+        const host::headless::FrameShot shot = host::headless::CurrentFrame();
+        CommandSubmenu& bar = ResidentCommandSubmenu;
+        for (int y = 0; y < bar.rect.h; ++y)
+            for (int x = 0; x < bar.rect.w; ++x)
+                sheet.pixels[static_cast<size_t>(row * 52 + y) * sheet.width + 8 + x] =
+                    shot.pixels[static_cast<size_t>(bar.position.y + y) * shot.width + bar.position.x + x];
+        bar.Close();
+        ++row;
+    }
+    ExpectShotMatches(sheet, "command_submenus");
+}
+
 TEST_F(CommandScreens, AppointmentsHaveASixthCommandInJanuaryAndTheFirstMonth) {
     struct {
         int month, played, buttons;
@@ -300,15 +353,19 @@ TEST_F(CommandScreens, ABarDraggedToTheEdgeStaysOnTheScreenForAWiderGroup) {
     ResidentCommandSubmenu.Close();
 }
 
-TEST_F(CommandScreens, ARightClickClosesOnlyTheBar) {
+// A right click, or Escape, closes only the bar.
+TEST_F(CommandScreens, ARightClickOrEscapeClosesOnlyTheBar) {
     OpenPanel();
-    OpenCommandGroup(2);
-    ASSERT_TRUE(ResidentCommandSubmenu.state & PanelOpen);
-    Run("wait 20\nclick 300 300 right\nwait 20\n");
-    EXPECT_FALSE(ResidentCommandSubmenu.state & PanelOpen);
-    EXPECT_TRUE(ResidentCommandPanel.state & PanelOpen);
-    EXPECT_EQ(DialogResult.done, 0);
-    EXPECT_EQ(CurrentHelpContext(), BaseHelpContext);
+    for (const char* input : {"click 300 300 right", "key Escape"}) {
+        SCOPED_TRACE(input);
+        OpenCommandGroup(2);
+        ASSERT_TRUE(ResidentCommandSubmenu.state & PanelOpen);
+        Run(std::string("wait 20\n") + input + "\nwait 20\n");
+        EXPECT_FALSE(ResidentCommandSubmenu.state & PanelOpen);
+        EXPECT_TRUE(ResidentCommandPanel.state & PanelOpen);
+        EXPECT_EQ(DialogResult.done, 0);
+        EXPECT_EQ(CurrentHelpContext(), BaseHelpContext);
+    }
 }
 
 // Labels and words of a test step: two choices with a speaker and his

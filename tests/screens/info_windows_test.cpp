@@ -5,6 +5,9 @@
 // their layouts and their closing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/entity_queries.h"
@@ -164,6 +167,34 @@ TEST_F(InfoWindows, APressBesideThePlainWindowClosesIt) {
     Script(Click(4, 4));
     ShowOfficerDetail(Person(0));
     EXPECT_EQ(GamePanelManager.top, nullptr);
+}
+
+// Escape closes every information window as a right click does; the
+// captive's window, which no right click closes, stays for its decision.
+TEST_F(InfoWindows, EscapeClosesWhatARightClickCloses) {
+    const int lubu = Person(2);
+    const std::function<void()> shows[] = {
+        [] { ShowOfficerDetail(Person(0)); },
+        [lubu] { ShowItemWindow(lubu, 27); },
+        [] { ShowCityWindow(GetOfficerCity(Person(0))); },
+        [] { ShowRulerWindow(GetOfficerRuler(Person(0))); },
+        [] { ShowBiography(Person(0)); },
+    };
+    for (size_t i = 0; i < std::size(shows); ++i) {
+        SCOPED_TRACE(i);
+        // The right click at the end only keeps a window that Escape left
+        // open from waiting for ever: the window must close before it.
+        Script("wait 50\nkey Escape\nwait 500\nclick 5 5 right\n");
+        shows[i]();
+        EXPECT_EQ(GamePanelManager.top, nullptr);
+        EXPECT_FALSE(host::headless::ScriptFinished()) << "closed by the right click, not by Escape";
+    }
+    OfficerDetailWindow window;
+    window.Create(lubu, OfficerDetailCaptive);
+    const Point p = window.position;
+    Script("wait 50\nkey Escape\nwait 50\n" + Click(p.x + 16 + 160 + 30, p.y + 318));
+    EXPECT_EQ(WaitDialogResult(), 2);
+    window.Close();
 }
 
 TEST_F(InfoWindows, ACityShowsItsOwnersFiguresAndItsOwn) {

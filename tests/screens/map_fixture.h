@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "baselib/glyph.h"
 #include "baselib/named_blocks.h"
 #include "baselib/palette.h"
 #include "baselib/platform.h"
@@ -55,6 +56,10 @@ protected:
         GraphMem.Write(GraphMemBackgroundTilesOffset, tiles.data(), static_cast<int>(tiles.size()));
         ResetGameTextState();
         ASSERT_TRUE(OpenGlyphRendering());
+        // The game's user glyphs, which draw the rare characters of names.
+        const std::vector<uint8_t>& glyphs = Built("glyphs");
+        for (size_t i = 0; i + kFullGlyphBytes <= glyphs.size(); i += kFullGlyphBytes)
+            SetUserGlyph(0x7621 + static_cast<unsigned>(i / kFullGlyphBytes), glyphs.data() + i);
         ASSERT_TRUE(PCMMem.Allocate(PCMMemSize, 1));
         ASSERT_TRUE(MGMem.Allocate(MGMemSize(false), 1));
         ASSERT_TRUE(MapBackMem.Allocate(MapBackMemSize(false), 1));
@@ -195,6 +200,11 @@ private:
         if (bytes.empty()) {
             DataKindInput input;
             input.previewFolder = std::filesystem::temp_directory_path() / "osk_map_test_previews";
+            if (kind == "glyphs") {
+                input.sourcePaths.push_back(std::string(OSK_ASSETS) + "/font/glyphs.txt");
+                const std::string text = ReadAsset("font/glyphs.txt");
+                input.sources.emplace_back(text.begin(), text.end());
+            }
             if (kind == "map256" || kind == "mainmap" || kind == "fmap") {
                 for (const char* name : {"world/cities.txt", "world/geography.txt"}) {
                     input.sourcePaths.push_back(std::string(OSK_ASSETS) + "/" + name);

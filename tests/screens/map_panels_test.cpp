@@ -137,6 +137,17 @@ TEST_F(MapPanelTest, CitiesAndRightClicksEndTheWait) {
     ASSERT_TRUE(host::headless::LoadScript(script, error)) << error;
     EXPECT_EQ(WaitDialogResult(), 11);
     EXPECT_EQ(WaitDialogResult(), 0xFFFF);
+    // A press and its release in one instant, landing on each read of a
+    // poll, choose the city too; the right click long after ends a wait
+    // that passed the tap by.
+    for (const char* wait : {"wait 20\n", "wait 21\n", "wait 22\n"}) {
+        const std::string tap = std::string(wait) + "tap " + std::to_string(luoyang.x - 70) + " " +
+                                std::to_string(luoyang.y + 10) + "\nwait 500\nclick 100 300 right\n";
+        ASSERT_TRUE(host::headless::LoadScript(tap, error)) << error;
+        EXPECT_EQ(WaitDialogResult(), 11) << wait;
+        while (!host::headless::ScriptFinished()) PumpMessages();
+        DiscardInput(2);
+    }
 }
 
 TEST_F(MapPanelTest, CursorKeysScrollWhileEdgeScrollingIsOn) {

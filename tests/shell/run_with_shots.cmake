@@ -1,8 +1,8 @@
 # Runs PROGRAM headless with SCRIPT and the data folder DATA, taking its
-# frames into FOLDER, and fails unless it ends with exit code 1 and every
-# frame of EXPECTED_SHOTS is what the script took.
+# frames into FOLDER/shots, which the program makes, and fails unless it
+# ends with exit code 1 and every frame of EXPECTED_SHOTS is what the script
+# took.
 file(REMOVE_RECURSE ${FOLDER})
-file(MAKE_DIRECTORY ${FOLDER}/shots)
 execute_process(COMMAND ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${DATA} --shots ${FOLDER}/shots
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT "${code}" STREQUAL "1")

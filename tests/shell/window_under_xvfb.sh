@@ -16,11 +16,12 @@
 # manager to make a window full screen: the window keeps its size and shows
 # nothing of a picture laid out for the whole screen).
 if [ "$1" != "--inside" ]; then
-  command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
   play_time=0
   [ -n "$PLAY_A_YEAR" ] && play_time=180
-  exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0} + play_time)) xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --inside "$@"
+  # A display of its own, so that the window tests run side by side.
+  exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0} + play_time)) \
+    sh "$(dirname "$0")/../support/on_virtual_display.sh" 1280x1024x24 sh "$0" --inside "$@"
 fi
 shift
 program="$1" probe="$2" quit_by="$3" expected="$4" scale="$5" ox="$6" oy="$7"
@@ -38,6 +39,9 @@ within() {
     sleep 0.1
   done
 }
+# The pointer is moved without --sync: that waits for the pointer to move,
+# and when it stands there already, it waits some 15 s for nothing. The X
+# server takes the move before the click that follows it.
 window_named() { xdotool search --onlyvisible --name "$1" | head -n 1 | grep .; }
 box_shown() { "$probe" others "$window" | grep -q .; }
 pixel_is() { [ "$("$probe" pixel "$1" "$2" "$3")" = "$4" ]; }
@@ -82,7 +86,7 @@ ask_to_quit() {
     close) "$probe" close "$window" ;;
     alt-x) press_until_asked alt+x ;;
     alt-kana) press_until_asked alt+kana_YA ;;
-    click) xdotool mousemove --sync $((left + ox + 24 * scale)) $((top + oy + 10 * scale)) click 1 ;;
+    click) xdotool mousemove $((left + ox + 24 * scale)) $((top + oy + 10 * scale)) click 1 ;;
   esac
 }
 # Answers the quit question with its first (OK) or second (Cancel) button.
@@ -96,7 +100,7 @@ answer() {
   while "$probe" others "$window" | grep -qx "$box"; do
     clicks=$((clicks + 1))
     [ "$clicks" -gt 40 ] && fail "the quit question did not take the click"
-    xdotool mousemove --window "$box" --sync "$1" "$2" click 1
+    xdotool mousemove --window "$box" "$1" "$2" click 1
     sleep 0.5
   done
 }
@@ -125,13 +129,10 @@ within_seconds() {
 # into the first month, each click once its screen shows (a pixel of its
 # own), and the top-left pixel of the picture must then be the map's.
 game_point() { echo "$(game_x "$1")" "$(game_y "$2")"; }
-# The button is held a moment: the game's buttons follow a press until its
-# release, and a release within the same instant can pass them by.
+# A plain click: the press and its release come in the same instant.
 game_click() {
   set -- $(game_point "$1" "$2")
-  xdotool mousemove --window "$window" --sync "$1" "$2" mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
+  xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 # Clicks the point until the screen of the pixel shows (at most 20 times).
 click_until() {
@@ -149,7 +150,9 @@ click_until() {
 }
 # Each step is logged with the time it began.
 step() { echo "$(date +%s) $*"; }
-if [ -n "$TITLE_RULERS" ]; then
+# From the opening film, cut short by a click, through the display size to
+# the title's start menu over its background.
+to_the_start_menu() {
   step "the opening film, cut short by a click"
   film_clicks=0
   until game_pixel_is 300 236 104070; do
@@ -158,13 +161,16 @@ if [ -n "$TITLE_RULERS" ]; then
     # A few clicks while the film plays, then only the wait for its end.
     if [ "$film_clicks" -le 8 ]; then
       set -- $(game_point 320 240)
-      xdotool mousemove --window "$window" --sync "$1" "$2" click 1
+      xdotool mousemove --window "$window" "$1" "$2" click 1
     fi
     sleep 0.5
   done
   step "the display size"
   click_until 300 236 300 236 000000 || fail "the title's start menu was not shown"
   within game_pixel_is 1 1 104070 || fail "the title's background was not shown"
+}
+if [ -n "$TITLE_RULERS" ]; then
+  to_the_start_menu
   step "the start menu"
   click_until 320 186 248 145 206010 || fail "the scenarios were not offered"
   step "the scenarios"
@@ -185,13 +191,71 @@ if [ -n "$TITLE_RULERS" ]; then
     game_click 308 147
     sleep 3
   done
+  # The turn opens on the first person's seat, wherever the shuffled order
+  # puts him: the map (C9B883 at its corner where the seat lies inland),
+  # the month's first words (their frame 002060) or the command panel
+  # (908040 under its rest button) show it has come. The month start may
+  # ask the player first (a free officer offering his service): a box that
+  # keeps them away for 12 s is answered with Enter, yes.
   tries=0
-  until game_pixel_is 1 1 C9B883; do
+  until game_pixel_is 1 1 C9B883 || game_pixel_is 570 160 908040 ||
+        game_pixel_is 140 300 002060 || game_pixel_is 140 180 002060; do
     tries=$((tries + 1))
     [ "$tries" -gt 600 ] && fail "the first month's map was not shown"
+    [ $((tries % 120)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
     sleep 0.1
   done
   step "the first month"
+fi
+
+# With MUSIC_ROOM the player goes from the start menu into the music room
+# (its sound-mode entry), plays the first piece, steps to the second (the
+# top of its number's second digit lights), plays it and leaves by the exit
+# button for the start menu again. The colours: the room's console 405050,
+# a lit digit E0A080, the title's background 104070.
+if [ -n "$MUSIC_ROOM" ]; then
+  to_the_start_menu
+  step "the music room"
+  click_until 320 246 212 190 405050 || fail "the music room was not shown"
+  sleep 0.5
+  game_click 304 264
+  sleep 1
+  click_until 264 224 310 210 E0A080 || fail "the second piece was not shown"
+  game_click 304 264
+  sleep 1
+  step "back to the start menu"
+  click_until 304 168 1 1 104070 || fail "the start menu did not come back after the music room"
+fi
+
+# With FORMATIONS (after TITLE_RULERS) the person opens the information
+# group's map menu and on it the formation button: the formation window of
+# his ruler must show (the backdrop of its chart, E0A080, where the menu's
+# map is 606060); a right click puts it away and another the menu.
+right_click_until_not() {
+  tries=0
+  while game_pixel_is "$1" "$2" "$3"; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 20 ] && return 1
+    set -- "$1" "$2" "$3" $(game_point 630 470)
+    xdotool mousemove --window "$window" "$4" "$5" click 3
+    sleep 0.5
+  done
+}
+if [ -n "$FORMATIONS" ]; then
+  step "the information menu"
+  click_until 508 164 180 232 606060 || fail "the information menu was not shown"
+  step "the formation window"
+  click_until 476 200 180 232 E0A080 || fail "the formation window was not shown"
+  right_click_until_not 180 232 E0A080 || fail "the formation window did not close"
+  within game_pixel_is 180 232 606060 || fail "the information menu was not shown again"
+  right_click_until_not 180 232 606060 || fail "the information menu did not close"
+  step "back on the map"
+fi
+
+# With PLAY_STEPS (after TITLE_RULERS) the steps of that file are played in
+# the first month, with the functions above.
+if [ -n "$PLAY_STEPS" ]; then
+  . "$PLAY_STEPS"
 fi
 
 # With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:
@@ -210,7 +274,7 @@ if [ -n "$CHOOSE_FIRST_SIZE" ]; then
   while pixel_is "$window" "$fx" "$fy" 805020; do
     clicks=$((clicks + 1))
     [ "$clicks" -gt 20 ] && fail "the display size list did not take the click"
-    xdotool mousemove --window "$window" --sync "$lx" "$ly" click 1
+    xdotool mousemove --window "$window" "$lx" "$ly" click 1
     sleep 0.5
   done
 fi
@@ -285,7 +349,7 @@ clicks=0
 until ended; do
   clicks=$((clicks + 1))
   [ "$clicks" -gt 40 ] && fail "the game did not end at a click on the logo"
-  xdotool mousemove --window "$window" --sync 320 240 click 1 2>/dev/null
+  xdotool mousemove --window "$window" 320 240 click 1 2>/dev/null
   sleep 0.5
 done
 wait "$pid"

@@ -5,11 +5,15 @@
 //   x_window_probe buttons WINDOW      prints the centre of each button, left to right
 //   x_window_probe close WINDOW        asks the window to close (WM_DELETE_WINDOW)
 //   x_window_probe icon WINDOW         prints the size of the window's icon ("32x32")
+//   x_window_probe cursor WINDOW       prints the shown pointer's size and hot spot
+//                                      ("WxH+X+Y"), which tells the arrow from
+//                                      the edge-scroll chevrons
 //   x_window_probe others WINDOW       prints the other shown top-level windows
 //                                      (the message boxes, whose names xdotool
 //                                      cannot read)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,6 +110,14 @@ int Close(Display* display, Window window) {
     return 0;
 }
 
+int ShownCursor(Display* display) {
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (!image) return 1;
+    std::printf("%ux%u+%u+%u\n", image->width, image->height, image->xhot, image->yhot);
+    XFree(image);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +145,8 @@ int main(int argc, char** argv) {
         result = Icon(display, window);
     } else if (std::strcmp(argv[1], "others") == 0) {
         result = Others(display, window);
+    } else if (std::strcmp(argv[1], "cursor") == 0) {
+        result = ShownCursor(display);
     } else if (std::strcmp(argv[1], "close") == 0) {
         result = Close(display, window);
     }

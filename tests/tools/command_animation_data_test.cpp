@@ -106,6 +106,7 @@ TEST(CommandAnimationData, TheSceneBuilderRefusesBrokenScenes) {
         {"scene 2 layout 0 set 0\nactor 0\njump 3\nend\n", "unknown instruction"},
         {"scene 2 layout 0 set 0\nactor 0\nend\nnop\n", "after the actor's end"},
         {"step 0 0 0 0\n", "outside a scene"},
+        {"scene 2 layout 0 set 0\nactor 0\nstart 3 0\nnop\nstart 3 0\nend\n", "first instruction"},
         {"scene 3 layout 0 set 0 like 4\n", "written before"},
         {"scene 2 layout 0 set 6\nactor 0 variant 6\nstep 0 0 46 0\nend\nscene 3 layout 0 set 0 like 2\n",
          "holds no kind 46"},

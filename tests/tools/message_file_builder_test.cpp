@@ -111,15 +111,46 @@ TEST(MessageFileBuilder, RefusesEveryTextThatBreaksALimit) {
         {"a call that renders too wide", "1017 " + std::string(70, 'c') + "{call 1018}\n1018 " +
                                               std::string(10, 'd') + "\n",
          "", "1017"},
+        {"one branch of a block too long", "1019 {if random(2) = 0}あ{br}い{else}あ{br}い{br}う{br}え{endif}\n",
+         "1019 balloon\n", "1019"},
+        {"a branch and what follows too long", "1020 {if random(2) = 0}あ{br}い{br}{endif}う{br}え\n",
+         "1020 balloon\n", "1020"},
     };
     for (const LimitCase& c : cases) {
         const std::string error = Build(c.lines, c.required);
         EXPECT_NE(error.find(std::string("message ") + c.number), std::string::npos) << c.what << ": " << error;
     }
+    // Each branch is measured on its own: three of three lines make a balloon.
+    EXPECT_EQ(Build("1021 {if random(3) = 0}あ{br}い{br}う{else}{if random(2) = 0}か{br}き{br}く{else}さ{endif}{endif}\n",
+                    "1021 balloon\n"),
+              "");
     // Their sound forms pass.
     EXPECT_EQ(Build("1005 " + std::string(76, 'a') + "\n1007 あ{br}い{br}う\n1012 %s%%は%u\n1010 一二三四五\n",
                     "1007 balloon\n1012 box format=su\n1010 label 10\n"),
               "");
+}
+
+TEST(MessageFileBuilder, RefusesMessagesThatLeadBackToThemselves) {
+    // Through a question's text, the texts of commands, calls and jumps.
+    const struct {
+        const char* what;
+        std::string lines;
+        const char* cycle;
+    } cases[] = {
+        {"a question of itself", "1020 {result ask(1020)}\n", "1020 -> 1020"},
+        {"two boxes showing each other", "1021 {message 1022}{result 1}\n1022 {notice 1021}{result 2}\n",
+         "1021 -> 1022 -> 1021"},
+        {"a remark through a call", "1023 {remark 1024 officer0}{result 1}\n1024 あ{call 1023}\n",
+         "1023 -> 1024 -> 1023"},
+        {"a jump to itself", "1025 あ{jump 1025}\n", "1025 -> 1025"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = Build(c.lines);
+        EXPECT_NE(error.find("lead back"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.cycle), std::string::npos) << c.what << ": " << error;
+    }
+    // Texts shown by several scripts and chains without a way back pass.
+    EXPECT_EQ(Build("1026 {result ask(1027)}\n1027 問{call 1028}\n1028 答\n1029 {message 1027}{result 1}\n"), "");
 }
 
 TEST(MessageFileBuilder, RefusesAGroupPastItsRoom) {

@@ -58,6 +58,13 @@ TEST(MusicRenderer, ShortScoreLoopsAtItsWrittenLengthAndLevel) {
     // across the seam is one the music takes anyway.
     EXPECT_LE(track.measure.seamStep, track.measure.stepLimit);
     EXPECT_GT(track.measure.stepLimit, 0.0);
+    // It rises from silence: quiet at its first frame, at full level after
+    // the fade-in.
+    EXPECT_LT(track.measure.firstFrame, 0.002);
+    float fadeIn = 0, after = 0;
+    for (size_t i = 0; i < 2 * 100; ++i) fadeIn = std::max(fadeIn, std::fabs(pcm[i]));
+    for (size_t i = 2 * 700; i < 2 * 1400; ++i) after = std::max(after, std::fabs(pcm[i]));
+    EXPECT_LT(fadeIn, after / 4);
     EXPECT_FALSE(track.preview.empty());
     EXPECT_FALSE(track.seamPreview.empty());
 }
@@ -85,11 +92,12 @@ TEST(MusicRenderer, SameScoreMakesTheSameBytes) {
     EXPECT_EQ(a.preview, b.preview);
 }
 
-// A stereo sine of the given length; cut off mid-cycle its seam jumps.
-std::vector<float> Sine(double seconds, double amplitude, double hz) {
+// A stereo sine of the given length from the given phase (in cycles); cut
+// off mid-cycle its seam jumps.
+std::vector<float> Sine(double seconds, double amplitude, double hz, double phase = 0) {
     std::vector<float> pcm;
     for (int64_t f = 0; f < int64_t(seconds * 44100); ++f) {
-        const float v = float(amplitude * std::sin(2 * M_PI * hz * double(f) / 44100));
+        const float v = float(amplitude * std::sin(2 * M_PI * (hz * double(f) / 44100 + phase)));
         pcm.push_back(v);
         pcm.push_back(v);
     }
@@ -112,6 +120,7 @@ TEST(MusicRenderer, TrackLimits) {
         {"too long", Sine(181, 0.3, 441), true, "outside 60 to 180"},
         {"silent", Sine(90, 0.005, 441), true, "silent"},
         {"clipped", Sine(90, 1.2, 441), true, "clips"},
+        {"starting mid-sound", Sine(90, 0.3, 441, 0.25), true, "starts with a click"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,14 +1,21 @@
 // What the picture builders refuse: a layout that leaves out a picture the
 // game draws, gives it the wrong size, lets two overlap or a label overflow;
-// item pictures of the wrong kind for their number; too few stills; a face
-// without a role.
+// item pictures of the wrong kind for their number; too few stills or two
+// alike; a face without a role, a person's face without the cast, a look
+// that is not the named person's or not a look; faces too like each other;
+// music room pictures missing or of the wrong size.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "tools/data_file_output.h"
 #include "tools/face_file_builder.h"
 #include "tools/interface_picture_builder.h"
 #include "tools/item_file_builder.h"
+#include "tools/music_room_builder.h"
 #include "tools/still_file_builder.h"
 #include "tests/media/media_test_support.h"
 
@@ -82,37 +89,66 @@ TEST_F(PictureBuilders, APiecePastesWithItsColours) {
 }
 
 TEST_F(PictureBuilders, ItemPicturesMustSuitTheirNumbersAndStillsMustReachThirtyFour) {
+    // The built-in items 0..31 as their names say, then the pictures
+    // offered for user-made items.
+    const char* builtin[] = {"military-book", "military-book", "history-book", "military-book", "strange-book",
+                             "strange-book",  "map",           "map",          "military-book", "history-book",
+                             "medical-book",  "medical-book",  "sword",        "sword",         "halberd",
+                             "serpent-spear", "glaive",        "sword",        "twin-swords",   "mace",
+                             "axe",           "sword",         "mace",         "bow",           "bow",
+                             "halberd",       "spear",         "horse",        "horse",         "horse",
+                             "horse",         "seal"};
+    const char* coats[] = {" red", " bay", " black", " white"};
     std::string items;
     for (int n = 0; n < 48; ++n) {
-        const char* books[] = {"military-book", "military-book", "history-book", "military-book",
-                               "strange-book",  "strange-book",  "map",          "map",
-                               "military-book", "history-book",  "medical-book", "medical-book"};
-        const char* kind = n <= 11                ? books[n]
+        const char* kind = n < 32                ? builtin[n]
                            : n >= 40 && n <= 42   ? "map"
-                           : (n >= 27 && n <= 30) || (n >= 43 && n <= 45) ? "horse"
-                           : n == 31 || n >= 46 ? "seal"
-                                                : "sword";
-        items += "item " + std::to_string(n) + " " + kind + " 1\n";
+                           : n >= 43 && n <= 45   ? "horse"
+                           : n == 32 || n >= 46 ? "seal"
+                                                : "spear";
+        items += "item " + std::to_string(n) + " " + kind + " 1" + (n >= 27 && n <= 30 ? coats[n - 27] : "") + "\n";
     }
     std::vector<uint8_t> file;
     std::string error;
     EXPECT_TRUE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", items}}, folder_), file, error)) << error;
     EXPECT_EQ(file.size(), 153600u);
-    std::string wrong = items;
-    wrong.replace(wrong.find("item 12 sword"), 13, "item 12 horse");
-    EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", wrong}}, folder_), file, error));
-    std::string history = items;
-    history.replace(history.find("item 2 history-book"), 19, "item 2 military-book");
-    EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", history}}, folder_), file, error));
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+    } wrong[] = {
+        {"a weapon picture offered for a horse", "item 33 spear", "item 33 horse"},
+        {"a history drawn as a military book", "item 2 history-book", "item 2 military-book"},
+        {"a sword drawn as a spear", "item 12 sword", "item 12 spear"},
+        {"the red horse black", "item 27 horse 1 red", "item 27 horse 1 black"},
+        {"a famous horse without its coat", "item 27 horse 1 red", "item 27 horse 1"},
+        {"a coat on a sword", "item 12 sword 1", "item 12 sword 1 red"},
+    };
+    for (const Case& c : wrong) {
+        std::string text = items;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", text}}, folder_), file, error)) << c.what;
+    }
     EXPECT_FALSE(BuildItemPictureFile(Input("ITEM.Q7", {{"items.txt", items.substr(0, items.find("item 47"))}}, folder_),
                                       file, error));
 
+    // Thirty-three scenes of their own kinds, then a thirty-fourth.
+    const char* scenes[] = {"riot", "plague", "locusts", "typhoon", "flood", "harvest", "drought",
+                            "ruler-death", "rebellion", "new-ruler", "city-wall", "burning-field", "throne-hall",
+                            "storm", "river-fleet", "camp", "arena", "team-arena", "army", "treasure", "palace",
+                            "siege", "fire-ships", "bridge", "snow-march", "mountain-pass", "cavalry", "banquet",
+                            "council", "accession", "assembly", "realm", "formation"};
     std::string stills;
-    for (int n = 0; n < 33; ++n) stills += "still " + std::to_string(n) + " storm 1\n";
+    for (int n = 0; n < 33; ++n) stills += "still " + std::to_string(n) + " " + scenes[n] + " 1\n";
     EXPECT_FALSE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills}}, folder_), file, error));
-    EXPECT_TRUE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 33 camp 2\n"}}, folder_), file, error))
+    EXPECT_TRUE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 33 hermit-hut 2\n"}}, folder_), file,
+                               error))
         << error;
-    EXPECT_FALSE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 34 camp 2\n"}}, folder_), file, error));
+    EXPECT_FALSE(
+        BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 34 hermit-hut 2\n"}}, folder_), file, error));
+    // A scene again with another seed is a near copy.
+    EXPECT_FALSE(BuildStillFile(Input("ESTL.Q7", {{"stills.txt", stills + "still 33 storm 7\n"}}, folder_), file, error));
+    EXPECT_NE(error.find("near copy of still 13"), std::string::npos) << error;
 }
 
 TEST_F(PictureBuilders, EveryFaceNeedsARole) {
@@ -124,6 +160,87 @@ TEST_F(PictureBuilders, EveryFaceNeedsARole) {
     EXPECT_FALSE(BuildFaceFile(Input("KAOEX.Q7", {{"ex.txt", "faces 783 1163 male\n"}}, folder_), file, error));
     EXPECT_FALSE(BuildFaceFile(Input("KAOEX.Q7", {{"ex.txt", "faces 0 1164 male\n"}}, folder_), file, error));
     EXPECT_FALSE(BuildFaceFile(Input("FACES.Q7", {{"ex.txt", "faces 0 10 male\n"}}, folder_), file, error));
+}
+
+TEST_F(PictureBuilders, TheMusicRoomNeedsEveryButtonAndDigitAtItsSize) {
+    std::string art;
+    std::ifstream in(std::string(OSK_ASSETS_DIR) + "/soundgrp/pieces.txt", std::ios::binary);
+    art.assign(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(BuildMusicRoomPictures(Input("SOUNDGRP.Q7", {{"pieces.txt", art}}, folder_), file, error)) << error;
+    EXPECT_EQ(file.size(), 607136u);
+    // The exit button's first row: its two slate corners (colour 2, plane 1)
+    // around the black outline.
+    EXPECT_EQ(file[0], 0x00);
+    EXPECT_EQ(file[1], 0x80);
+    EXPECT_EQ(file[13], 0x01);
+    struct Case {
+        const char* what;
+        std::string from, to;
+        bool dropRow;  // the picture's first row taken out
+    } cases[] = {
+        {"a digit left out", "picture digit9 16 18", "picture digit_nine 16 18", false},
+        {"a pressed button left out", "picture play_down 32 32", "picture play_held 32 32", false},
+        {"a button of the wrong size", "picture next 32 16\n", "picture next 32 15\n", true},
+    };
+    for (const Case& c : cases) {
+        std::string wrong = art;
+        ASSERT_NE(wrong.find(c.from), std::string::npos) << c.what;
+        wrong.replace(wrong.find(c.from), c.from.size(), c.to);
+        if (c.dropRow) wrong.erase(wrong.find(c.to) + c.to.size(), 33);
+        EXPECT_FALSE(BuildMusicRoomPictures(Input("SOUNDGRP.Q7", {{"pieces.txt", wrong}}, folder_), file, error)) << c.what;
+    }
+}
+
+std::string AssetText(const std::string& name) {
+    Bytes bytes;
+    EXPECT_TRUE(ReadSourceFile(std::filesystem::path(OSK_ASSETS_DIR) / name, bytes)) << name;
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(PictureBuilders, ThePersonsFacesNeedTheCastAndLooksOfItsPersons) {
+    const std::string roles = "seed 5\nfaces 0 491 person\nfaces 492 782 male\n";
+    const std::string cast = AssetText("cast/persons.txt");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> sources;
+        bool builds;
+    } cases[] = {
+        {"the cast and a look", {{"roles.txt", roles}, {"persons.txt", cast}, {"looks.txt", "1 関羽 beard=long skin=red\n"}}, true},
+        {"no cast", {{"roles.txt", roles}}, false},
+        {"a look named for another", {{"roles.txt", roles}, {"persons.txt", cast}, {"looks.txt", "1 張飛 beard=long\n"}}, false},
+        {"a word that is no look", {{"roles.txt", roles}, {"persons.txt", cast}, {"looks.txt", "1 関羽 beard=braided\n"}}, false},
+        {"two looks of one person", {{"roles.txt", roles}, {"persons.txt", cast}, {"looks.txt", "1 関羽 fan\n1 関羽 cape\n"}}, false},
+        {"persons beyond the cast", {{"roles.txt", "faces 0 782 person\n"}, {"persons.txt", cast}}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file;
+        std::string error;
+        EXPECT_EQ(BuildFaceFile(Input("KAODATA.Q7", c.sources, folder_), file, error), c.builds) << c.what << ": " << error;
+    }
+}
+
+// Counts the pixels two built faces differ in, up to 'enough'.
+int PixelsApart(const std::vector<uint8_t>& file, size_t a, size_t b, int enough) {
+    int n = 0;
+    for (size_t i = 0; i < 1920 && n < enough; i += 3) {
+        // The three plane bytes of a group of eight pixels.
+        const uint8_t* x = &file[a * 1920 + i];
+        const uint8_t* y = &file[b * 1920 + i];
+        n += std::popcount(static_cast<uint8_t>((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])));
+    }
+    return n;
+}
+
+TEST_F(PictureBuilders, NoTwoFacesOfOneSexAreNearCopies) {
+    // A file of women only, where a near copy is likeliest.
+    std::vector<uint8_t> file;
+    std::string error;
+    ASSERT_TRUE(BuildFaceFile(Input("KAOEX.Q7", {{"ex.txt", "seed 11\nfaces 783 1164 female\n"}}, folder_), file, error))
+        << error;
+    for (size_t a = 0; a < 382; ++a)
+        for (size_t b = a + 1; b < 382; ++b) ASSERT_GE(PixelsApart(file, a, b, 512), 512) << a + 783 << " " << b + 783;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ constexpr FileSize PictureFiles[] = {
     {"BTNGRP.Q7", 45632},      {"GRAPH.Q7", 19312}, {"CALC.Q7", 28096},     {"FONT.Q7", 2944},
     {"LOGO.Q7", 8090},         {"KAODATA.Q7", 783 * 1920}, {"KAODATAP.Q7", 783 * 1920},
     {"KAOEX.Q7", 382 * 1920},  {"ITEM.Q7", 48 * 3200},
+    {"SOUNDGRP.Q7", 607136},
 };
 
 TEST(PictureData, EveryFileHasItsSize) {

@@ -8,6 +8,7 @@
 
 #include "tools/scenario_builders.h"
 #include "tools/scenario_checks.h"
+#include "tools/user_glyph_text.h"
 
 namespace {
 
@@ -71,6 +72,57 @@ TEST_F(ScenarioBuildersTest, TheShippedScenariosKeepTheirShape) {
     EXPECT_EQ(+set_->scenarios[11].persons[192], 0);
 }
 
+// Every placement of the eleven campaigns against the record: alive in the
+// first year played, and fifteen or older unless undiscovered or on a
+// realm's throne (the boy emperor of Wu in 253).
+TEST_F(ScenarioBuildersTest, EveryCampaignPlacesThePersonsAliveAndOfAgeAtItsDate) {
+    int boyRulers = 0;
+    for (int s = 1; s <= 11; ++s) {
+        const ScenarioBuild& b = set_->scenarios[static_cast<size_t>(s - 1)];
+        const WorldImage& w = *b.world;
+        const int played = w.calendar.year + (w.calendar.month == 12 ? 1 : 0);
+        for (int k = 1; k <= w.calendar.scenarioOfficerCount; ++k) {
+            const CastPerson& p = set_->cast.Person(b.persons[static_cast<size_t>(k - 1)]);
+            const int status = w.officerStates[k - 1].status & StatusKindMask;
+            SCOPED_TRACE("scenario " + std::to_string(s) + " (" + std::to_string(played) + "), person " +
+                         std::to_string(p.number) + " born " + std::to_string(p.born) + ", died " +
+                         std::to_string(p.died) + ", status " + std::to_string(status));
+            EXPECT_GE(p.died, played);
+            if (status == OfficerUndiscovered || played - p.born >= 15) continue;
+            const int ruler = w.officerStates[k - 1].ruler;
+            EXPECT_TRUE(status == OfficerRuler && w.rulers[ruler - 1].officer == k);
+            ++boyRulers;
+        }
+    }
+    EXPECT_EQ(boyRulers, 1);
+}
+
+// A rare character of a name that a user glyph draws is written as the
+// glyph's user code; the glyphs' characters are those the font sheet draws.
+TEST_F(ScenarioBuildersTest, ARareCharacterOfANameIsItsUserGlyph) {
+    const std::vector<uint8_t> sheet = AssetBytes("font/glyphs.txt");
+    std::string text(sheet.begin(), sheet.end()), drawn;
+    for (size_t at = text.find("# U+"); at != std::string::npos; at = text.find("# U+", at + 1)) {
+        const size_t start = text.find(' ', at + 2) + 1;
+        drawn += text.substr(start, text.find('\n', start) - start);
+    }
+    std::string listed;
+    std::string sjis;
+    for (int g = 0; kUserGlyphCharacters[g]; ++g) {
+        char32_t cp = kUserGlyphCharacters[g];
+        // UTF-8 of a character of three bytes.
+        listed += static_cast<char>(0xE0 | cp >> 12);
+        listed += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        listed += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    EXPECT_EQ(drawn, listed + "沅");
+    // Xu Chu: 許 in Shift-JIS, then glyph 12.
+    EXPECT_EQ(set_->cast.Person(12).name, "\x8B\x96\xEB\xAB");
+    ASSERT_TRUE(Utf8ToGameText("張郃と沅水", sjis));
+    EXPECT_EQ(sjis, "\x92\xA3\xEB\xA5\x82\xC6\xEB\xF7\x90\x85");
+    EXPECT_FALSE(Utf8ToGameText("龐統", sjis));
+}
+
 TEST_F(ScenarioBuildersTest, LaterOfficersComeOfAgeWithTheirParentAndSide) {
     // In 184 Sun Ce is nine: he appears at sixteen, his father named, with
     // the allegiance of the house of Sun.
@@ -127,7 +179,9 @@ TEST_F(ScenarioBuildersTest, ABrokenSourceFailsTheBuildNamingTheScenarioAndTheRu
         {"realm 360 1\n", "realm 360 0\n", "scenario 1: realm 2: colour 0..23, one a realm"},
         {"  12: 365\n", "  12: 365\n  6: 364\n", "scenario 1: city 6 is listed twice"},
         {"free 3: 35 1 0 173", "free 3: 35 1 0 173 8", "scenario 1: person 8 is placed twice"},
-        {"  18: 13 40\n", "  18: 13 40\n  47:\n", "scenario 1: ruler 6: city 47 has no officer"},
+        {"  18: 13\n", "  18: 13\n  47:\n", "scenario 1: ruler 6: city 47 has no officer"},
+        {"  9: 408\n", "  9: 408 469\n", "scenario 6: officer 40 (person 469): dead in 215"},
+        {"hidden 26: 45\n", "free 26: 45\n", "(person 45): serving or free at 11, younger than 15"},
         {"item 6 49", "item 6 59", "scenario 5: events: alliance gift: 49 holds item 6"},
         {"item 31 31", "item 31 35", "scenario 3: events: group B: 31 holds the seal"},
     };

@@ -9,6 +9,7 @@
 
 #include "media/sound_effect.h"
 #include "tools/data_file_output.h"
+#include "tools/loudness.h"
 #include "tools/sound_synth.h"
 
 namespace {
@@ -58,9 +59,6 @@ TEST(SoundEffects, NotesAndRepeatsSoundWhereTheySay) {
     ASSERT_TRUE(SynthesiseSound("length 1\ntone wave=sine freq=A4 dur=1 release=0  # a plain A\n", s, error)) << error;
     ASSERT_EQ(s.size(), static_cast<size_t>(kSoundEffectRate));
     EXPECT_NEAR(RisingCrossings(s), 440, 2);
-    int peak = 0;
-    for (int16_t v : s) peak = std::max(peak, std::abs(int{v}));
-    EXPECT_NEAR(peak, 0.9 * 32767, 2);
 
     // A melody's sharp is a note, not a comment; a rest leaves silence.
     ASSERT_TRUE(SynthesiseSound("length 0.3\nmelody wave=square step=0.1 dur=0.1 notes=C#5,-,A5\n", s, error)) << error;
@@ -80,6 +78,50 @@ TEST(SoundEffects, NotesAndRepeatsSoundWhereTheySay) {
         in = loud;
     }
     EXPECT_EQ(bursts, 3);
+}
+
+std::vector<double> Scaled(const std::vector<int16_t>& s) {
+    std::vector<double> x;
+    for (int16_t v : s) x.push_back(v / 32768.0);
+    return x;
+}
+
+TEST(SoundEffects, EveryEffectHasOneLoudnessTruePeaksUnderTheCeilingAndNoSilentTail) {
+    struct Case {
+        const char* what;
+        const char* text;
+        double seconds;  // the length left after the tail is cut
+    } cases[] = {
+        {"a soft chime", "length 1\ntone wave=sine freq=C6 dur=1 vol=0.05 decay=0.3\n", -1},
+        {"a sharp crack of thunder",
+         "length 3\nnoise kind=white dur=0.05 attack=0.001 decay=0.01\nnoise kind=brown at=0.05 dur=2 vol=0.2 decay=0.5\n", -1},
+        {"taps", "length 1.2\nnoise dur=0.05 decay=0.02 bandpass=1100 q=8 repeat=7 every=0.13\n", -1},
+        {"a note with two seconds of silence after it", "length 2.5\ntone freq=A4 dur=0.5 release=0\n", 0.52},
+    };
+    for (const Case& c : cases) {
+        std::vector<int16_t> s;
+        std::string error;
+        ASSERT_TRUE(SynthesiseSound(c.text, s, error)) << c.what << ": " << error;
+        EXPECT_TRUE(CheckSoundEffect(s, error)) << c.what << ": " << error;
+        EXPECT_NEAR(IntegratedLoudness(Scaled(s), kSoundEffectRate), kSoundEffectLoudness, 1.0) << c.what;
+        EXPECT_LE(TruePeakDb(Scaled(s)), kSoundEffectCeiling) << c.what;
+        if (c.seconds > 0) {
+            EXPECT_NEAR(static_cast<double>(s.size()) / kSoundEffectRate, c.seconds, 0.01) << c.what;
+        }
+    }
+    // The build's check refuses what the synthesiser never writes.
+    std::vector<int16_t> quiet(kSoundEffectRate), loud(kSoundEffectRate), tail(kSoundEffectRate, 0);
+    for (size_t i = 0; i < quiet.size(); ++i) {
+        quiet[i] = static_cast<int16_t>(std::lround(1000 * std::sin(i * 0.1)));
+        // Samples that stay under full scale but pass it between them.
+        loud[i] = static_cast<int16_t>((i / 2) % 2 ? 32000 : -32000);
+        if (i < tail.size() / 2) tail[i] = static_cast<int16_t>(std::lround(4000 * std::sin(i * 0.1)));
+    }
+    std::string error;
+    EXPECT_FALSE(CheckSoundEffect(quiet, error));
+    EXPECT_NE(error.find("loudness"), std::string::npos) << error;
+    EXPECT_FALSE(CheckSoundEffect(loud, error));
+    EXPECT_FALSE(CheckSoundEffect(tail, error));
 }
 
 TEST(SoundEffects, BadDescriptionsAreRefusedWithTheirLine) {

@@ -127,6 +127,26 @@ TEST_P(ButtonColours, FillTheBoxAsTheWordSays) {
 INSTANTIATE_TEST_SUITE_P(Words, ButtonColours, testing::ValuesIn(ColourCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A press and its release in one instant press a button and a toggle once,
+// landing on each read of a poll.
+TEST_F(Buttons, ATapPressesAButtonAndAToggleOnce) {
+    ButtonScene<TextButton> plain;
+    for (const char* wait : {"wait 5\n", "wait 6\n", "wait 7\n"}) {
+        RunScript(std::string(wait) + "tap 140 112\n");
+        PollUntilScriptDone();
+    }
+    EXPECT_EQ(plain.Reports(), 3);
+    EXPECT_EQ(plain.button.state & PushButtonPressed, 0);
+    plain.window.Close();
+    for (const char* wait : {"wait 5\n", "wait 6\n", "wait 7\n"}) {
+        ButtonScene<ToggleTextButton> toggle;
+        RunScript(std::string(wait) + "tap 140 112\n");
+        PollUntilScriptDone();
+        EXPECT_EQ(toggle.Reports(), 1) << wait;
+        EXPECT_EQ(toggle.button.state & PushButtonPressed, 1) << wait;
+    }
+}
+
 TEST_F(Buttons, AToggleStaysOnAndIgnoresASecondClick) {
     ButtonScene<ToggleTextButton> s;
     RunScript("wait 5\nclick 140 112\n");

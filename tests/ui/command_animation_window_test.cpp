@@ -5,7 +5,9 @@
 // on small scenes written for the test.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "baselib/named_blocks.h"
@@ -186,6 +188,89 @@ TEST_F(CommandAnimationTest, EdgesOfTheMachinery) {
     EXPECT_EQ(actors[0].x, 10);
     EXPECT_EQ(actors[0].y, 20);
     EXPECT_EQ(RunCommandAnimation(true), kAnimationEnded);
+}
+
+// Scene 2 from the source, its program bytes then changed by the test.
+void UsePatchedScene(const std::string& source, const std::function<void(Bytes&)>& patch) {
+    std::vector<Bytes> entries;
+    std::string error;
+    ASSERT_TRUE(AnimSceneEntries(source, entries, error)) << error;
+    patch(entries[2]);
+    ASSERT_TRUE(WriteDataFile("CANMD.Q7", Archive(entries)));
+}
+
+// Byte b of instruction slot k of actor 0's program.
+uint8_t& ProgramByte(Bytes& entry, int k, int b) {
+    return entry[static_cast<size_t>(kAnimSceneHeaderSize + 20 * kAnimActorRecordSize + 5 * k + b)];
+}
+
+TEST_F(CommandAnimationTest, DamagedProgramsEndTheirActors) {
+    const std::string source =
+        "scene 2 layout 0 set 0\nactor 0 variant 0\nstart 1 0\nposition 0 0\nstep 1 0 1 0\nemit 1\nnop\nend\n";
+    // A start after the first slot ends the actor instead of beginning its
+    // program again for ever.
+    UsePatchedScene(source, [](Bytes& entry) { ProgramByte(entry, 4, 0) = 1; });
+    AnimActor* actors = BeginCommandAnimation(2, false);
+    EXPECT_EQ(RunCommandAnimation(false), 1);
+    EXPECT_EQ(actors[0].x, 1);  // as far as the step
+    EXPECT_EQ(RunCommandAnimation(false), kAnimationEnded);
+    // Frame kinds past the table draw nothing and read nothing past it.
+    for (const int kind : {66, 70, 255}) {
+        UsePatchedScene(source, [kind](Bytes& entry) { ProgramByte(entry, 2, 3) = static_cast<uint8_t>(kind); });
+        BeginCommandAnimation(2, false);
+        CommandAnimationWindow* w = CurrentAnimation;
+        ASSERT_NE(w, nullptr);
+        w->SelectFrame(kind);
+        EXPECT_EQ(w->imageCount, 0) << kind;
+        EXPECT_FALSE(w->DrawActor(0, 0, 0)) << kind;
+        EXPECT_EQ(RunAnimationUntil(kAnimationEnded), kAnimationEnded) << kind;
+    }
+}
+
+TEST_F(CommandAnimationTest, ASceneWithoutItsPicturesEndsAndLeavesTheWindowsUnderIt) {
+    // A window under the scene keeps its saved area in WindowMem; the
+    // scene's files are missing, so it takes nothing and puts nothing back.
+    for (const char* missing : {"CANMA.Q7", "CANMB.Q7"}) {
+        ASSERT_TRUE(WriteDataFile("CANMA.Q7", SpriteFile()));
+        ASSERT_TRUE(WriteDataFile("CANMB.Q7", Archive(AnimBackgroundEntries())));
+        PaintScene();
+        const Bytes before = Screen();
+        std::memset(WindowMem.pointer, 0, WindowMem.size);
+        PlainWindow under(3);
+        under.MoveResize(64, 64, 320, 200);
+        const Bytes store(WindowMem.pointer, WindowMem.pointer + WindowMem.size);
+        std::filesystem::remove(missing);
+        BeginCommandAnimation(1, true);
+        EXPECT_EQ(RunCommandAnimation(true), kAnimationEnded) << missing;
+        EXPECT_EQ(Bytes(WindowMem.pointer, WindowMem.pointer + WindowMem.size), store) << missing;
+        under.Close();
+        EXPECT_EQ(Screen(), before) << missing;
+    }
+}
+
+TEST_F(CommandAnimationTest, ASceneOverFullWindowsLeavesTheirSavedAreasWhole) {
+    // The windows under the scene fill the store past the sprites' start:
+    // when they close after the scene, the screen under them comes back.
+    PaintScene();
+    const Bytes before = Screen();
+    PlainWindow back(3), front(4);
+    back.MoveResize(0, 0, 640, 400);
+    front.MoveResize(40, 40, 320, 200);
+    ASSERT_GT(WindowImageStore.fill, 0x20000u);
+    const uint32_t fill = WindowImageStore.fill;
+    BeginCommandAnimation(1, true);
+    EXPECT_EQ(RunAnimationUntil(1), 1);
+    {
+        PlainWindow over(5);  // a window opened over the scene as well
+        over.MoveResize(0, 0, 200, 100);
+        over.Close();
+    }
+    EXPECT_EQ(RunAnimationUntil(kAnimationEnded), kAnimationEnded);
+    EXPECT_EQ(WindowImageStore.fill, fill);
+    front.Close();
+    back.Close();
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(WindowImageStore.swapTop, 0u);
 }
 
 TEST_F(CommandAnimationTest, FrameTablesOfTheLoadedSet) {

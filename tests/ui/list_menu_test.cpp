@@ -46,6 +46,13 @@ TEST_F(ListMenuTest, ALongListAsShownChosenWithTheArrowKeys) {
 TEST_F(ListMenuTest, RowsAreChosenByClicking) {
     Script("wait 20\n" + Click(RowPoint(7, 3)));
     EXPECT_EQ(Choose(7, false), 3);
+    // A press and its release in one instant, landing on each read of a
+    // poll; Escape long after cancels a menu that passed it by.
+    for (const char* wait : {"wait 20\n", "wait 21\n", "wait 22\n"}) {
+        const Point row = RowPoint(7, 4);
+        Script(wait + ("tap " + std::to_string(row.x) + " " + std::to_string(row.y)) + "\nwait 500\nkey Escape\n");
+        EXPECT_EQ(Choose(7, true), 4) << wait;
+    }
     // Down past the last shown row scrolls the list.
     Script("wait 20\n"
            "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"

@@ -53,6 +53,11 @@ TEST_F(MessageBoxTest, QuestionsAnsweredByScript) {
         {"key Escape", 0},
         {"click 320 240 right", 0},
         {"click 10 10\nwait 50\nkey Escape", 0},  // a click off the buttons answers nothing
+        // A press and its release in one instant, landing on either read of
+        // a poll; Escape long after answers no to a box that passed it by.
+        {"tap 320 240\nwait 500\nkey Escape", 1},
+        {"wait 1\ntap 320 240\nwait 500\nkey Escape", 1},
+        {"wait 2\ntap 320 240\nwait 500\nkey Escape", 1},
     };
     for (const Case& c : cases) {
         host::headless::MovePointer(320, 240);
@@ -81,10 +86,12 @@ TEST_F(MessageBoxTest, ABoxIsDraggedByItsBackgroundOnEightPixelColumns) {
 }
 
 TEST_F(MessageBoxTest, AClickCutsTheTimedBoxShort) {
-    Script("wait 300\nclick 300 300\n");
-    const uint64_t start = GetTick();
-    ShowTimedMessage(Sjis("敵将を討ち取りました！").c_str(), 0xFFFF, 5, 0xFFFF);
-    EXPECT_LT(GetTick() - start, 20u);
+    for (const char* click : {"click 300 300", "tap 300 300", "wait 1\ntap 300 300", "wait 2\ntap 300 300"}) {
+        Script(std::string("wait 300\n") + click + "\n");
+        const uint64_t start = GetTick();
+        ShowTimedMessage(Sjis("敵将を討ち取りました！").c_str(), 0xFFFF, 5, 0xFFFF);
+        EXPECT_LT(GetTick() - start, 20u) << click;
+    }
     Script("");
     ShowTimedMessage(Sjis("即座に閉じます").c_str(), 0xFFFF, 0, 0xFFFF);
     EXPECT_EQ(WindowImageStore.fill, 0u);

@@ -121,6 +121,44 @@ TEST_F(MessageEngineTest, TheDefaultBufferStopsAt254BytesACallersBufferAtItsSize
     EXPECT_EQ(std::strlen(Render(pair)), 255u);
 }
 
+TEST_F(MessageEngineTest, ACodeAtTheLimitIsWrittenWholeOrNotAtAll) {
+    // A wait code, a colour code with its digit and a Shift-JIS pair begun
+    // at the last places of the default buffer: never a code cut from its
+    // letter or its digit, which would take bytes of the next text shown.
+    const struct {
+        size_t before;
+        Bytes code;
+        std::string tail;
+    } cases[] = {
+        {252, {0x1A, 'W'}, "\x1A" "W"},
+        {253, {0x1A, 'W'}, "\x1A" "W"},
+        {252, {0x1B, 'C', '5'}, "\x1B" "C5"},
+        {253, {0x1B, 'C', '5'}, ""},
+        {253, Sjis("漢"), host::Utf8ToSjis("漢")},
+    };
+    for (const auto& c : cases) {
+        const std::string text = Render(Cat(Cat(Bytes(c.before, 'a'), c.code), Bytes(10, 'b')));
+        const std::string expected = std::string(c.before, 'a') + c.tail;
+        EXPECT_EQ(text.substr(0, expected.size()), std::string(expected.begin(), expected.end())) << c.before;
+        EXPECT_LE(text.size(), 255u);
+        EXPECT_NE(static_cast<uint8_t>(text.back()), 0x1A) << c.before;
+        EXPECT_NE(static_cast<uint8_t>(text.back()), 0x1B) << c.before;
+        EXPECT_NE(text.substr(text.size() - 2), "\x1B" "C") << c.before;
+    }
+}
+
+TEST_F(MessageEngineTest, AMissingMessageIsEmptyWithGroupZeroAtItsRoom) {
+    // Group 0 takes its room to the last byte: its end is where the other
+    // group begins in memory.
+    Group zero;
+    zero[0] = Text(Bytes(MessageGroupZeroRoom - 2 - 2 - 3 - 3, 'z'));
+    ASSERT_EQ(MessageGroupEntry(zero).size(), MessageGroupZeroRoom);
+    LoadGroups({{0, zero}, {1, {{0, Text("甲")}, {1, Text("乙")}}}});
+    EXPECT_EQ(Out(FormatMessage(1001)), "乙");
+    for (int n : {1, 999, 1002, 3000}) EXPECT_STREQ(FormatMessage(n), "") << n;
+    EXPECT_EQ(std::string(FormatMessage(0)), std::string(MessageDefaultOutputLimit, 'z'));
+}
+
 TEST_F(MessageEngineTest, AnInsertAtTheLimitIsCutAtAWholeCharacter) {
     // 250 bytes, then the officer's name (4 bytes) three times: the names
     // stop at the limit, the last character completed, the NUL at 255.

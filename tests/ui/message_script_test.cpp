@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "data/battle_context.h"
 #include "data/game_state.h"
@@ -219,6 +220,45 @@ TEST_F(MessageScriptTest, ASubMessageIsRenderedInsideItsCaller) {
     // A sub-message that fills the buffer leaves its caller running.
     Load({{0, S({Command(5, Word(1001)), Result(Lit(6))})}, {1, Bytes(300, 'a')}});
     EXPECT_EQ(RunMessageScript(1000), 6u);
+}
+
+int QuestionsAsked = 0;
+int AnswerYes(const char*) {
+    ++QuestionsAsked;
+    return 1;
+}
+
+TEST_F(MessageScriptTest, SubMessagesNestEightDeepAndATextLeadingBackToItselfEnds) {
+    SetSceneRunners(nullptr, AnswerYes);
+    // Message 1000 + k asks the question of 1000 + k + 1 and gives the
+    // answer plus 10; the last is a plain text. Seven questions nest within
+    // the bound, nine do not: that rendering ends, with no question asked.
+    for (const auto& [questions, asked, result] : {std::tuple{7, 7, 11u}, std::tuple{9, 0, 0u}}) {
+        Texts texts;
+        for (int k = 0; k < questions; ++k) texts[k] = Result(S({{2, 113}, Word(1001 + k), Op(3, '+', Lit(10))}));
+        texts[questions] = Ascii("last");
+        Load(texts);
+        QuestionsAsked = 0;
+        GetMessageArgs().officers[MessageResultSlot] = 0;
+        EXPECT_EQ(RunMessageScript(1000), result) << questions;
+        EXPECT_EQ(QuestionsAsked, asked) << questions;
+    }
+    // A question, a box, a remark and a balloon whose text is the message
+    // itself end without a box or window shown (none is answered here).
+    for (const Bytes& self : {S({{2, 113}, Word(1000)}), Command(6, Word(1000)), Command(5, Word(1000)),
+                              Command(23, S({Word(1000), Lit(1)})), Command(27, S({Word(1000), Lit(0)}))}) {
+        Load({{0, S({self, Result(Lit(4))})}});
+        QuestionsAsked = 0;
+        GetMessageArgs().officers[MessageResultSlot] = 0;
+        EXPECT_EQ(RunMessageScript(1000), 0u);
+        EXPECT_EQ(QuestionsAsked, 0);
+        EXPECT_EQ(OpenSlots(), 0);
+        EXPECT_EQ(GamePanelManager.top, nullptr);
+    }
+    // The next message renders as ever.
+    Load({{0, Ascii("again")}});
+    EXPECT_EQ(std::string(FormatMessage(1000)), "again");
+    SetSceneRunners(nullptr, nullptr);
 }
 
 TEST_F(MessageScriptTest, Predicates) {

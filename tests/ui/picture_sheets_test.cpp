@@ -1,5 +1,7 @@
 // Sheets of the built pictures as the game draws them: every GraphMem
 // picture, the number pad, forty faces of men and women in their frames,
+// the faces of the forty persons with signature looks and of the twelve
+// women of the cast, all item pictures, every event still,
 // four event stills (the last framed, as stills from 27 on are), four item
 // pictures and the company logo, read from the built data files and drawn
 // through the canvas on the headless screen, with GraphMem holding the
@@ -9,12 +11,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "baselib/named_blocks.h"
 #include "baselib/palette.h"
 #include "canvas_fixture.h"
 #include "media/compressed_archive.h"
+#include "tools/cast_source.h"
 #include "tools/data_file_output.h"
 #include "tools/interface_picture_layout.h"
 #include "ui/canvas.h"
@@ -130,6 +134,48 @@ TEST_F(PictureSheet, FortyFacesOfMenAndWomen) {
     ExpectFrameMatchesPng(Expected("faces_sheet.png"));
 }
 
+// Up to forty faces of KAODATAP in their frames, eight a row.
+void DrawFaces(Canvas& canvas, const std::vector<int>& numbers) {
+    const Bytes faces = Built("KAODATAP.Q7");
+    for (size_t i = 0; i < numbers.size() && i < 40; ++i) {
+        const size_t at = static_cast<size_t>(numbers[i]) * 1920;
+        ASSERT_LE(at + 1920, faces.size());
+        const int x = 16 + static_cast<int>(i % 8) * 76, y = 16 + static_cast<int>(i / 8) * 92;
+        canvas.PutImage3Plane(x + 4, y + 4, 64, 80, 0, faces.data() + at);
+        canvas.DrawStateFrame(x, y);
+    }
+}
+
+TEST_F(PictureSheet, TheFortyPersonsWithSignatureLooks) {
+    Bytes text;
+    ASSERT_TRUE(ReadSourceFile(fs::path(OSK_ASSETS_DIR) / "faces" / "looks.txt", text));
+    std::istringstream in(std::string(text.begin(), text.end()));
+    std::vector<int> numbers;
+    for (std::string line; std::getline(in, line);) {
+        int n = 0;
+        if (line.empty() || line[0] == '#' || !(std::istringstream(line) >> n)) continue;
+        numbers.push_back(n);
+    }
+    ASSERT_EQ(numbers.size(), 40u);
+    DrawFaces(canvas_, numbers);
+    ExpectFrameMatchesPng(Expected("faces_looks_sheet.png"));
+}
+
+TEST_F(PictureSheet, TheTwelveWomenOfTheCast) {
+    Bytes text;
+    ASSERT_TRUE(ReadSourceFile(fs::path(OSK_ASSETS_DIR) / "cast" / "persons.txt", text));
+    Cast cast;
+    std::string error;
+    ASSERT_TRUE(ParseCast(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), cast, error))
+        << error;
+    std::vector<int> women;
+    for (const CastPerson& p : cast.persons)
+        if (p.female) women.push_back(p.number);
+    ASSERT_EQ(women.size(), 12u);
+    DrawFaces(canvas_, women);
+    ExpectFrameMatchesPng(Expected("faces_women_sheet.png"));
+}
+
 TEST_F(PictureSheet, FourStillsAndFourItemPictures) {
     const fs::path previous = fs::current_path();
     fs::current_path(OSK_DATA_DIR);
@@ -155,6 +201,36 @@ TEST_F(PictureSheet, FourStillsAndFourItemPictures) {
     for (int i = 0; i < 4; ++i)
         canvas_.PutImage4Plane(120 + i * 104, 356, 80, 80, 0, items.data() + static_cast<size_t>(pictures[i]) * 3200);
     ExpectFrameMatchesPng(Expected("stills_items_sheet.png"));
+}
+
+TEST_F(PictureSheet, EveryEventStillSixToASheet) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(OSK_DATA_DIR);
+    CompressedArchive stills;
+    ASSERT_EQ(stills.Open("A:ESTL.Q7", 0), 1);
+    Bytes still(0x10000);
+    uint32_t n = 0;
+    for (int sheet = 0; stills.EntrySize(n) != 0; ++sheet) {
+        canvas_.Clear(6);
+        for (int i = 0; i < 6 && stills.EntrySize(n) != 0; ++i, ++n) {
+            ASSERT_EQ(stills.ReadEntry(n, still), 14400u);
+            canvas_.PutImage3Plane(64 + (i % 2) * 272, 0 + (i / 2) * 160, 240, 160, 0, still.data());
+        }
+        ExpectFrameMatchesPng(Expected(("stills_sheet_" + std::to_string(sheet) + ".png").c_str()));
+    }
+    stills.Close();
+    fs::current_path(previous);
+    EXPECT_EQ(n, 40u);
+}
+
+TEST_F(PictureSheet, AllFortyEightItemPictures) {
+    // Eight a row, edge to edge: the books, the weapons, the horses and the
+    // seals in the order of their numbers.
+    const Bytes items = Built("ITEM.Q7");
+    ASSERT_EQ(items.size(), 48u * 3200u);
+    for (int i = 0; i < 48; ++i)
+        canvas_.PutImage4Plane(i % 8 * 80, i / 8 * 80, 80, 80, 0, items.data() + static_cast<size_t>(i) * 3200);
+    ExpectFrameMatchesPng(Expected("items_sheet.png"));
 }
 
 TEST_F(PictureSheet, TheCompanyLogoInItsOwnColours) {

@@ -125,6 +125,23 @@ TEST_F(ScrollBars, ArrowsStepWithinTheRangeAndTheTrackPages) {
     EXPECT_EQ(w.bar.position.y, 0);
 }
 
+// A press and its release in the same instant step an arrow once, wherever
+// in the loop's reads the press lands.
+TEST_F(ScrollBars, ATappedArrowStepsOnce) {
+    BarWindow w;
+    w.bar.position = Point(0, 0);
+    w.bar.Draw();
+    for (int wait : {5, 6, 7, 8}) {
+        RunScript("wait " + std::to_string(wait) + "\ntap 108 142\n");  // down arrow
+        PollUntilScriptDone();
+    }
+    EXPECT_EQ(w.bar.position.y, 4);
+    RunScript("wait 5\ntap 108 57\nwait 6\ntap 108 57\n");  // up arrow, twice
+    PollUntilScriptDone();
+    EXPECT_EQ(w.bar.position.y, 2);
+    EXPECT_FALSE(w.bar.firstArrow.pressed);
+}
+
 TEST_F(ScrollBars, AHeldArrowStepsAtOnceThenAfterThreeTicksThenEveryTick) {
     BarWindow w;
     w.bar.maximum = Point(0, 1000);

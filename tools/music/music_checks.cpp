@@ -22,8 +22,10 @@ TrackMeasure MeasureTrack(const std::vector<float>& pcm, int channels, int rate)
         if (i + size_t(channels) < pcm.size()) steps.push_back(std::fabs(pcm[i + size_t(channels)] - pcm[i]));
     }
     m.rmsDb = sum > 0 ? 10 * std::log10(sum / double(pcm.size())) : -200;
-    for (int c = 0; c < channels; ++c)
+    for (int c = 0; c < channels; ++c) {
         m.seamStep = std::max(m.seamStep, double(std::fabs(pcm[size_t(c)] - pcm[(frames - 1) * size_t(channels) + size_t(c)])));
+        m.firstFrame = std::max(m.firstFrame, double(std::fabs(pcm[size_t(c)])));
+    }
     auto at = steps.begin() + std::ptrdiff_t(steps.size() * 999 / 1000);
     std::nth_element(steps.begin(), at, steps.end());
     m.stepLimit = *at;
@@ -43,6 +45,9 @@ bool CheckTrack(const TrackMeasure& m, bool loops, std::string& error) {
         std::snprintf(text, sizeof text, "is silent: %.1f dBFS", m.rmsDb);
     } else if (m.peak >= 0.999) {
         std::snprintf(text, sizeof text, "clips: peak %.4f", m.peak);
+    } else if (m.firstFrame > 0.002) {
+        std::snprintf(text, sizeof text, "starts with a click: its first sample is %.4f, not a fade-in from silence",
+                      m.firstFrame);
     } else if (loops && m.seamStep > m.stepLimit) {
         std::snprintf(text, sizeof text, "clicks where it repeats: a step of %.4f, the music's own steps reach %.4f", m.seamStep,
                       m.stepLimit);

@@ -1,7 +1,9 @@
 // Measurements of a rendered track and the limits a track of the game must
-// keep: its length, that it sounds, that it does not clip, and for a piece
-// that repeats, that the jump from its last sample to its first is no larger
-// than the steps the music takes anyway.
+// keep: its length, that it sounds, that it does not clip, that it starts
+// from silence (its fade-in), and for a piece that repeats, that the jump
+// from its last sample to its first is no larger than the steps the music
+// takes anyway (measured on the rendering before the fade-in, where the
+// ring of the end runs on into the start).
 #pragma once
 
 #include <filesystem>
@@ -13,6 +15,7 @@ struct TrackMeasure {
     double peak = 0;      // largest sample, 1 = full scale
     double rmsDb = -200;  // level over the whole track, dBFS
     double seamStep = 0;  // largest jump from the last frame to the first
+    double firstFrame = 0; // the first frame's largest sample: silence after a fade-in
     double stepLimit = 0; // the step that one in a thousand samples of the track takes
 };
 

@@ -149,3 +149,10 @@ bool RenderMusicScore(const MusicScore& score, const std::string& soundFont, std
     LimitPeaks(pcm, Ceiling);
     return true;
 }
+
+void FadeInMusic(std::vector<float>& pcm) {
+    for (size_t f = 0; f < size_t(MusicFadeInFrames) && f < pcm.size() / MusicChannels; ++f) {
+        const float g = 0.5f - 0.5f * std::cos(3.14159265f * float(f) / float(MusicFadeInFrames));
+        for (int c = 0; c < MusicChannels; ++c) pcm[f * MusicChannels + c] *= g;
+    }
+}

@@ -27,6 +27,11 @@ bool BuildMusicTrack(const std::string& scoreText, const std::string& soundFont,
     if (!RenderMusicScore(score, soundFont, pcm, error)) return false;
     track.title = score.title;
     track.loops = score.loops;
+    // The seam as the ring of the end runs on into the start, before the
+    // fade-in that starting the track from silence needs.
+    const double seamStep = MeasureTrack(pcm, MusicChannels, MusicSampleRate).seamStep;
+    const std::vector<float> unfaded = score.loops ? pcm : std::vector<float>();
+    FadeInMusic(pcm);
     if (!EncodeOggVorbis(pcm, MusicChannels, MusicSampleRate, track.ogg, error)) return false;
 
     std::vector<float> decoded;
@@ -37,6 +42,7 @@ bool BuildMusicTrack(const std::string& scoreText, const std::string& soundFont,
         return false;
     }
     track.measure = MeasureTrack(decoded, channels, rate);
+    track.measure.seamStep = seamStep;
 
     const size_t frames = pcm.size() / MusicChannels;
     std::vector<float> preview = Frames(pcm, 0, PreviewSeconds * MusicSampleRate);
@@ -49,7 +55,7 @@ bool BuildMusicTrack(const std::string& scoreText, const std::string& soundFont,
     if (score.loops) {
         const size_t side = std::min(frames / 2, SeamSeconds * MusicSampleRate);
         std::vector<float> seam = Frames(pcm, frames - side, side);
-        const std::vector<float> start = Frames(pcm, 0, side);
+        const std::vector<float> start = Frames(unfaded, 0, side);
         seam.insert(seam.end(), start.begin(), start.end());
         if (!EncodeOggVorbis(seam, MusicChannels, MusicSampleRate, track.seamPreview, error)) return false;
     }

@@ -271,6 +271,77 @@ TEST_F(TakeOver, ACityCutOffFromItsRulerKeepsNoRetreat) {
     EXPECT_TRUE(WorldIsConsistent());
 }
 
+TEST_F(TakeOver, OnlyARebelliousOrAmbitiousGovernorBreaksAway) {
+    // The governor of city 2 as the case makes him; the second search's
+    // chance is 2 x (ambition - duty) + 130 - loyalty, sure at loyalty 0.
+    struct Case {
+        const char* what;
+        bool rebellious, devoted;
+        int loyalty, duty, ambition;
+        int city;
+    };
+    const Case cases[] = {
+        {"rebellious, loyal and dutiful", true, false, 100, 15, 0, 2},
+        {"rebellious but devoted", true, true, 0, 0, 15, 255},
+        {"ambitious", false, false, 0, 9, 10, 2},
+        {"duty 10", false, false, 0, 10, 15, 255},
+        {"ambition 9", false, false, 0, 0, 9, 255},
+        {"loyalty 80", false, false, 80, 0, 15, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.rebellious) SetOfficerRebellious(10);
+        else ClearOfficerRebellious(10);
+        if (c.devoted) SetOfficerDevoted(10);
+        else ClearOfficerDevoted(10);
+        SetOfficerLoyalty(10, c.loyalty);
+        SetOfficerDuty(10, c.duty);
+        SetOfficerAmbition(10, c.ambition);
+        EXPECT_EQ(FindIndependenceCity(), c.city);
+    }
+    // A rebellious governor elsewhere wins over the sure ambitious one.
+    ClearOfficerDevoted(10);
+    ClearOfficerRebellious(10);
+    ChangeCityRuler(3, 1);
+    MakeServing(20, 1, 3, {.loyalty = 100});
+    SetOfficerRebellious(20);
+    EXPECT_EQ(FindIndependenceCity(), 3);
+}
+
+TEST_F(TakeOver, WithEveryRulerSlotTakenNobodyRises) {
+    for (int r = 2; r <= kRulerCount; ++r) MakeRuler(r, 100 + r, 10 + r);
+    SetOfficerRebellious(10);
+    SetOfficerRebellious(12);
+    const int before = GetCityRuler(2);
+    EXPECT_EQ(TryIndependence(), 0);
+    TryRebellion();
+    EXPECT_EQ(GetCityRuler(2), before);
+    EXPECT_TRUE(IsOfficerRebellious(12));
+}
+
+TEST_F(TakeOver, AFailedRisingDrivesOutEveryRebelButTheDevoted) {
+    LoadMessages();
+    SetOfficerRebellious(12);
+    MakeServing(14, 1, 2);
+    SetOfficerRebellious(14);
+    SetOfficerDevoted(14);
+    SetCityLoyalty(2, 60);
+    ExpelRebels(2, 13);
+    EXPECT_EQ(GetCityLoyalty(2), 60 - 9);
+    for (int o : {12, 13}) {
+        SCOPED_TRACE(o);
+        EXPECT_EQ(GetOfficerStatus(o), OfficerFree);
+        EXPECT_EQ(GetOfficerCity(o), 1) << "the only neighbour";
+        EXPECT_EQ(GetOfficerShunnedRuler(o), 1);
+        EXPECT_FALSE(IsOfficerRebellious(o));
+    }
+    EXPECT_EQ(GetOfficerCity(14), 2);
+    EXPECT_EQ(GetOfficerRuler(14), 1) << "a devoted rebel stays";
+    EXPECT_EQ(GetOfficerRuler(11), 1);
+    EXPECT_EQ(GetOfficerCity(11), 2);
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
 }  // namespace
 
 namespace {

@@ -11,6 +11,7 @@
 #include "events/event_scenes.h"
 #include "events/officer_monthly_steps.h"
 #include "events/officer_service.h"
+#include "events/standing_effects.h"
 #include "ui/message_box.h"
 #include "ui/speech_window.h"
 
@@ -61,7 +62,11 @@ void RunMonthStartUpdates() {
     CountDownWeaponDevelopment();
     CountDownAlliances();
     TryNewRulerRise();
+    TryItemFindOrMerchant();
+    TryCityAsksForOfficer();
     ClearJanuaryCityEvents();
+    SetMonthlyCommandCounts();
+    RunStandingDrift();
 }
 
 void UpdateMarketRates() {

@@ -17,6 +17,7 @@
 #include "events/event_picks.h"
 #include "events/event_scenes.h"
 #include "events/officer_deaths.h"
+#include "events/people_and_land.h"
 #include "media/value_sorting.h"
 #include "ui/message_box.h"
 #include "ui/popup_window.h"
@@ -74,6 +75,7 @@ void RunSeasonEvents() {
     CollectFood();
     // The officers whose years have run out.
     RunDeaths();
+    RunPeopleAndLandEvents();
 }
 
 void CollectGold() { Settle(0, GetSeason() == 0); }

@@ -12,8 +12,10 @@
 #include "data/saved_games.h"
 #include "data/world_hooks.h"
 #include "events/month_start_updates.h"
-#include "events/season_events.h"
+#include "events/new_year.h"
 #include "events/ruler_succession.h"
+#include "events/season_events.h"
+#include "events/standing_effects.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
 #include "game/game_loop.h"
@@ -83,6 +85,8 @@ void RegisterGameHooks() {
     GetMonthSteps().showInfoPanelCity = ShowInfoPanelCity;
     GetMonthSteps().runMonthStartUpdates = RunMonthStartUpdates;
     GetMonthSteps().runSeasonEvents = RunSeasonEvents;
+    GetMonthSteps().runRulerMonthlyEvents = RunRulerMonthlyEvents;
+    GetMonthSteps().runNewYear = RunNewYear;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;

@@ -1,8 +1,8 @@
 // Ten years of the built scenario 1 with every ruler the computer's: the
 // month start's world update runs month after month without a single window
-// or wait; the seasons' reckoning, where officers die of age and rulers'
-// heirs succeed them, tells its deaths; and the world check holds after
-// every month.
+// or wait (the seasons' disasters are still announced, timed); the seasons'
+// reckoning, where officers die of age and rulers' heirs succeed them, tells
+// its deaths; and the world check holds after every month.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -21,7 +21,20 @@
 
 namespace {
 
-class ComputerYear : public EventsTest {};
+// The risings' animations play over a blank map.
+class ComputerYear : public EventsTest {
+protected:
+    void SetUp() override {
+        EventsTest::SetUp();
+        if (!MGMem.IsAllocated()) {
+            ASSERT_EQ(MGMem.Allocate(MGMemSize(false), 1), 1);
+        }
+    }
+    void TearDown() override {
+        MGMem.Free();
+        EventsTest::TearDown();
+    }
+};
 
 TEST_F(ComputerYear, AComputersDecadeKeepsTheWorldWholeAndItsWorldUpdateSilent) {
     namespace fs = std::filesystem;

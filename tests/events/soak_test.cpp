@@ -14,6 +14,7 @@
 #include "data/world_check.h"
 #include "events/month_start_updates.h"
 #include "events/new_year.h"
+#include "events/ruler_succession.h"
 #include "events/season_events.h"
 #include "events/standing_effects.h"
 #include "events_fixture.h"
@@ -66,6 +67,7 @@ TEST_P(Soak, TheComputersYearsKeepTheWorldWhole) {
     ClearAllPlayerControl();
     ASSERT_TRUE(WorldIsConsistent());
     SetRandomSeed(static_cast<uint32_t>(scenario) * 7919u);
+    InstallRulerSuccession();
     const int months = 12 * SoakYears();
     for (int month = 1; month <= months; ++month) {
         if (NextMonth() == 1) NextYear();
@@ -75,6 +77,8 @@ TEST_P(Soak, TheComputersYearsKeepTheWorldWhole) {
         RunRulerMonthlyEvents();
         if (GetMonth() % 3 == 1) RunSeasonEvents();
         if (GetMonth() == 1) RunNewYear();
+        // The month start deals the turns among the rulers still living.
+        ShuffleTurnOrder();
         ClearSystemFlag(SystemFreshStart);
         const std::vector<std::string> problems = CheckWorldConsistency();
         ASSERT_TRUE(problems.empty()) << "scenario " << scenario << ", " << GetYear() << "/" << GetMonth() << ": "

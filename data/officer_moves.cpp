@@ -185,6 +185,10 @@ void KillOfficer(int officer) {
         RemoveCityOfficer(GetOfficerCity(officer), officer);
         if (IsOfficerRuler(officer)) {
             if (GetWorldHooks().rulerOfficerDied) GetWorldHooks().rulerOfficerDied(officer);
+            // A line that ended hands its treasures to nobody: they go back
+            // to the world, or the officer taking this slot later would own
+            // them without holding them.
+            DropAllItems(officer);
         } else {
             HandOverItems(officer, GetOfficerLord(officer));
         }

@@ -11,6 +11,7 @@
 #include "events/event_scenes.h"
 #include "events/officer_monthly_steps.h"
 #include "events/officer_service.h"
+#include "events/standing_effects.h"
 #include "ui/message_box.h"
 #include "ui/speech_window.h"
 
@@ -61,9 +62,12 @@ void RunMonthStartUpdates() {
     CountDownWeaponDevelopment();
     CountDownAlliances();
     TryNewRulerRise();
+    TryItemFindOrMerchant();
+    TryCityAsksForOfficer();
     if (GetMonthStartServices().runTournamentEvent) GetMonthStartServices().runTournamentEvent();
     ClearJanuaryCityEvents();
     SetMonthlyCommandCounts();
+    RunStandingDrift();
 }
 
 MonthStartServices& GetMonthStartServices() {
@@ -138,10 +142,3 @@ void ClearJanuaryCityEvents() {
         ClearCityFlags(c, CityTyphoon | CityFlood | CityLocusts | CityGoodHarvest | CityBadHarvest);
 }
 
-void SetMonthlyCommandCounts() {
-    for (int r = 1; r <= kRulerCount; ++r) {
-        if (IsNoOfficer(GetRulerOfficer(r))) continue;
-        const int hundreds = GetRulerFame(r) / 100;
-        SetRulerActions(r, hundreds * hundreds / 13 + 3);
-    }
-}

@@ -5,8 +5,7 @@
 // Declared here:
 //   RunMonthStartUpdates, UpdateMarketRates, RunCityDrift, UpdateCityMonthly,
 //   RaiseComputerCitySupport, DriftCityDevelopment, ReportIncitementEnded,
-//   ClearJanuaryCityEvents, MonthStartServices, GetMonthStartServices,
-//   SetMonthlyCommandCounts
+//   ClearJanuaryCityEvents, MonthStartServices, GetMonthStartServices
 #pragma once
 
 // The month-start steps that live in the layers above, registered when the
@@ -37,6 +36,3 @@ void ReportIncitementEnded(int ruler, int city);
 // every city are cleared.
 void ClearJanuaryCityEvents();
 
-// Every living ruler's actions for the month, by its fame: 3 below 400,
-// 10 at 1000.
-void SetMonthlyCommandCounts();

@@ -16,6 +16,8 @@
 #include "data/ruler_table.h"
 #include "events/event_picks.h"
 #include "events/event_scenes.h"
+#include "events/officer_deaths.h"
+#include "events/people_and_land.h"
 #include "media/value_sorting.h"
 #include "ui/message_box.h"
 #include "ui/popup_window.h"
@@ -71,6 +73,9 @@ const int EventStillSounds[10] = {2, 1, 4, 3, 3, 0, 1, 0xFFFF, 2, 2};
 void RunSeasonEvents() {
     CollectGold();
     CollectFood();
+    // The officers whose years have run out.
+    RunDeaths();
+    RunPeopleAndLandEvents();
 }
 
 void CollectGold() { Settle(0, GetSeason() == 0); }

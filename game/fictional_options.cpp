@@ -82,16 +82,6 @@ void ClearKinship(int officer) {
     SetOfficerParent(officer, kNoOfficer);
 }
 
-void RandomCompatibility(int officer) { SetOfficerCompatibility(officer, RandomBelow(151)); }
-
-void RandomTemperament(int officer) {
-    SetOfficerLifespan(officer, 3 + RandomBelow(5));
-    SetOfficerAmbition(officer, RandomBelow(16));
-    SetOfficerDuty(officer, RandomBelow(16));
-    SetOfficerCalm(officer, RandomBelow(8));
-    SetOfficerBravery(officer, RandomBelow(8));
-}
-
 void RandomPersonality(int officer) {
     SetOfficerMorality(officer, RandomBelow(4));
     if (GetOfficerStatus(officer) == OfficerRuler) {
@@ -131,9 +121,4 @@ void RedistributeItems() {
     if (rulers == 0) return;
     const int ruler = static_cast<int>(living[static_cast<size_t>(RandomBelow(static_cast<uint32_t>(rulers)))]);
     GiveItem(kImperialSeal, GetRulerOfficer(ruler));
-}
-
-void RandomizeTraits(int officer) {
-    RandomCompatibility(officer);
-    RandomTemperament(officer);
 }

@@ -93,7 +93,12 @@ int RunNewGame() {
     BoostComputerCities();
     FillScreenBackground();
     ChooseAllRulerTargets();
+    SeedFirstMonth();
     return 1;
+}
+
+void SeedFirstMonth() {
+    if (GetMonthSeed() == 0) ReseedMonthChance();
 }
 
 void ResetNewGameState() {

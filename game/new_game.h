@@ -8,6 +8,7 @@
 //   NewRulerMembers, ChosenRulerCount, NewRulerCount, RunNewGame,
 //   ResetNewGameState, ChooseScenario, ScenarioTitle,
 //   PrepareRegisteredOfficers, PlaceRegisteredOfficers, BoostComputerCities,
+//   SeedFirstMonth,
 //   kNewRulerSlots, kNewRulerMemberSlots, kMaxChosenRulers,
 //   kScenarioChoiceHelpContext, kScenarioTitleBytes, kScenarioCount
 #pragma once
@@ -31,6 +32,9 @@ extern int NewRulerCount;
 // 1 when a new game is ready, 0 when the player backed out.
 int RunNewGame();
 void ResetNewGameState();
+// The first month's seeded chances are drawn before the month start seeds
+// them anew: a scenario that holds no month seed gets one.
+void SeedFirstMonth();
 // Scenario 1..11, or 0 when the list was cancelled.
 int ChooseScenario();
 // The title of scenario index 0..10, cut to its buffer.

@@ -15,7 +15,10 @@
 #include "data/yearly_goal_rules.h"
 #include "events/end_condition_hints.h"
 #include "events/month_start_updates.h"
+#include "events/new_year.h"
+#include "events/ruler_succession.h"
 #include "events/season_events.h"
+#include "events/standing_effects.h"
 #include "events/yearly_goals.h"
 #include "game/display_size.h"
 #include "game/end_conditions.h"
@@ -90,6 +93,8 @@ void RegisterGameHooks() {
     GetMonthSteps().showInfoPanelCity = ShowInfoPanelCity;
     GetMonthSteps().runMonthStartUpdates = RunMonthStartUpdates;
     GetMonthSteps().runSeasonEvents = RunSeasonEvents;
+    GetMonthSteps().runRulerMonthlyEvents = RunRulerMonthlyEvents;
+    GetMonthSteps().runNewYear = RunNewYear;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;
@@ -113,6 +118,10 @@ void RegisterGameHooks() {
         ListEndRulers(rulers);
         RunEndConditionAids(rulers);
     };
+    // A ruler officer's death runs the succession; his heir leaves the
+    // end-condition targets.
+    InstallRulerSuccession();
+    GetSuccessionHooks().officerBecameRuler = [](int officer) { ReplaceTargetOfficer(officer, 1); };
 }
 
 }  // namespace

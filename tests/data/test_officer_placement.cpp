@@ -201,10 +201,14 @@ TEST_F(OfficerPlacementTest, DeathHandsItemsToTheLordOrDropsThem) {
     EXPECT_EQ(GetItemOwner(6), 0xFFFF);
     EXPECT_TRUE(WorldIsConsistent());
 
+    // A ruler whose line ends with him leaves his treasures to nobody.
     static int deadRuler = 0;
     GetWorldHooks().rulerOfficerDied = [](int officer) { deadRuler = officer; };
+    GiveItem(7, 20);
     KillOfficer(20);
     EXPECT_EQ(deadRuler, 20);
+    EXPECT_EQ(GetItemOwner(7), 0xFFFF);
+    EXPECT_EQ(GetOfficerFirstItem(20), 255) << "his chain is empty";
     EXPECT_EQ(GetOfficerStatus(20), OfficerDead);
     EXPECT_EQ(GetCityServingHead(3), 0xFFFF);
 }

@@ -9,6 +9,7 @@
 #include "data/ruler_fall.h"
 #include "data/ruler_table.h"
 #include "events/month_start_updates.h"
+#include "events/standing_effects.h"
 #include "events_fixture.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "screens/strategic_map.h"
 #include "game/resident_files.h"
 #include "ui/face_cache.h"
-#include "year_world.h"
+#include "year_screen_fixture.h"
 
 namespace {
 
@@ -31,31 +31,8 @@ constexpr int kFreeOfficer = 20;
 constexpr int kTrainee = 21;
 constexpr int kHealingSkill = 6;
 
-class MonthWorld : public EndGameTest {
+class MonthWorld : public ScreenFilesTest {
 protected:
-    void SetUp() override {
-        EndGameTest::SetUp();
-        namespace fs = std::filesystem;
-        for (const char* name : {"BTNGRP.Q7", "GRAPH.Q7", "MAINWIN.Q7", "KAODATA.Q7", "KAODATAP.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
-        MainWinMem.Free();
-        ASSERT_EQ(MainWinMem.Allocate(MainWinMemSize, 1), 1);
-        LoadButtonGraphics();
-        ASSERT_TRUE(OpenFaceFiles());
-    }
-    void TearDown() override {
-        CloseFaceFiles();
-        MainWinMem.Free();
-        EndGameTest::TearDown();
-    }
-
-    static void Name(int officer, const char* name, int person) {
-        OfficerProfile& profile = GetOfficerProfileRecord(officer);
-        std::memset(profile.name, 0, sizeof profile.name);
-        std::memcpy(profile.name, name, std::strlen(name));
-        profile.person = static_cast<uint16_t>(person);
-    }
-
     // The world check's findings after each month.
     static std::vector<std::string>& Problems() {
         static std::vector<std::string> problems;

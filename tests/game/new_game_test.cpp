@@ -270,6 +270,15 @@ TEST_F(NewGameTest, OnlyTheAdvancedLevelWithAPersonStrengthensTheComputersCities
     EXPECT_EQ(GetRulerGold(2), 0) << "a demonstration game";
 }
 
+TEST_F(NewGameTest, AScenarioWithoutAMonthSeedGetsOneAndASeedStays) {
+    SetMonthSeed(0);
+    SeedFirstMonth();
+    EXPECT_NE(GetMonthSeed(), 0u) << "the first month's chances are chances";
+    SetMonthSeed(39119);
+    SeedFirstMonth();
+    EXPECT_EQ(GetMonthSeed(), 39119u);
+}
+
 TEST_F(NewGameTest, TheHistoricalModeClearsTheOptionsAndTouchesNoOfficer) {
     MakeRuler(1, 1, 1);
     MakeFree(10, 3);

@@ -377,13 +377,17 @@ if [ -n "$PLAY_A_YEAR" ]; then
     months=$((months + 1))
     [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
     # The month start may ask the player (a free officer offering his
-    # service) or show a report to confirm: a month that keeps the panel
-    # away for 12 s is answered with Enter, yes.
+    # service, the people rioting) or show a report to confirm: a month
+    # that keeps the panel away for 12 s is answered with Enter, yes, and
+    # with a click on the riot's second choice, suppress.
     waited=0
     until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
       waited=$((waited + 1))
-      [ "$waited" -ge 300 ] && fail "the command panel did not wait for a command in turn $months"
-      [ $((waited % 120)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
+      [ "$waited" -ge 600 ] && fail "the command panel did not wait for a command in turn $months"
+      if [ $((waited % 120)) -eq 0 ]; then
+        xdotool windowfocus --sync "$window" key Return
+        click_game 316 244
+      fi
       sleep 0.1
     done
     # In January the words follow the panel's opening at once.

@@ -3,6 +3,8 @@
 // and the plague's rules, and the children and officers of the New Year.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
@@ -133,6 +135,35 @@ TEST_F(PeopleAndLand, ThePeoplesGiftGrowsWithTheSeatAndTheFame) {
 TEST_F(PeopleAndLand, TheMonthsCommandsFollowTheFame) {
     const int cases[][2] = {{0, 3}, {399, 3}, {400, 4}, {700, 6}, {1000, 10}};
     for (const auto& c : cases) EXPECT_EQ(MonthlyCommandCount(c[0]), c[1]) << "fame " << c[0];
+}
+
+TEST_F(PeopleAndLand, StandingMovesTheOfficersAndAVirtuousLeaderIsRewarded) {
+    // The drift's percent chance for a person's officers, a computer's
+    // having half: below 200 and from 500 on.
+    const int drifts[][2] = {{0, 20}, {199, 4}, {500, 1}, {1000, 7}};
+    for (const auto& d : drifts) EXPECT_EQ(StandingDriftChance(d[0]), d[1]) << "fame " << d[0];
+    // A very good leader of a computer's realm: 12..15 fame points.
+    SetOfficerMorality(2, 3);
+    for (int i = 0; i < 20; ++i) {
+        SetRulerFamePoints(2, 100);
+        TryComputerWindfall(2);
+        EXPECT_GE(GetRulerFamePoints(2), 112);
+        EXPECT_LE(GetRulerFamePoints(2), 115);
+    }
+}
+
+TEST_F(PeopleAndLand, APersonWithAFullTreasuryOrGranaryGetsNoGift) {
+    SetPlayerControl(1);
+    SetRulerFamePoints(1, 5000);
+    SetCityLoyalty(1, 90);
+    MonthSeedWhere([] { return !MonthSeededChance(90, GetRulerOfficer(1), 0xFFFF); });
+    for (const auto& stock : {std::pair{30000, 0}, std::pair{0, 30000}}) {
+        SetRulerGold(1, stock.first);
+        SetRulerFood(1, stock.second);
+        RunPeoplesGifts();
+        EXPECT_EQ(GetRulerGold(1), stock.first);
+        EXPECT_EQ(GetRulerFood(1), stock.second);
+    }
 }
 
 TEST_F(PeopleAndLand, FloodControlShieldsACityFromTheSummersWater) {

@@ -3,7 +3,10 @@
 // and the plague's rules, and the children and officers of the New Year.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <fstream>
 #include <utility>
+#include <vector>
 
 #include "data/city_rules.h"
 #include "data/city_table.h"
@@ -11,6 +14,7 @@
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
 #include "data/officer_moves.h"
+#include "data/ruler_rules.h"
 #include "events/court_events.h"
 #include "events/independence.h"
 #include "events/natural_disasters.h"
@@ -18,6 +22,7 @@
 #include "events/peoples_mood.h"
 #include "events/standing_effects.h"
 #include "events_fixture.h"
+#include "tools/indexed_archive_writer.h"
 
 namespace {
 
@@ -238,6 +243,52 @@ TEST_F(PeopleAndLand, AnOfficerOfALaterYearWithoutHisRecordWaits) {
     EXPECT_TRUE(WorldIsConsistent());
 }
 
+TEST_F(PeopleAndLand, OfficersOfTheYearEnterInFileOrderAndAFullRosterWaits) {
+    // Scenario 1's entry of the officers-of-later-years file: two records of
+    // 200 and one of 201, each hiding in city 3 (persons 300, 301, 302).
+    SetScenario(1);
+    SetYear(200);
+    for (int o = 3; o <= kOfficerCount; ++o) SetOfficerStatus(o, OfficerDead);
+    IndexedArchiveWriter file;
+    std::vector<uint8_t> entry;
+    for (int k = 0; k < 3; ++k) {
+        OfficerState state = GetOfficerStateRecord(50);
+        OfficerProfile profile = GetOfficerProfileRecord(50);
+        profile.person = static_cast<uint16_t>(300 + k);
+        const auto* s = reinterpret_cast<const uint8_t*>(&state);
+        const auto* p = reinterpret_cast<const uint8_t*>(&profile);
+        entry.insert(entry.end(), s, s + kOfficerStateSize);
+        entry.insert(entry.end(), p, p + kOfficerProfileSize);
+        Calendar.waitingYears[k] = static_cast<uint8_t>(k < 2 ? 100 : 101);
+    }
+    // The records name city 3 as their home.
+    for (int k = 0; k < 3; ++k) entry[static_cast<size_t>(k) * kWaitingRecordSize + offsetof(OfficerState, city)] = 3;
+    ASSERT_TRUE(file.AddEntry(entry));
+    for (int s = 2; s <= 11; ++s) ASSERT_TRUE(file.AddEntry({}));
+    const std::vector<uint8_t> bytes = file.Build();
+    std::ofstream("TAIKI.Q7", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+    Calendar.waitingOfficerTotal = 3;
+    RunNewArrivals();
+    EXPECT_EQ(GetNextWaitingOfficer(), 2) << "the record of 201 waits";
+    EXPECT_EQ(GetOfficerPerson(3), 300);
+    EXPECT_EQ(GetOfficerPerson(4), 301);
+    for (int o : {3, 4}) {
+        EXPECT_EQ(GetOfficerStatus(o), OfficerUndiscovered) << o;
+        EXPECT_EQ(GetOfficerCity(o), 3) << o;
+    }
+    EXPECT_TRUE(WorldIsConsistent());
+    // 201 with every slot in play: the record waits for a slot.
+    SetYear(201);
+    for (int o = 1; o <= kOfficerCount; ++o) {
+        if (GetOfficerStatus(o) != OfficerDead) continue;
+        SetOfficerStatus(o, OfficerWaiting);
+        SetOfficerBirthYear(o, 201 - 100);
+    }
+    RunNewArrivals();
+    EXPECT_EQ(GetNextWaitingOfficer(), 2);
+}
+
 }  // namespace
 
 namespace {
@@ -401,6 +452,27 @@ TEST_F(CourtEvents, TheCourtComesInJulyOfTheHistoricalYearsOnly) {
         SetMonth(c.month);
         EXPECT_EQ(IsSpecialEventTime(), c.time) << c.scenario << " " << c.year << "/" << c.month;
     }
+}
+
+TEST_F(CourtEvents, AMediationWithoutAPartnerTakesPlaceAndAlliesNobody) {
+    // July 190 of scenario 1: the person's ruler 1 qualifies; ruler 2, the
+    // only other, is not hostile enough to be brought to terms.
+    SetScenario(1);
+    SetYear(190);
+    SetMonth(7);
+    MakeRuler(1, 1, 1, 5000);
+    MakeRuler(2, 2, 2);
+    SetPlayerControl(1);
+    SetOfficerDuty(1, 15);
+    SetOfficerAmbition(1, 15);
+    SetHostility(1, 2, 64);
+    SetHostility(2, 1, 100);
+    const int fame = GetRulerFamePoints(1);
+    SeedWhere([](RandomGenerator& g) { return g.PercentChance(30); });
+    EXPECT_EQ(RunMediationEvent(), 1);
+    EXPECT_EQ(GetAllianceMonths(1, 2), 0);
+    EXPECT_EQ(GetRulerFamePoints(1), fame);
+    EXPECT_TRUE(WorldIsConsistent());
 }
 
 TEST_F(CourtEvents, OctoberClearsEveryVowAndJudgesOnlyAPersons) {

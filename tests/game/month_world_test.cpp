@@ -36,12 +36,12 @@ protected:
     void SetUp() override {
         EndGameTest::SetUp();
         namespace fs = std::filesystem;
-        for (const char* name : {"BTNGRP.Q7", "GRAPH.Q7", "MAINWIN.Q7", "KAODATA.Q7", "KAODATAP.Q7"})
+        for (const char* name : {"BTNGRP.Q7", "GRAPH.Q7", "MAINWIN.Q7"})
             fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
         MainWinMem.Free();
         ASSERT_EQ(MainWinMem.Allocate(MainWinMemSize, 1), 1);
         LoadButtonGraphics();
-        ASSERT_TRUE(OpenFaceFiles());
+        OpenCastFaces();
     }
     void TearDown() override {
         CloseFaceFiles();

@@ -226,6 +226,22 @@ TEST_F(PeopleAndLand, AChildOfFifteenJoinsHisParentsRulerAndOneOfFourteenWaits) 
     EXPECT_TRUE(WorldIsConsistent());
 }
 
+TEST_F(PeopleAndLand, AnArrivalOfASideJoinsTheFirstRulerOfItThatHasASeat) {
+    // Rulers 1 and 2 carry side 2; ruler 1's officer stands in a city he no
+    // longer holds, so ruler 1 has no seat to receive anyone.
+    SetOfficerAllegiance(1, 2);
+    SetOfficerAllegiance(2, 2);
+    ChangeCityRuler(1, 2);
+    ASSERT_EQ(GetRulerSeat(1), 255);
+    SetOfficerStatus(30, OfficerWaiting);
+    SetOfficerCity(30, 1);
+    SetOfficerAllegiance(30, 2);
+    PlaceByAllegiance(30);
+    EXPECT_EQ(GetOfficerRuler(30), 2);
+    EXPECT_EQ(GetOfficerCity(30), 2);
+    EXPECT_EQ(GetOfficerAllegiance(30), 0);
+}
+
 TEST_F(PeopleAndLand, AnOfficerOfALaterYearWithoutHisRecordWaits) {
     // The calendar says one officer is due, but there is no file to hold
     // him: nobody enters play and the index stays.

@@ -491,6 +491,31 @@ TEST_F(CourtEvents, AMediationWithoutAPartnerTakesPlaceAndAlliesNobody) {
     EXPECT_TRUE(WorldIsConsistent());
 }
 
+TEST_F(CourtEvents, AComputerSummonedEarnsFameAndMarchesWithoutAVow) {
+    // July 190: ruler 1, weak and ambitious, holds city 11 and two more;
+    // ruler 2 next to it is famous enough and its 25 % draw passes.
+    LoadMessages();
+    SetScenario(1);
+    SetYear(190);
+    SetMonth(7);
+    MakeRuler(1, 1, 11);
+    for (int c : {12, 13}) ChangeCityRuler(c, 1);
+    SetOfficerAmbition(1, 8);
+    MakeRuler(2, 2, 10, 900);
+    LinkCities(10, 11);
+    MakeServing(20, 2, 10, {.soldiers = 1000, .morale = 50});
+    MakeServing(21, 2, 10, {.morale = 50});
+    SetHostility(2, 1, 10);
+    SeedWhere([](RandomGenerator& g) { return g.PercentChance(25); });
+    EXPECT_EQ(RunSummonsEvent(), 1);
+    EXPECT_EQ(GetRulerFamePoints(2), 925);
+    EXPECT_EQ(GetPledgedCity(2), 255) << "no vow for a computer";
+    EXPECT_EQ(GetOfficerMorale(20), 70);
+    EXPECT_EQ(GetOfficerMorale(21), 50) << "without soldiers";
+    EXPECT_EQ(GetHostility(2, 1), 30);
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
 TEST_F(CourtEvents, OctoberClearsEveryVowAndJudgesOnlyAPersons) {
     MakeRuler(1, 1, 1);
     SetPledgedCity(1, 5);

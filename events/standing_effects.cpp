@@ -375,8 +375,10 @@ void TryCityAsksForOfficer() {
             char caption[256];
             FormatText(caption, sizeof caption, "%s", EventMessage(kCityAsksCaption, {p}, city));
             int chosen = kNoOfficer;
-            // Once the player has said yes, an officer must go.
-            while (chosen == kNoOfficer) chosen = ChooseOfficerSorted(candidates, kPickColumns, 0, kPickSortColumn, caption);
+            // Once the player has said yes, an officer must go: the list has
+            // no cancel, and a list closed all the same comes back.
+            while (chosen == kNoOfficer)
+                chosen = ChooseOfficerSorted(candidates, kPickColumns, ListMandatory, kPickSortColumn, caption);
             MoveOfficer(chosen, city);
             ShowOfficerRemark(kAsker, EventMessage(kCityAsksThanks, {p}, city));
         }

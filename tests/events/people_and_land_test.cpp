@@ -3,12 +3,18 @@
 // and the plague's rules, and the children and officers of the New Year.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <fstream>
+#include <utility>
+#include <vector>
+
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
 #include "data/officer_moves.h"
+#include "data/ruler_rules.h"
 #include "events/court_events.h"
 #include "events/independence.h"
 #include "events/natural_disasters.h"
@@ -16,6 +22,7 @@
 #include "events/peoples_mood.h"
 #include "events/standing_effects.h"
 #include "events_fixture.h"
+#include "tools/indexed_archive_writer.h"
 
 namespace {
 
@@ -135,6 +142,35 @@ TEST_F(PeopleAndLand, TheMonthsCommandsFollowTheFame) {
     for (const auto& c : cases) EXPECT_EQ(MonthlyCommandCount(c[0]), c[1]) << "fame " << c[0];
 }
 
+TEST_F(PeopleAndLand, StandingMovesTheOfficersAndAVirtuousLeaderIsRewarded) {
+    // The drift's percent chance for a person's officers, a computer's
+    // having half: below 200 and from 500 on.
+    const int drifts[][2] = {{0, 20}, {199, 4}, {500, 1}, {1000, 7}};
+    for (const auto& d : drifts) EXPECT_EQ(StandingDriftChance(d[0]), d[1]) << "fame " << d[0];
+    // A very good leader of a computer's realm: 12..15 fame points.
+    SetOfficerMorality(2, 3);
+    for (int i = 0; i < 20; ++i) {
+        SetRulerFamePoints(2, 100);
+        TryComputerWindfall(2);
+        EXPECT_GE(GetRulerFamePoints(2), 112);
+        EXPECT_LE(GetRulerFamePoints(2), 115);
+    }
+}
+
+TEST_F(PeopleAndLand, APersonWithAFullTreasuryOrGranaryGetsNoGift) {
+    SetPlayerControl(1);
+    SetRulerFamePoints(1, 5000);
+    SetCityLoyalty(1, 90);
+    MonthSeedWhere([] { return !MonthSeededChance(90, GetRulerOfficer(1), 0xFFFF); });
+    for (const auto& stock : {std::pair{30000, 0}, std::pair{0, 30000}}) {
+        SetRulerGold(1, stock.first);
+        SetRulerFood(1, stock.second);
+        RunPeoplesGifts();
+        EXPECT_EQ(GetRulerGold(1), stock.first);
+        EXPECT_EQ(GetRulerFood(1), stock.second);
+    }
+}
+
 TEST_F(PeopleAndLand, FloodControlShieldsACityFromTheSummersWater) {
     SetSeason(1);
     LoadMessages();
@@ -190,6 +226,22 @@ TEST_F(PeopleAndLand, AChildOfFifteenJoinsHisParentsRulerAndOneOfFourteenWaits) 
     EXPECT_TRUE(WorldIsConsistent());
 }
 
+TEST_F(PeopleAndLand, AnArrivalOfASideJoinsTheFirstRulerOfItThatHasASeat) {
+    // Rulers 1 and 2 carry side 2; ruler 1's officer stands in a city he no
+    // longer holds, so ruler 1 has no seat to receive anyone.
+    SetOfficerAllegiance(1, 2);
+    SetOfficerAllegiance(2, 2);
+    ChangeCityRuler(1, 2);
+    ASSERT_EQ(GetRulerSeat(1), 255);
+    SetOfficerStatus(30, OfficerWaiting);
+    SetOfficerCity(30, 1);
+    SetOfficerAllegiance(30, 2);
+    PlaceByAllegiance(30);
+    EXPECT_EQ(GetOfficerRuler(30), 2);
+    EXPECT_EQ(GetOfficerCity(30), 2);
+    EXPECT_EQ(GetOfficerAllegiance(30), 0);
+}
+
 TEST_F(PeopleAndLand, AnOfficerOfALaterYearWithoutHisRecordWaits) {
     // The calendar says one officer is due, but there is no file to hold
     // him: nobody enters play and the index stays.
@@ -205,6 +257,52 @@ TEST_F(PeopleAndLand, AnOfficerOfALaterYearWithoutHisRecordWaits) {
     EXPECT_EQ(after, alive);
     EXPECT_EQ(GetNextWaitingOfficer(), before);
     EXPECT_TRUE(WorldIsConsistent());
+}
+
+TEST_F(PeopleAndLand, OfficersOfTheYearEnterInFileOrderAndAFullRosterWaits) {
+    // Scenario 1's entry of the officers-of-later-years file: two records of
+    // 200 and one of 201, each hiding in city 3 (persons 300, 301, 302).
+    SetScenario(1);
+    SetYear(200);
+    for (int o = 3; o <= kOfficerCount; ++o) SetOfficerStatus(o, OfficerDead);
+    IndexedArchiveWriter file;
+    std::vector<uint8_t> entry;
+    for (int k = 0; k < 3; ++k) {
+        OfficerState state = GetOfficerStateRecord(50);
+        OfficerProfile profile = GetOfficerProfileRecord(50);
+        profile.person = static_cast<uint16_t>(300 + k);
+        const auto* s = reinterpret_cast<const uint8_t*>(&state);
+        const auto* p = reinterpret_cast<const uint8_t*>(&profile);
+        entry.insert(entry.end(), s, s + kOfficerStateSize);
+        entry.insert(entry.end(), p, p + kOfficerProfileSize);
+        Calendar.waitingYears[k] = static_cast<uint8_t>(k < 2 ? 100 : 101);
+    }
+    // The records name city 3 as their home.
+    for (int k = 0; k < 3; ++k) entry[static_cast<size_t>(k) * kWaitingRecordSize + offsetof(OfficerState, city)] = 3;
+    ASSERT_TRUE(file.AddEntry(entry));
+    for (int s = 2; s <= 11; ++s) ASSERT_TRUE(file.AddEntry({}));
+    const std::vector<uint8_t> bytes = file.Build();
+    std::ofstream("TAIKI.Q7", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<std::streamsize>(bytes.size()));
+    Calendar.waitingOfficerTotal = 3;
+    RunNewArrivals();
+    EXPECT_EQ(GetNextWaitingOfficer(), 2) << "the record of 201 waits";
+    EXPECT_EQ(GetOfficerPerson(3), 300);
+    EXPECT_EQ(GetOfficerPerson(4), 301);
+    for (int o : {3, 4}) {
+        EXPECT_EQ(GetOfficerStatus(o), OfficerUndiscovered) << o;
+        EXPECT_EQ(GetOfficerCity(o), 3) << o;
+    }
+    EXPECT_TRUE(WorldIsConsistent());
+    // 201 with every slot in play: the record waits for a slot.
+    SetYear(201);
+    for (int o = 1; o <= kOfficerCount; ++o) {
+        if (GetOfficerStatus(o) != OfficerDead) continue;
+        SetOfficerStatus(o, OfficerWaiting);
+        SetOfficerBirthYear(o, 201 - 100);
+    }
+    RunNewArrivals();
+    EXPECT_EQ(GetNextWaitingOfficer(), 2);
 }
 
 }  // namespace
@@ -370,6 +468,52 @@ TEST_F(CourtEvents, TheCourtComesInJulyOfTheHistoricalYearsOnly) {
         SetMonth(c.month);
         EXPECT_EQ(IsSpecialEventTime(), c.time) << c.scenario << " " << c.year << "/" << c.month;
     }
+}
+
+TEST_F(CourtEvents, AMediationWithoutAPartnerTakesPlaceAndAlliesNobody) {
+    // July 190 of scenario 1: the person's ruler 1 qualifies; ruler 2, the
+    // only other, is not hostile enough to be brought to terms.
+    SetScenario(1);
+    SetYear(190);
+    SetMonth(7);
+    MakeRuler(1, 1, 1, 5000);
+    MakeRuler(2, 2, 2);
+    SetPlayerControl(1);
+    SetOfficerDuty(1, 15);
+    SetOfficerAmbition(1, 15);
+    SetHostility(1, 2, 64);
+    SetHostility(2, 1, 100);
+    const int fame = GetRulerFamePoints(1);
+    SeedWhere([](RandomGenerator& g) { return g.PercentChance(30); });
+    EXPECT_EQ(RunMediationEvent(), 1);
+    EXPECT_EQ(GetAllianceMonths(1, 2), 0);
+    EXPECT_EQ(GetRulerFamePoints(1), fame);
+    EXPECT_TRUE(WorldIsConsistent());
+}
+
+TEST_F(CourtEvents, AComputerSummonedEarnsFameAndMarchesWithoutAVow) {
+    // July 190: ruler 1, weak and ambitious, holds city 11 and two more;
+    // ruler 2 next to it is famous enough and its 25 % draw passes.
+    LoadMessages();
+    SetScenario(1);
+    SetYear(190);
+    SetMonth(7);
+    MakeRuler(1, 1, 11);
+    for (int c : {12, 13}) ChangeCityRuler(c, 1);
+    SetOfficerAmbition(1, 8);
+    MakeRuler(2, 2, 10, 900);
+    LinkCities(10, 11);
+    MakeServing(20, 2, 10, {.soldiers = 1000, .morale = 50});
+    MakeServing(21, 2, 10, {.morale = 50});
+    SetHostility(2, 1, 10);
+    SeedWhere([](RandomGenerator& g) { return g.PercentChance(25); });
+    EXPECT_EQ(RunSummonsEvent(), 1);
+    EXPECT_EQ(GetRulerFamePoints(2), 925);
+    EXPECT_EQ(GetPledgedCity(2), 255) << "no vow for a computer";
+    EXPECT_EQ(GetOfficerMorale(20), 70);
+    EXPECT_EQ(GetOfficerMorale(21), 50) << "without soldiers";
+    EXPECT_EQ(GetHostility(2, 1), 30);
+    EXPECT_TRUE(WorldIsConsistent());
 }
 
 TEST_F(CourtEvents, OctoberClearsEveryVowAndJudgesOnlyAPersons) {

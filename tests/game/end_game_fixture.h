@@ -25,6 +25,7 @@
 #include "media/swap_memory.h"
 #include "tools/data_file_output.h"
 #include "ui/dialog_result.h"
+#include "ui/face_cache.h"
 #include "ui/message_engine.h"
 #include "ui/window_image_store.h"
 
@@ -79,6 +80,15 @@ protected:
         SwapMemMgr.file.ReleaseImage();
         WinExMem = SwapRegion();
         GameTest::TearDown();
+    }
+
+    // The cast's faces of the built data set, for the speech windows; the
+    // test closes them with CloseFaceFiles.
+    static void OpenCastFaces() {
+        namespace fs = std::filesystem;
+        for (const char* name : {"KAODATA.Q7", "KAODATAP.Q7"})
+            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(OpenFaceFiles());
     }
 
     static void Script(const std::string& text) {

@@ -373,6 +373,11 @@ fi
 # of the New Year words 002060.
 if [ -n "$PLAY_A_YEAR" ]; then
   months=0
+  # A speech window of a month start (a migration told, an adviser's word)
+  # has the frame of the New Year words: when the picture is not the
+  # year's first season's once it is put away, the months go on.
+  year_played=
+  until [ -n "$year_played" ]; do
   until game_pixel_is 140 180 002060; do
     months=$((months + 1))
     [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
@@ -407,8 +412,12 @@ if [ -n "$PLAY_A_YEAR" ]; then
       fail "turn $months did not end at the rest"
   done
   xdotool windowfocus --sync "$window" key Return
-  within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) "$GAME_COLOUR" ||
+  if within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) "$GAME_COLOUR"; then
+    year_played=1
+  elif [ "$months" -gt 14 ]; then
     fail "the game picture is not #$GAME_COLOUR after a year"
+  fi
+  done
 fi
 
 # With QUIT_AFTER_SECONDS the game plays on that long first, and the top-left

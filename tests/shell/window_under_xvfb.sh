@@ -135,6 +135,8 @@ game_click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 # Clicks the point until the screen of the pixel shows (at most 20 times).
+# Each click is given 8 s to show its screen: on a loaded machine a window
+# can take seconds to open, and a second click would land inside it.
 click_until() {
   tries=0
   until game_pixel_is "$3" "$4" "$5"; do
@@ -142,7 +144,7 @@ click_until() {
     [ "$tries" -gt 20 ] && return 1
     game_click "$1" "$2"
     waited=0
-    while [ "$waited" -lt 30 ] && ! game_pixel_is "$3" "$4" "$5"; do
+    while [ "$waited" -lt 80 ] && ! game_pixel_is "$3" "$4" "$5"; do
       sleep 0.1
       waited=$((waited + 1))
     done
@@ -191,10 +193,18 @@ if [ -n "$TITLE_RULERS" ]; then
     game_click 308 147
     sleep 3
   done
+  # The turn opens on the first person's seat, wherever the shuffled order
+  # puts him: the map (C9B883 at its corner where the seat lies inland),
+  # the month's first words (their frame 002060) or the command panel
+  # (908040 under its rest button) show it has come. The month start may
+  # ask the player first (a free officer offering his service): a box that
+  # keeps them away for 12 s is answered with Enter, yes.
   tries=0
-  until game_pixel_is 1 1 C9B883; do
+  until game_pixel_is 1 1 C9B883 || game_pixel_is 570 160 908040 ||
+        game_pixel_is 140 300 002060 || game_pixel_is 140 180 002060; do
     tries=$((tries + 1))
     [ "$tries" -gt 600 ] && fail "the first month's map was not shown"
+    [ $((tries % 120)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
     sleep 0.1
   done
   step "the first month"
@@ -270,7 +280,7 @@ fi
 # plays it: every month the rest button of the command panel clicked and the rest question answered
 # yes with Enter, until the ruler's New Year words come in January; they are
 # put away with Enter, and the top-left pixel of the picture must then be
-# GAME_COLOUR. The colours: the question's yes button 104070, the command panel under its rest button 908040, the frame
+# GAME_COLOUR or the command panel be waiting. The colours: the question's yes button 104070, the command panel under its rest button 908040, the frame
 # of the New Year words 002060.
 if [ -n "$PLAY_A_YEAR" ]; then
   months=0
@@ -279,23 +289,33 @@ if [ -n "$PLAY_A_YEAR" ]; then
     [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
     # The month start may ask the player (a free officer offering his
     # service) or show a report to confirm: a month that keeps the panel
-    # away for 12 s is answered with Enter, yes.
+    # away for 12 s is answered with Enter, yes. A list of officers to pick
+    # from (the heir of a ruler who died), known by its sort button
+    # (E0A080), takes its first line with Down and Enter.
     waited=0
     until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
       waited=$((waited + 1))
-      [ "$waited" -ge 300 ] && fail "the command panel did not wait for a command in turn $months"
-      [ $((waited % 120)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
+      [ "$waited" -ge 480 ] && fail "the command panel did not wait for a command in turn $months"
+      if [ $((waited % 120)) -eq 0 ]; then
+        if game_pixel_is 440 86 E0A080; then
+          xdotool windowfocus --sync "$window" key Down key Return
+        else
+          xdotool windowfocus --sync "$window" key Return
+        fi
+      fi
       sleep 0.1
     done
     # In January the words follow the panel's opening at once.
     sleep 0.5
     game_pixel_is 140 180 002060 && break
     # A click that comes before the panel listens is lost: click until the
-    # question comes.
+    # question comes. A question of the turn's start placed at the pointer
+    # may cover the button: every fifth click it is answered with Enter.
     clicks=0
     until game_pixel_is 570 160 104070; do
       clicks=$((clicks + 1))
       [ "$clicks" -gt 20 ] && fail "the rest question was not asked in turn $months"
+      [ $((clicks % 5)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
       click_game 580 164
       sleep 0.3
     done
@@ -304,8 +324,11 @@ if [ -n "$PLAY_A_YEAR" ]; then
       fail "turn $months did not end at the rest"
   done
   xdotool windowfocus --sync "$window" key Return
-  within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) "$GAME_COLOUR" ||
-    fail "the game picture is not #$GAME_COLOUR after a year"
+  # The map is centred on the ruler's seat, which an heir may have moved:
+  # the command panel waiting for the January turn shows the game too.
+  within sh -c "'$probe' pixel $window $((ox + scale)) $((oy + 21 * scale)) | grep -qx '$GAME_COLOUR' ||
+                '$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx 908040" ||
+    fail "the game picture is not #$GAME_COLOUR nor the command panel after a year"
 fi
 
 # With QUIT_AFTER_SECONDS the game plays on that long first, and the top-left

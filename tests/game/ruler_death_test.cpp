@@ -111,15 +111,9 @@ TEST_F(RulerDeath, ARealmOfferedToAPersonIsRefusedTheEnvoysInsistAndItJoinsAtThe
     ASSERT_GE(GetRulerFame(1), 600);
     ASSERT_LT(GetRulerFame(3), 600) << "ruler 3 is no rival for the realm";
     const int fame = GetRulerFamePoints(1);
-    // The absorber's draw, then the envoys' insistence after the refusal.
-    uint32_t seed = 1;
-    for (;; ++seed) {
-        RandomGenerator g;
-        g.SetRandomSeed(seed);
-        g.RandomBelow(10);
-        if (g.PercentChance(80)) break;
-    }
-    SetRandomSeed(seed);
+    // A seed on which the envoys insist after the first refusal (the fame
+    // gained below shows the second asking was the one answered).
+    SetRandomSeed(1);
     // The three windows while the ruler answers; the first question
     // refused with Esc; the insistence and the second question taken with
     // Enter; the realm's joining confirmed.
@@ -134,6 +128,24 @@ TEST_F(RulerDeath, ARealmOfferedToAPersonIsRefusedTheEnvoysInsistAndItJoinsAtThe
     EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
     for (const char* name : {"offer-talks.png", "offer-question.png", "offer-again.png", "offer-joined.png"})
         ExpectShot(name);
+}
+
+TEST_F(RulerDeath, ARealmTakenAtOnceCostsTheRulerFame) {
+    MakeServing(21, 2, 2, {.loyalty = 95});
+    MakeServing(22, 2, 2, {.loyalty = 90});
+    SetRulerFamePoints(2, 700);
+    SetRulerFamePoints(1, 900);
+    SetHostility(2, 1, 5);
+    for (int o : {1, 2, 11, 21, 22}) SetOfficerCompatibility(o, 20);
+    // The first question comes some 48 s into the talks; the pledge and the
+    // realm's joining follow.
+    Play("wait 52000\nkey Enter\nwait 12000\nkey Enter\n");
+    KillOfficer(2);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_TRUE(IsRulerGone(2));
+    EXPECT_EQ(GetCityRuler(2), 1);
+    EXPECT_EQ(GetRulerFamePoints(1), 900 - 20);
+    EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
 }
 
 TEST_F(RulerDeath, TwoPersonsOfHistoryDieInTheirScenesAndLeaveTheirOutcomes) {

@@ -369,7 +369,7 @@ fi
 # plays it: every month the rest button of the command panel clicked and the rest question answered
 # yes with Enter, until the ruler's New Year words come in January; they are
 # put away with Enter, and the top-left pixel of the picture must then be
-# GAME_COLOUR. The colours: the question's yes button 104070, the command panel under its rest button 908040, the frame
+# GAME_COLOUR or the command panel be waiting. The colours: the question's yes button 104070, the command panel under its rest button 908040, the frame
 # of the New Year words 002060.
 if [ -n "$PLAY_A_YEAR" ]; then
   months=0
@@ -384,14 +384,20 @@ if [ -n "$PLAY_A_YEAR" ]; then
     # The month start may ask the player (a free officer offering his
     # service, the people rioting) or show a report to confirm: a month
     # that keeps the panel away for 12 s is answered with Enter, yes, and
-    # with a click on the riot's second choice, suppress.
+    # with a click on the riot's second choice, suppress. A list of officers
+    # to pick from (the heir of a ruler who died), known by its sort button
+    # (E0A080), takes its first line with Down and Enter.
     waited=0
     until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
       waited=$((waited + 1))
       [ "$waited" -ge 600 ] && fail "the command panel did not wait for a command in turn $months"
       if [ $((waited % 120)) -eq 0 ]; then
-        xdotool windowfocus --sync "$window" key Return
-        click_game 316 244
+        if game_pixel_is 440 86 E0A080; then
+          xdotool windowfocus --sync "$window" key Down key Return
+        else
+          xdotool windowfocus --sync "$window" key Return
+          click_game 316 244
+        fi
       fi
       sleep 0.1
     done
@@ -399,11 +405,13 @@ if [ -n "$PLAY_A_YEAR" ]; then
     sleep 0.5
     game_pixel_is 140 180 002060 && break
     # A click that comes before the panel listens is lost: click until the
-    # question comes.
+    # question comes. A question of the turn's start placed at the pointer
+    # may cover the button: every fifth click it is answered with Enter.
     clicks=0
     until game_pixel_is 570 160 104070; do
       clicks=$((clicks + 1))
       [ "$clicks" -gt 20 ] && fail "the rest question was not asked in turn $months"
+      [ $((clicks % 5)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
       click_game 580 164
       sleep 0.3
     done
@@ -412,10 +420,14 @@ if [ -n "$PLAY_A_YEAR" ]; then
       fail "turn $months did not end at the rest"
   done
   xdotool windowfocus --sync "$window" key Return
-  if within pixel_is "$window" $((ox + scale)) $((oy + 21 * scale)) "$GAME_COLOUR"; then
+  # The map is centred on the ruler's seat, which an heir may have moved:
+  # the command panel waiting for the January turn shows the game too.
+  # Words before the eleventh turn's rest cannot be the New Year's.
+  if [ "$months" -ge 11 ] && within sh -c "'$probe' pixel $window $((ox + scale)) $((oy + 21 * scale)) | grep -qx '$GAME_COLOUR' ||
+                   '$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx 908040"; then
     year_played=1
   elif [ "$months" -gt 14 ]; then
-    fail "the game picture is not #$GAME_COLOUR after a year"
+    fail "the game picture is not #$GAME_COLOUR nor the command panel after a year"
   fi
   done
 fi

@@ -14,6 +14,7 @@
 #include "data/ruler_table.h"
 #include "data/world_hooks.h"
 #include "data/yearly_goal.h"
+#include "data/yearly_goal_rules.h"
 #include "events/diplomatic_countdowns.h"
 #include "events/event_picks.h"
 #include "events/event_scenes.h"
@@ -35,10 +36,6 @@ constexpr int kRisingStill = 8;
 constexpr int kStillSound = 2;
 constexpr int kRisingSound = 10;
 constexpr int kSilentFlag = 79;
-constexpr int kBetrayalGoal = 8;
-constexpr uint16_t kGoalVoid = 0x01;
-constexpr uint16_t kGoalAchieved = 0x02;
-constexpr uint16_t kGoalFirstStep = 0x04;
 constexpr uint32_t kRebelsPick = 8735;
 
 int FirstEmptySlot() {
@@ -157,11 +154,7 @@ void DeclareIndependence(int city, int governor, int slot) {
     for (int r = 1; r <= kRulerCount; ++r) {
         if (r == oldRuler || IsRulerGone(r) || !IsPlayerRuler(r)) continue;
         YearlyGoal goal = GetRulerYearlyGoal(r);
-        if (goal.type != kBetrayalGoal || goal.ruler != oldRuler || (goal.flags & kGoalVoid) != 0 ||
-            (goal.flags & kGoalFirstStep) == 0)
-            continue;
-        goal.flags |= kGoalAchieved;
-        SetRulerYearlyGoal(r, goal);
+        if (NoteIndependenceForGoal(goal, oldRuler)) SetRulerYearlyGoal(r, goal);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "data/yearly_goal.h"
+#include "data/yearly_goal_rules.h"
 #include "events/event_picks.h"
 #include "events/event_scenes.h"
 #include "events/event_texts.h"
@@ -50,9 +51,6 @@ constexpr int kGiftAmounts = 20058;
 constexpr int kRiotStill = 0;
 constexpr int kFailureSound = 7;
 constexpr int kMaxRiots = 5;
-constexpr int kRiotGoal = 10;
-constexpr uint16_t kGoalVoid = 0x01;
-constexpr uint16_t kGoalAchieved = 0x02;
 constexpr int kUnrestMonths = 3;
 
 // 説得する, 鎮圧する, 金を与える
@@ -225,9 +223,7 @@ void ApplyRiotDamage(int city) {
     for (int r = 1; r <= kRulerCount; ++r) {
         if (IsRulerGone(r)) continue;
         YearlyGoal goal = GetRulerYearlyGoal(r);
-        if (goal.type != kRiotGoal || goal.city != city || goal.ruler != owner || (goal.flags & kGoalVoid) != 0) continue;
-        goal.flags |= kGoalAchieved;
-        SetRulerYearlyGoal(r, goal);
+        if (NoteRiotForGoal(goal, city)) SetRulerYearlyGoal(r, goal);
     }
 }
 

@@ -159,7 +159,9 @@ to_the_start_menu() {
   film_clicks=0
   until game_pixel_is 300 236 104070; do
     film_clicks=$((film_clicks + 1))
-    [ "$film_clicks" -gt 80 ] && fail "the display size was not offered"
+    # A loaded machine (the sanitized build beside others) may take the
+    # film's full length: up to two minutes.
+    [ "$film_clicks" -gt 240 ] && fail "the display size was not offered"
     # A few clicks while the film plays, then only the wait for its end.
     if [ "$film_clicks" -le 8 ]; then
       set -- $(game_point 320 240)

@@ -345,6 +345,19 @@ if [ -n "$DRAFT" ]; then
   step "drafted"
 fi
 
+# With WAR (after TITLE_RULERS) the person opens the war command by the
+# command panel's war button (戦争): its list of the cities to march on
+# shows (its rows 002060 where the map lay), and its cancel button (取消)
+# puts it away, the command panel waiting again (908040 under its rest
+# button). The month's first words are put away before.
+if [ -n "$WAR" ]; then
+  . "$(dirname "$0")/window_steps/first_month_ready.sh"
+  step "the war command's targets"
+  click_until 394 164 250 200 002060 || fail "the war command's targets were not shown"
+  step "the war command cancelled"
+  click_until 548 123 570 160 908040 || fail "the war command's cancel did not bring the command panel back"
+fi
+
 # With CHOOSE_FIRST_SIZE the display is wide enough for the 800 x 600 choice:
 # once the opening film has ended and the list shows (up to 60 s), its first
 # line, 640 x 480, is clicked until the list's frame is gone.

@@ -214,7 +214,7 @@ void RouteBeatenCamp(int camp) {
 
 void ClearEmptyUnit(int officer, int victor) {
     if (!IsUnitOnMap(officer) || GetUnitTroops(officer) != 0) return;
-    if (HasBattleUnit(victor) && AreUnitsEnemies(officer, victor)) {
+    if (IsUnitOnMap(victor) && AreUnitsEnemies(officer, victor)) {
         DefeatUnit(officer, victor);
         return;
     }

@@ -44,5 +44,5 @@ int ChooseWithdrawCities(int officer, uint8_t* out);
 int ChooseRetreatCity(int officer);
 void RouteBeatenCamp(int camp);
 // A unit left with no troops leaves the field at once: taken by an enemy
-// victor, or routed like a beaten camp's unit when no enemy emptied it.
+// victor still on the field, or else routed like a beaten camp's unit.
 void ClearEmptyUnit(int officer, int victor);

@@ -9,6 +9,7 @@
 #include "battle/combat.h"
 #include "battle/defeat.h"
 #include "battle/facing.h"
+#include "battle/movement.h"
 #include "data/battle_context.h"
 #include "data/city_table.h"
 #include "data/officer_skills.h"
@@ -18,8 +19,6 @@ namespace {
 
 AttackServices Services;
 
-constexpr int kStepX[4] = {0, 1, 0, -1};
-constexpr int kStepY[4] = {-1, 0, 1, 0};
 // The chance of a cell catching fire by terrain kind; 255 cannot burn.
 constexpr int kFireTable[9] = {255, 9, 8, 10, 6, 255, 255, 2, 2};
 constexpr int kChallengeMessage = 21113;
@@ -48,10 +47,10 @@ void ClearAfterExchange(int first, int second) {
     ClearEmptyUnit(second, first);
 }
 
-void MoveUnit(int officer, int x, int y) {
-    PlaceUnitOnGrid(officer, false);
-    SetUnitCell(officer, x, y);
-    PlaceUnitOnGrid(officer, true);
+// The cell next to p toward a facing, on the map or not.
+Point Beside(Point p, int facing) {
+    StepInDirection(p.x, p.y, facing + 1, 2);
+    return p;
 }
 
 void Volley(int attacker, int target) {
@@ -108,8 +107,10 @@ int BreakthroughDirection(int attacker, int target) {
     if (!BattleChance(p, attacker, target)) return kBattleNone;
     Point a = GetUnitCell(attacker), t = GetUnitCell(target);
     for (int d = 0; d < 4; ++d) {
-        if (a.x + kStepX[d] != t.x || a.y + kStepY[d] != t.y) continue;
-        int bx = t.x + kStepX[d], by = t.y + kStepY[d];
+        Point n = Beside(a, d);
+        if (n.x != t.x || n.y != t.y) continue;
+        Point b = Beside(t, d);
+        int bx = b.x, by = b.y;
         if (!IsOnBattleMap(bx, by) || IsCellOccupied(bx, by) || IsBlockedTerrain(bx, by) ||
             TestCellOverlay(bx, by, CellBurning))
             return kBattleNone;
@@ -120,7 +121,7 @@ int BreakthroughDirection(int attacker, int target) {
 
 int ChargeAttack(int attacker, int target) {
     FaceTarget(attacker, target, true);
-    Point from = GetUnitCell(attacker), to = GetUnitCell(target);
+    Point to = GetUnitCell(target);
     const int r = RandomBelow(static_cast<uint32_t>(GetOfficerBravery(attacker) / 2)) + 2;
     PlaceUnitOnGrid(attacker, false);
     for (int left = r;; --left) {
@@ -132,11 +133,13 @@ int ChargeAttack(int attacker, int target) {
     PlaceUnitOnGrid(attacker, true);
     if (Empty(target)) {
         ClearEmptyUnit(target, attacker);
-        if (!Empty(attacker)) MoveUnit(attacker, to.x, to.y);
+        if (!Empty(attacker)) MoveUnitTo(attacker, to.x, to.y, kBattleNone);
     } else if (!Empty(attacker)) {
         int d = BreakthroughDirection(attacker, target);
-        if (d != kBattleNone) MoveUnit(attacker, to.x + kStepX[d], to.y + kStepY[d]);
-        else SetUnitCell(attacker, from);
+        if (d != kBattleNone) {
+            Point beyond = Beside(to, d);
+            MoveUnitTo(attacker, beyond.x, beyond.y, kBattleNone);
+        }
     }
     ClearEmptyUnit(attacker, target);
     PayExperience(attacker, 10 * r + 100);
@@ -250,7 +253,8 @@ int ThreatScore(int unit, const uint16_t* units, int limit) {
 int DirectionThreat(int unit, int direction) {
     if (direction < 0 || direction > 3) return 0;
     Point p = GetUnitCell(unit);
-    int nx = p.x + kStepX[direction], ny = p.y + kStepY[direction];
+    Point cell = Beside(p, direction);
+    int nx = cell.x, ny = cell.y;
     if (!IsOnBattleMap(nx, ny) || IsBlockedTerrain(nx, ny)) return 0;
     uint16_t all[kBattleUnitCount + 1], inDirection[kBattleUnitCount + 1];
     int n = CollectBattleUnitsOf(unit, QueryEnemySides | QueryOnMapOnly, nullptr, all);

@@ -18,6 +18,8 @@ constexpr const char* kAllCastlesFell = "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x8f\xe
 constexpr const char* kHeldTheCastle = "\x8f\xe9\x82\xf0\x8e\xe7\x82\xe8\x82\xab\x82\xe8";
 constexpr const char* kEnding = "\x82\xdc\x82\xb5\x82\xbd";  // ました
 
+BattleDayServices DayServices;
+
 int MainSideOf(int camp) { return camp == CampAttack ? 3 : 1; }
 
 }  // namespace
@@ -85,4 +87,25 @@ std::string BattleResultText() {
     default: break;
     }
     return text + kEnding;
+}
+
+BattleDayServices& GetBattleDayServices() { return DayServices; }
+
+int RunBattleDayLoop() {
+    while (GetBattleDay() < kLastBattleDay) {
+        if (DayServices.dayStart != nullptr) DayServices.dayStart();
+        uint16_t sides[kBattleSideCount + 1];
+        ListPresentSides(sides);
+        for (int k = 0; sides[k] != kBattleNone; ++k) {
+            SetCurrentSide(sides[k]);
+            if (DayServices.sideTurn != nullptr && DayServices.sideTurn() == 1) return 1;
+            if (CheckBattleEnd() == 1) return 1;
+        }
+        if (DayServices.pause != nullptr) DayServices.pause();
+        if (DayServices.dayEnd != nullptr) DayServices.dayEnd();
+        SetBattleDay(GetBattleDay() + 1);
+    }
+    if (GetBattleWinner() != kBattleNone) return 0;
+    DecideBattle(CampDefence, EndDefenceHeld);
+    return 1;
 }

@@ -4,7 +4,8 @@
 //
 // Declared here:
 //   kLastBattleDay, ListPresentSides, IsMainSideGone, AreAllCastlesTaken,
-//   DecideBattle, CheckBattleEnd, DefendersHoldOut, BattleResultText
+//   DecideBattle, CheckBattleEnd, DefendersHoldOut, BattleResultText,
+//   BattleDayServices, GetBattleDayServices, RunBattleDayLoop
 #pragma once
 
 #include <cstdint>
@@ -30,3 +31,20 @@ void DefendersHoldOut();
 // encoding; empty when the defenders held out and the winner is played by
 // the computer (the battle then shows its own message instead).
 std::string BattleResultText();
+
+// The phases of a battle day and the sides' turns, which the battle's
+// orders, its computer and its screen fill. A missing phase does nothing;
+// a missing side turn plays nothing (the side's units hold).
+struct BattleDayServices {
+    void (*dayStart)() = nullptr;
+    // 1 when the battle ended during the turn of CurrentSide.
+    int (*sideTurn)() = nullptr;
+    // The short pause between the last side's turn and the day's end.
+    void (*pause)() = nullptr;
+    void (*dayEnd)() = nullptr;
+};
+BattleDayServices& GetBattleDayServices();
+// Plays the days from the current battle day up to the last one: 1 when
+// the battle ended in them or by the defenders holding out, 0 when a winner
+// was already set.
+int RunBattleDayLoop();

@@ -142,3 +142,78 @@ TEST_F(BattleEndTest, TheResultSentenceTakesTheWinnersPointOfView) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the day loop played: one letter a phase, the side's number a turn.
+std::string Played;
+int EndOnSide = 0;
+
+class DayLoopTest : public BattleEndTest {
+protected:
+    void SetUp() override {
+        BattleEndTest::SetUp();
+        Played.clear();
+        EndOnSide = 0;
+        BattleDayServices& s = GetBattleDayServices();
+        s.dayStart = [] { Played += 'S'; };
+        s.dayEnd = [] { Played += 'E'; };
+        s.pause = nullptr;
+        s.sideTurn = [] {
+            Played += static_cast<char>('0' + GetCurrentSide());
+            if (GetCurrentSide() != EndOnSide) return 0;
+            DecideBattle(CampAttack, EndWithdrew);
+            return 1;
+        };
+        SetSideRuler(2, 4);
+        SetSideCamp(2, CampDefence);
+    }
+    void TearDown() override { GetBattleDayServices() = {}; }
+};
+
+TEST_F(DayLoopTest, TheDefendersHoldOutAfterTheLastDay) {
+    SetBattleDay(28);
+    EXPECT_EQ(RunBattleDayLoop(), 1);
+    EXPECT_EQ(Played, "S123ES123E");
+    EXPECT_EQ(GetBattleDay(), 30);
+    EXPECT_EQ(GetBattleWinner(), CampDefence);
+    EXPECT_EQ(GetBattleEndReason(), EndDefenceHeld);
+}
+
+TEST_F(DayLoopTest, AMarchOfThirtyDaysPlaysNoDay) {
+    SetBattleDay(31);
+    EXPECT_EQ(RunBattleDayLoop(), 1);
+    EXPECT_EQ(Played, "");
+    EXPECT_EQ(GetBattleEndReason(), EndDefenceHeld);
+}
+
+TEST_F(DayLoopTest, AnEndInTheAllysTurnStopsTheDay) {
+    SetBattleDay(3);
+    EndOnSide = 2;
+    EXPECT_EQ(RunBattleDayLoop(), 1);
+    EXPECT_EQ(Played, "S12");
+    EXPECT_EQ(GetBattleDay(), 3);
+    EXPECT_EQ(GetBattleEndReason(), EndWithdrew);
+}
+
+TEST_F(DayLoopTest, AnEndFoundAfterATurnStopsTheDayToo) {
+    GetBattleDayServices().sideTurn = [] {
+        Played += static_cast<char>('0' + GetCurrentSide());
+        if (GetCurrentSide() == 1) RemoveSideUnit(1, 10);
+        return 0;
+    };
+    EXPECT_EQ(RunBattleDayLoop(), 1);
+    EXPECT_EQ(Played, "S1");
+    EXPECT_EQ(GetBattleWinner(), CampAttack);
+    EXPECT_EQ(GetBattleEndReason(), EndWipedOut);
+}
+
+TEST_F(DayLoopTest, ABattleDecidedBeforeItsDaysPlaysNone) {
+    SetBattleDay(kLastBattleDay);
+    SetBattleWinner(CampAttack);
+    SetBattleEndReason(EndWithdrew);
+    EXPECT_EQ(RunBattleDayLoop(), 0);
+    EXPECT_EQ(GetBattleWinner(), CampAttack);
+}
+
+}  // namespace

@@ -1,13 +1,21 @@
 #include "battle/movement.h"
 
+#include <algorithm>
+
 #include "baselib/integer.h"
 #include "baselib/random.h"
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
+#include "battle/combat.h"
+#include "battle/defeat.h"
 #include "battle/formation.h"
+#include "data/battle_context.h"
+#include "data/city_table.h"
 #include "data/officer_skills.h"
+#include "data/officer_standing.h"
 #include "data/officer_table.h"
+#include "data/ruler_table.h"
 
 namespace {
 
@@ -68,7 +76,71 @@ struct CostQueue {
     }
 };
 
+void Tell(int message, int speaker, int a, int b, int city, int amount) {
+    if (IsBattleUnseen() == 0 && Services.tell != nullptr) Services.tell(message, speaker, a, b, city, amount);
+}
+
+int FieldTroops(int officer) { return IsUnitOnField(officer) ? GetUnitTroops(officer) : 0; }
+
+// What may follow an attacker's taking a castle; the first that happens
+// ends the list.
+void CastleFollowUps(int officer) {
+    constexpr int kPopulace = 403, kSoldier = 408;
+    const int fa = GetRulerFame(GetSideRuler(3)), fd = GetRulerFame(GetSideRuler(1));
+    const int defender = GetRulerOfficer(GetSideRuler(1));
+    const int attacker = GetRulerOfficer(GetSideRuler(3));
+    if (fa >= 400 && fd < 200 && SumCampFieldTroops(CampDefence) >= SumCampFieldTroops(CampAttack) &&
+        PercentChance(static_cast<uint32_t>(fa / 15))) {
+        int amount = SumCampFieldTroops(CampAttack) / (10 + RandomBelow(6)) + 100;
+        amount = std::min(amount, kMaxSideProvisions - GetSideProvisions(3));
+        if (amount > 0) {
+            Tell(40000, kPopulace, officer, defender, kNoCity, 0);
+            Tell(40001, kPopulace, kBattleNone, kBattleNone, kNoCity, 0);
+            Tell(40002, kBattleNone, kBattleNone, kBattleNone, kNoCity, amount);
+            AddSideProvisions(3, amount);
+            return;
+        }
+    }
+    if (fa >= 500 && fd < 200 && GetUnitWounded(officer) >= 1000 &&
+        PercentChance(static_cast<uint32_t>(fa / 50 + 5))) {
+        Tell(40003, kPopulace, attacker, kBattleNone, kNoCity, 0);
+        Tell(40004, kPopulace, kBattleNone, kBattleNone, kNoCity, 0);
+        SetUnitWounded(officer, 0);
+        AddOfficerMorale(officer, 15);
+        Tell(40005, kPopulace, officer, kBattleNone, GetBattleContext().targetCity, 0);
+        return;
+    }
+    if (fa < 200 && fa < fd && PercentChance(static_cast<uint32_t>((200 - fa) / 3 + 1))) {
+        Tell(40006, kPopulace, defender, kBattleNone, kNoCity, 0);
+        InflictLosses(officer, MultiplyDivide(GetUnitTroops(officer), 15 + RandomBelow(11), 100));
+        SubOfficerMorale(officer, 10);
+        Tell(40007, kPopulace, kBattleNone, kBattleNone, kNoCity, 0);
+        ClearEmptyUnit(officer, kBattleNone);
+        return;
+    }
+    if (fa >= 600 && fd < 300 && GetUnitTroops(officer) < 4000 &&
+        PercentChance(static_cast<uint32_t>(fa / 40 + 10))) {
+        const int own = GetRulerOfficer(GetOfficerRuler(officer));
+        Tell(40008, kSoldier, own, defender, kNoCity, 0);
+        Tell(40009, kSoldier, own, kBattleNone, kNoCity, 0);
+        int before = GetOfficerSoldiers(officer);
+        int soldiers = before + fa * 3 + 500 + RandomBelow(500);
+        SetOfficerSoldiers(officer, std::max(before, std::min(soldiers, GetOfficerMaxSoldiers(officer))));
+        Tell(40010, kSoldier, officer, kBattleNone, kNoCity, 0);
+    }
+}
+
 }  // namespace
+
+int SumCampFieldTroops(int camp) {
+    int sum = 0;
+    for (int s = 1; s <= kBattleSideCount; ++s) {
+        if (GetSideCamp(s) != camp || GetSideRuler(s) == 255) continue;
+        for (int o = GetSideUnitHead(s), n = 0; o != kBattleNone && n < kBattleUnitCount; o = GetOfficerNext(o), ++n)
+            sum += FieldTroops(o);
+    }
+    return sum;
+}
 
 MovementServices& GetMovementServices() { return Services; }
 
@@ -280,7 +352,9 @@ int TakeCastle(int officer) {
     AddOfficerFame(officer, kFameForCastle);
     SetOfficerCastlesTaken(officer, GetOfficerCastlesTaken(officer) + 1);
     MarkCastleTaken(castle);
-    return CheckBattleEnd();
+    if (CheckBattleEnd() == 1) return 1;
+    if (GetUnitSide(officer) == 3) CastleFollowUps(officer);
+    return 0;
 }
 
 int TakeProvisions(int officer) {

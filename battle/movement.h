@@ -8,7 +8,8 @@
 //   StepAny, GetMoveCost, SetMoveCost, StepCost, CellEntryCost,
 //   MarkEnemyZones, ComputeMoveCosts, ShuffledDirections,
 //   BestStepDirection, MoveUnitTo, MoveUnitAlongPath, TakeCastle,
-//   TakeProvisions, TryMire, CheckCellEvents, MovementServices,
+//   TakeProvisions, TryMire, CheckCellEvents, SumCampFieldTroops,
+//   MovementServices,
 //   GetMovementServices
 #pragma once
 
@@ -51,11 +52,16 @@ int MoveUnitAlongPath(int officer, int x, int y, bool trial);
 // What a shown battle says of the events on arriving.
 struct MovementServices {
     void (*speak)(int message, int officer) = nullptr;
+    // A message spoken by a figure (the populace 403, a soldier 408) with
+    // officers a and b, a city (255 none) and an amount (0 none).
+    void (*tell)(int message, int speaker, int a, int b, int city, int amount) = nullptr;
     // The battle words of a seized depot with the ruler's name.
     void (*notice)(const char* format, const char* name) = nullptr;
 };
 MovementServices& GetMovementServices();
 
+// The fighting troops of a camp's units on the field.
+int SumCampFieldTroops(int camp);
 // 1 when taking the castle ended the battle.
 int TakeCastle(int officer);
 // 1 when the attacker's provisions were seized.

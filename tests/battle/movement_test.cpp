@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "baselib/random.h"
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/movement.h"
 #include "battle_fixture.h"
 #include "data/officer_table.h"
+#include "data/ruler_table.h"
 
 namespace {
 
@@ -156,6 +158,42 @@ TEST_F(MovementTest, TakingCastlesAndTheDepot) {
     EXPECT_EQ(GetSideProvisions(3), 0);
     EXPECT_EQ(GetSideProvisions(1), 50000);
     EXPECT_EQ(GetProvisionsDepotCell().x, kBattleNone);
+}
+
+TEST_F(MovementTest, OnlyTheMainAttackerMeetsThePopulace) {
+    // A ruler of no fame against a famous one: the populace may rise.
+    SetRulerFamePoints(1, 1000);
+    SetRulerFamePoints(2, 0);
+    ASSERT_LT(GetRulerFame(2), 200);
+    ASSERT_LT(GetRulerFame(2), GetRulerFame(1));
+    Deploy(10, 1, 20, 20, 1000);
+    SetSideRuler(4, 3);
+    SetSideCamp(4, CampAttack);
+    Deploy(30, 4, 8, 8, 5000);
+    SetCastleCount(3);
+    int attackerHit = 0, allyHit = 0;
+    for (uint32_t seed = 0; seed < 20; ++seed) {
+        SetRandomSeed(seed);
+        for (int c : {1, 2}) {
+            SetCastleId(c, c);
+            GetBattleCastle(c).flags = 0;
+        }
+        SetCastleId(3, 3);
+        SetCastleCell(1, 2, 2);
+        SetCastleCell(2, 8, 8);
+        Kind(2, 2, 7);
+        Kind(8, 8, 7);
+        SetOfficerSoldiers(kU, 1000);
+        SetUnitWounded(kU, 0);
+        SetOfficerSoldiers(30, 5000);
+        SetUnitWounded(30, 0);
+        EXPECT_EQ(TakeCastle(kU), 0);
+        EXPECT_EQ(TakeCastle(30), 0);
+        attackerHit += GetUnitTroops(kU) < 1000;
+        allyHit += GetUnitTroops(30) < 5000;
+    }
+    EXPECT_GT(attackerHit, 0);
+    EXPECT_EQ(allyHit, 0);
 }
 
 }  // namespace

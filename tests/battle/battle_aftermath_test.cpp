@@ -12,36 +12,24 @@
 #include "data/officer_lists.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "battle_fixture.h"
 #include "world_fixture.h"
 
 namespace {
 
 // Cities 1 - 2 - 3 in a line. Ruler 1 holds city 2, which ruler 2 attacks
 // from city 1; city 3 is vacant.
-class AftermathTest : public WorldTest {
+class AftermathTest : public BattleTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        SetRandomSeed(7);
-        LinkCityLine({1, 2, 3});
-        MakeRuler(1, 1, 2);
-        MakeRuler(2, 2, 1);
+        BattleTest::SetUp();
+        LinkCities(2, 3);
         for (int o : {10, 11}) MakeServing(o, 1, 2, {.soldiers = 1000});
         for (int o : {20, 21, 22}) MakeServing(o, 2, 1, {.soldiers = 2000});
         SetRulerFood(1, 100);
         SetRulerFood(2, 100);
         SetRulerGold(1, 700);
         SetRulerGold(2, 0);
-        BattleContext& c = GetBattleContext();
-        c.targetCity = 2;
-        c.defendingRuler = 1;
-        c.attackingRuler = 2;
-        for (int o = 0; o < kOfficerCount; ++o) SetOfficerUnit(o, kNoUnitSlot);
-        ResetBattleRecords();
-        SetSideRuler(1, 1);
-        SetSideCamp(1, CampDefence);
-        SetSideRuler(3, 2);
-        SetSideCamp(3, CampAttack);
         SetSideProvisions(1, 2000);
         SetSideProvisions(3, 3000);
         March(3, {20, 21, 22});
@@ -50,15 +38,7 @@ protected:
 
     static void March(int side, std::initializer_list<int> officers) {
         int x = side;
-        for (int o : officers) {
-            DetachCityOfficer(GetOfficerCity(o), o);
-            int slot = FindFreeUnitSlot();
-            SetOfficerUnit(o, slot);
-            SetSlotOfficer(slot, o);
-            SetSlotSide(slot, side);
-            AddSideUnit(side, o);
-            SetUnitCell(o, x++, side);
-        }
+        for (int o : officers) EnterBattle(o, side, x++, side);
     }
 
     static void Finish(int winner) {

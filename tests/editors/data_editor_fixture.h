@@ -14,6 +14,7 @@
 #include "game/system_menu.h"
 #include "screens/battle_texts.h"
 #include "ui/face_cache.h"
+#include "tests/support/data_copy.h"
 
 class DataEditorTest : public EndGameTest {
 protected:
@@ -21,7 +22,7 @@ protected:
         EndGameTest::SetUp();
         namespace fs = std::filesystem;
         for (const char* name : {"KAODATA.Q7", "KAODATAP.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+            CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
         ASSERT_TRUE(OpenFaceFiles());
         MakeThreeRulers();
         CurrentRuler = 1;

@@ -14,6 +14,7 @@
 #include "data_editor_fixture.h"
 #include "host/host.h"
 #include "registry_fixture.h"
+#include "tests/support/data_copy.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ class FaceEditorTest : public DataEditorTest {
 protected:
     void SetUp() override {
         DataEditorTest::SetUp();
-        std::filesystem::copy_file(std::filesystem::path(OSK_DATA_DIR) / "KAOEX.Q7", "KAOEX.Q7",
-                                   std::filesystem::copy_options::overwrite_existing);
+        CopyDataFile(std::filesystem::path(OSK_DATA_DIR) / "KAOEX.Q7", "KAOEX.Q7");
         PainterSettings() = FacePainterSettings{};
         SetSeasonPaletteHook(FadeToSeasonPalette);
     }

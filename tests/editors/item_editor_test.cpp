@@ -14,6 +14,7 @@
 #include "data/custom_files.h"
 #include "editors/item_editor.h"
 #include "registry_fixture.h"
+#include "tests/support/data_copy.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         RegistryTest::SetUp();
         namespace fs = std::filesystem;
         for (const char* name : {"NIDATA.Q7", "ITEM.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+            CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
         ItemEdit() = ItemEditState{};
         StartMenuTools tools;
         tools.runItemEditor = [] { RunItemEditor(); };

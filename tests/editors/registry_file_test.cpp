@@ -18,6 +18,7 @@
 #include "media/indexed_archive.h"
 #include "media/indexed_format.h"
 #include "tools/scenario_file_writer.h"
+#include "tests/support/data_copy.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     }
     // The shipped scenario file with scenario 12's roster set to n officers.
     static void WriteScenariosWithTournamentRoster(int n) {
-        fs::copy_file(fs::path(OSK_DATA_DIR) / "SNDATA.Q7", "SNDATA.Q7", fs::copy_options::overwrite_existing);
+        CopyDataFile(fs::path(OSK_DATA_DIR) / "SNDATA.Q7", "SNDATA.Q7");
         IndexedArchive archive;
         ASSERT_TRUE(archive.Open(kScenarioFileName, 0));
         std::vector<std::vector<uint8_t>> records;

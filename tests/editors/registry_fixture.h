@@ -17,6 +17,7 @@
 #include "media/palette_ops.h"
 #include "screens/map_files.h"
 #include "ui/face_cache.h"
+#include "tests/support/data_copy.h"
 
 // The way out of the start menu for a test: the tournament's entry.
 struct LeftTheTitle {};
@@ -27,7 +28,7 @@ protected:
         EndGameTest::SetUp();
         namespace fs = std::filesystem;
         for (const char* name : {"KAODATA.Q7", "KAODATAP.Q7", "NBDATA.Q7", "IMDATA.Q7", "SNDATA.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+            CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
         ASSERT_TRUE(OpenFaceFiles());
         Registry() = RegistryState{};
         NameEntry() = NameEntryBuffer{};

@@ -18,6 +18,7 @@
 #include "events_fixture.h"
 #include "host/host.h"
 #include "no_officers_in_play.h"
+#include "tests/support/data_copy.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 TEST_F(ComputerYear, AComputersDecadeKeepsTheWorldWholeAndItsWorldUpdateSilent) {
     namespace fs = std::filesystem;
     for (const char* name : {"SNDATA.Q7", "NIDATA.Q7"})
-        fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+        CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
     PutNoOfficersInPlay();
     ASSERT_EQ(LoadScenario(1), 1);
     ClearAllPlayerControl();

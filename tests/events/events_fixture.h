@@ -10,6 +10,7 @@
 #include "baselib/named_blocks.h"
 #include "ui/message_engine.h"
 #include "world_fixture.h"
+#include "tests/support/data_copy.h"
 
 class EventsTest : public WorldTest {
 protected:
@@ -33,7 +34,7 @@ protected:
     // The built message file, for a test that reads the texts.
     static void LoadMessages() {
         namespace fs = std::filesystem;
-        fs::copy_file(fs::path(OSK_DATA_DIR) / "MESSAGE.Q7", "MESSAGE.Q7", fs::copy_options::overwrite_existing);
+        CopyDataFile(fs::path(OSK_DATA_DIR) / "MESSAGE.Q7", "MESSAGE.Q7");
         ASSERT_EQ(MessageMem.Allocate(MessageMemSize, 1), 1);
         ASSERT_EQ(MessageArchive.Open("A:MESSAGE.Q7", CachedReadImage | FileOpenRead), 1);
         ResetMessageEngine();

@@ -19,6 +19,7 @@
 #include "events/standing_effects.h"
 #include "events_fixture.h"
 #include "no_officers_in_play.h"
+#include "tests/support/data_copy.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ private:
 TEST_P(Soak, TheComputersYearsKeepTheWorldWhole) {
     namespace fs = std::filesystem;
     for (const char* name : {"SNDATA.Q7", "NIDATA.Q7", "TAIKI.Q7"})
-        fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+        CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
     LoadMessages();
     PutNoOfficersInPlay();
     const int scenario = GetParam();

@@ -28,6 +28,7 @@
 #include "ui/face_cache.h"
 #include "ui/message_engine.h"
 #include "ui/window_image_store.h"
+#include "tests/support/data_copy.h"
 
 class EndGameTest : public GameTest {
 protected:
@@ -87,7 +88,7 @@ protected:
     static void OpenCastFaces() {
         namespace fs = std::filesystem;
         for (const char* name : {"KAODATA.Q7", "KAODATAP.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+            CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
         ASSERT_TRUE(OpenFaceFiles());
     }
 

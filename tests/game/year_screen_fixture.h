@@ -21,6 +21,7 @@
 #include "screens/strategic_map.h"
 #include "ui/face_cache.h"
 #include "year_world.h"
+#include "tests/support/data_copy.h"
 
 // The files and faces a shown event needs, and the officers' names.
 class ScreenFilesTest : public EndGameTest {
@@ -29,7 +30,7 @@ protected:
         EndGameTest::SetUp();
         namespace fs = std::filesystem;
         for (const char* name : {"BTNGRP.Q7", "GRAPH.Q7", "MAINWIN.Q7", "KAODATA.Q7", "KAODATAP.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+            CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
         MainWinMem.Free();
         ASSERT_EQ(MainWinMem.Allocate(MainWinMemSize, 1), 1);
         LoadButtonGraphics();

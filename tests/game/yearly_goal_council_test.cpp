@@ -23,6 +23,7 @@
 #include "screens/officer_face.h"
 #include "ui/command_animation_window.h"
 #include "ui/face_cache.h"
+#include "tests/support/data_copy.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         EndGameTest::SetUp();
         namespace fs = std::filesystem;
         for (const char* name : {"CANMA.Q7", "CANMB.Q7", "CANMD.Q7", "KAODATA.Q7", "KAODATAP.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+            CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
         if (!MGMem.IsAllocated()) {
             ASSERT_EQ(MGMem.Allocate(MGMemSize(false), 1), 1);
         }

@@ -32,6 +32,7 @@
 #include "ui/game_text_device.h"
 #include "ui/table_list.h"
 #include "ui/window_image_store.h"
+#include "tests/support/data_copy.h"
 
 class PickListTest : public MapTest {
 protected:
@@ -49,7 +50,7 @@ protected:
             ASSERT_TRUE(ReadSourceFile(fs::path(OSK_DATA_DIR) / name, bytes)) << name;
             GraphMem.Write(offset, bytes.data(), static_cast<int>(bytes.size()));
         }
-        fs::copy_file(fs::path(OSK_DATA_DIR) / "SNDATA.Q7", "SNDATA.Q7", fs::copy_options::overwrite_existing);
+        CopyDataFile(fs::path(OSK_DATA_DIR) / "SNDATA.Q7", "SNDATA.Q7");
         PutNoOfficersInPlay();
         ASSERT_EQ(LoadScenario(1), 1);
         std::string error;

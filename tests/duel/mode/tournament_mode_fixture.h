@@ -20,6 +20,7 @@
 #include "screens/map_files.h"
 #include "screens/officer_face.h"
 #include "ui/face_cache.h"
+#include "tests/support/data_copy.h"
 
 // The registry's fixture, whose way out of the start menu is here the
 // registry's entry.
@@ -29,7 +30,7 @@ protected:
         RegistryTest::SetUp();
         namespace fs = std::filesystem;
         for (const char* name : {"IMODE.Q7", "BUDOUKAI.Q7", "IKKI1.Q7", "IKKI2.Q7", "IKKIHAI.Q7", "HANIME.Q7", "ITEM.Q7", "NIDATA.Q7"})
-            fs::copy_file(fs::path(OSK_DATA_DIR) / name, name, fs::copy_options::overwrite_existing);
+            CopyDataFile(fs::path(OSK_DATA_DIR) / name, name);
         SetOfficerFaceDrawer([](Canvas& canvas, int x, int y, int officer) { DrawOfficerFace(canvas, x, y, officer, 1); });
         StartMenuTools tools;
         tools.runOfficerRegistry = [] { throw LeftTheTitle{}; };

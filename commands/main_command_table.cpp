@@ -2,6 +2,7 @@
 
 #include "baselib/platform_help.h"
 #include "commands/appointment_command.h"
+#include "commands/domestic_command.h"
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
@@ -43,7 +44,7 @@ MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     nullptr,             // schemes
     nullptr,             // search and recruit
     nullptr,             // trade and patrol
-    nullptr,             // domestic
+    RunDomesticCommand,  // domestic
 };
 
 int CommandHelpContext(int code) {

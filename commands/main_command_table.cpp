@@ -6,6 +6,7 @@
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
+#include "commands/search_recruit_command.h"
 #include "commands/war_command.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
@@ -42,7 +43,7 @@ MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     nullptr,             // diplomacy
     RunMilitaryCommand,  // military
     nullptr,             // schemes
-    nullptr,             // search and recruit
+    RunSearchRecruitCommand,  // search and recruit
     nullptr,             // trade and patrol
     RunDomesticCommand,  // domestic
 };

@@ -178,7 +178,7 @@ void RunDomesticWork(int ruler, const uint32_t* cities) {
     UseRulerActions(ruler, 1);
 }
 
-void ShowDomesticResult(int city, const int old[4]) {
+void FormatDomesticResult(int city, const int old[4], char* out, size_t size) {
     char rises[4][16];
     const char* notes[4];
     unsigned values[4];
@@ -192,9 +192,13 @@ void ShowDomesticResult(int city, const int old[4]) {
             notes[i] = now >= GetCityAttributeMax(city, DomesticAttributes[i].cityAttribute) ? kAtMaximum : kNoEffect;
         }
     }
-    char text[256];
-    std::snprintf(text, sizeof text, kResultText, GetCityName(city), values[0], notes[0], values[1], notes[1], values[2],
+    std::snprintf(out, size, kResultText, GetCityName(city), values[0], notes[0], values[1], notes[1], values[2],
                   notes[2], values[3], notes[3]);
+}
+
+void ShowDomesticResult(int city, const int old[4]) {
+    char text[256];
+    FormatDomesticResult(city, old, text, sizeof text);
     ShowMessage(text, kNoSound, kCentred);
 }
 

@@ -7,9 +7,11 @@
 //   DomesticValue, DomesticAttributes, DomesticOutcome, RunDomesticCommand,
 //   CanImproveCity, IsDomesticCity, CheckDomesticFunds, ListDomesticCities,
 //   EstimateGain, DomesticOutcomeChance, EstimateDomesticWork,
-//   DoDomesticWork, RunDomesticWork, ShowDomesticResult
+//   DoDomesticWork, RunDomesticWork, FormatDomesticResult,
+//   ShowDomesticResult
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A city value worked on, the officer attribute that drives it and its
@@ -53,5 +55,8 @@ int DoDomesticWork(int ruler, int city);
 // The work in each listed city (255-ended), with the officers' remarks on
 // a tripled or halved outcome; one action for all of them.
 void RunDomesticWork(int ruler, const uint32_t* cities);
-// The result panel of a city, against its four values before the work.
+// The result panel of a city, against its four values before the work:
+// each value with its rise, or with "最大" at its maximum and "効果なし"
+// when it stayed below it.
+void FormatDomesticResult(int city, const int old[4], char* out, size_t size);
 void ShowDomesticResult(int city, const int old[4]);

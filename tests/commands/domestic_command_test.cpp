@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "baselib/random.h"
@@ -177,6 +179,28 @@ TEST_F(DomesticTest, TheGoldLimitsTheCitiesAndTheWholeWorkCostsOneAction) {
     for (int officer : {kWorker, kSecond, 12}) SetOfficerVigour(officer, 0);
     EXPECT_EQ(CheckDomesticFunds(kRuler), 2) << "no city fit for the work";
     EXPECT_TRUE(WorldIsConsistent());
+}
+
+// Each line names the new value and its rise; a value that did not move
+// is marked as at its maximum or as the work having done nothing.
+TEST_F(DomesticTest, TheResultPanelTellsARiseTheMaximumAndNoEffectApart) {
+    std::memcpy(CityProfileOf(kCity).name, "AB\0\0", 5);
+    CityProfileOf(kCity).maxDevelopment = 500;
+    SetCityDevelopment(kCity, 500);
+    SetCityFloodControl(kCity, 40);
+    SetCityCommerce(kCity, 203);
+    SetCityDefence(kCity, 999);
+    const int old[4] = {500, 40, 200, 999};
+    char text[256];
+    FormatDomesticResult(kCity, old, text, sizeof text);
+    // "AB内政結果", "開発力 → ", "治水度 → ", "商業値 → ", "防御度 → ", "最大", "効果なし".
+    const std::string expected =
+        "AB\x93\xe0\x90\xad\x8c\x8b\x89\xca\n"
+        "\x8a\x4a\x94\xad\x97\xcd \x81\xa8 500 \x8d\xc5\x91\xe5\n"
+        "\x8e\xa1\x90\x85\x93\x78 \x81\xa8  40 \x8c\xf8\x89\xca\x82\xc8\x82\xb5\n"
+        "\x8f\xa4\x8b\xc6\x92\x6c \x81\xa8 203 (+3)\n"
+        "\x96\x68\x8c\xe4\x93\x78 \x81\xa8 999 \x8d\xc5\x91\xe5";
+    EXPECT_EQ(std::string(text), expected);
 }
 
 }  // namespace

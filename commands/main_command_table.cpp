@@ -7,6 +7,7 @@
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
 #include "commands/search_recruit_command.h"
+#include "commands/special_duties_command.h"
 #include "commands/war_command.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
@@ -44,7 +45,7 @@ MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     RunMilitaryCommand,  // military
     nullptr,             // schemes
     RunSearchRecruitCommand,  // search and recruit
-    nullptr,             // trade and patrol
+    RunTradePatrolCommand,  // special duties: for now the rice trade
     RunDomesticCommand,  // domestic
 };
 

@@ -1,0 +1,217 @@
+#include "commands/special_duties_command.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "commands/command_form_loop.h"
+#include "commands/command_lists.h"
+#include "data/city_table.h"
+#include "data/command_support.h"
+#include "data/current_ruler.h"
+#include "data/game_state.h"
+#include "data/officer_table.h"
+#include "data/ruler_rules.h"
+#include "data/ruler_table.h"
+#include "screens/officer_table.h"
+#include "ui/list_menu.h"
+#include "ui/message_box.h"
+#include "ui/message_engine.h"
+#include "ui/number_pad.h"
+
+namespace {
+
+constexpr int kTradeVigour = 20;
+constexpr int kTradeExperience = 100;
+constexpr int kMostTraded = 50000;
+constexpr uint32_t kEndOfPlaces = 255;
+constexpr uint32_t kNone = 0xFFFF;
+constexpr uint32_t kOfficerColumns = 0x7C0;
+constexpr uint32_t kTraderSortColumn = 8;
+constexpr int kSuccessSound = 6;
+constexpr int kCentred = 0xFFFF;
+
+// Messages.
+constexpr int kGoldAtCap = 22067;
+constexpr int kTooLittleFood = 22068;
+constexpr int kTraderTitle = 22069;
+constexpr int kTraded = 22071;
+constexpr int kFoodAtCap = 22072;
+constexpr int kNoGold = 22073;
+constexpr int kNoMarket = 22078;
+constexpr int kNoTrader = 22079;
+
+// "米  売", "米  買".
+const char* const kTradeKinds[] = {"\x95\xc4  \x94\x84", "\x95\xc4  \x94\x83"};
+// "実行武将", " 取引量 ".
+const char* const kTradeLabels[] = {"\x8e\xc0\x8d\x73\x95\x90\x8f\xab", " \x8e\xe6\x88\xf8\x97\xca "};
+// "取り引き量は？"
+constexpr const char* kAmountTitle = "\x8e\xe6\x82\xe8\x88\xf8\x82\xab\x97\xca\x82\xcd\x81\x48";
+// The summary: the trader, the amount, and the gold ("金") and the food
+// ("兵糧") after the trade.
+constexpr const char* kTradeSummary = "%s\n%u\n\x8b\xe0 %lu\n\x95\xba\x97\xc6 %lu";
+
+// The market's rates never fall below one food a gold.
+int SellRate() { return std::max(1, GetFoodSellRate()); }
+int BuyRate() { return std::max(1, GetFoodBuyRate()); }
+
+int64_t Cap(int kind) { return GetRulerResourceCap(kind); }
+
+void SetStocks(int ruler, int64_t gold, int64_t food) {
+    SetRulerGold(ruler, static_cast<int>(std::clamp<int64_t>(gold, 0, Cap(0))));
+    SetRulerFood(ruler, static_cast<int>(std::clamp<int64_t>(food, 0, Cap(1))));
+}
+
+void ChargeTrader(int ruler, int officer, bool charged) {
+    if (!charged) return;
+    ChargeOfficer(officer, kTradeVigour, kTradeExperience);
+    UseRulerActions(ruler, 1);
+}
+
+bool HasMarket(int city) { return HasCityMerchant(city); }
+
+}  // namespace
+
+int RunTradePatrolCommand(int item) {
+    // The agents, the training and the patrol are still to come.
+    if (item == 2) return RiceTradeCommand(item);
+    return 0;
+}
+
+void GetRiceSellLimit(int ruler, int& limit, int& minimum) {
+    const int64_t rate = SellRate();
+    minimum = static_cast<int>(rate);
+    const int64_t room = std::max<int64_t>(0, Cap(0) - GetRulerGold(ruler)) * rate;
+    limit = static_cast<int>(std::max(rate, std::min({int64_t{GetRulerFood(ruler)}, int64_t{kMostTraded}, room})));
+}
+
+int RiceSaleGold(int amount) { return std::max(0, amount) / SellRate(); }
+
+void SellRice(int ruler, int officer, int amount, bool charged) {
+    // No more food goes than there is, nor than the gold's room pays for.
+    const int64_t room = std::max<int64_t>(0, Cap(0) - GetRulerGold(ruler)) * SellRate();
+    const int64_t sold = std::clamp<int64_t>(amount, 0, std::min<int64_t>(std::max(0, GetRulerFood(ruler)), room));
+    SetStocks(ruler, int64_t{GetRulerGold(ruler)} + sold / SellRate(), int64_t{GetRulerFood(ruler)} - sold);
+    ChargeTrader(ruler, officer, charged);
+}
+
+void GetRiceBuyLimit(int ruler, int& limit, int& minimum) {
+    minimum = 1;
+    const int64_t room = std::max<int64_t>(0, Cap(1) - GetRulerFood(ruler));
+    const int64_t byGold = int64_t{std::max(0, GetRulerGold(ruler))} * BuyRate();
+    limit = static_cast<int>(std::min({room, int64_t{kMostTraded}, byGold}));
+}
+
+int RicePurchaseCost(int amount) { return (std::max(0, amount) + BuyRate() - 1) / BuyRate(); }
+
+void BuyRice(int ruler, int officer, int amount, bool charged) {
+    // No more food comes than the gold pays for, nor than the stores hold.
+    const int64_t gold = std::max(0, GetRulerGold(ruler));
+    const int64_t room = std::max<int64_t>(0, Cap(1) - GetRulerFood(ruler));
+    const int64_t bought = std::clamp<int64_t>(amount, 0, std::min(gold * BuyRate(), room));
+    SetStocks(ruler, gold - RicePurchaseCost(static_cast<int>(bought)), int64_t{GetRulerFood(ruler)} + bought);
+    ChargeTrader(ruler, officer, charged);
+}
+
+int ListTraders(const uint32_t* cities, bool markAll, uint32_t* out) {
+    int n = 0;
+    if (out != nullptr) out[0] = kNone;
+    for (int i = 0; cities[i] != kEndOfPlaces; ++i) {
+        CommandOfficerList found{};
+        const int count = ListAbleCityOfficers(static_cast<int>(cities[i]), kTradeVigour | (markAll ? kAbleCostListAll : 0),
+                                               PostSpecial, found.data());
+        for (int j = 0; j < count && n < 400; ++j) {
+            if (out != nullptr) out[n] = found[static_cast<size_t>(j)];
+            ++n;
+        }
+        if (out != nullptr) out[n] = kNone;
+    }
+    return n;
+}
+
+int RiceTradeCommand(int) {
+    const int ruler = CurrentRuler;
+    if (!CheckActionsLeft(ruler)) return 0;
+    CommandCityList markets{};
+    if (ListRulerCitiesWhere(ruler, HasMarket, markets) == 0) {
+        AnnounceFailureMessage(kNoMarket);
+        return 0;
+    }
+    CommandOfficerList traders{};
+    if (ListTraders(markets.data(), false, nullptr) == 0) {
+        AnnounceFailureMessage(kNoTrader);
+        return 0;
+    }
+    const int kind = ChooseFromListAt(0xFFFF, 0xFFFF, 2, kTradeKinds, true, 2, 0);
+    if (kind != 0 && kind != 1) return 0;
+    const bool selling = kind == 0;
+    int limit = 0, minimum = 0;
+    if (selling) {
+        if (GetRulerGold(ruler) >= Cap(0)) {
+            AnnounceFailureMessage(kGoldAtCap);
+            return 0;
+        }
+        GetRiceSellLimit(ruler, limit, minimum);
+        if (GetRulerFood(ruler) < minimum) {
+            AnnounceFailureMessage(kTooLittleFood);
+            return 0;
+        }
+    } else {
+        if (GetRulerFood(ruler) >= Cap(1)) {
+            AnnounceFailureMessage(kFoodAtCap);
+            return 0;
+        }
+        if (GetRulerGold(ruler) <= 0) {
+            AnnounceFailureMessage(kNoGold);
+            return 0;
+        }
+        GetRiceBuyLimit(ruler, limit, minimum);
+    }
+    ListTraders(markets.data(), true, traders.data());
+    ChoiceMenu menu{2, nullptr, nullptr, kTradeLabels, nullptr, nullptr, 320, 148, 1, kNoSpeaker, nullptr, nullptr, 1};
+    int trader = static_cast<int>(kNone), amount = limit;
+    char summary[128];
+    const int confirmed = RunCommandForm(
+        menu,
+        [&](int step) {
+            if (step == 0) {
+                const int chosen = ChooseOfficerSorted(traders.data(), kOfficerColumns, 0, kTraderSortColumn,
+                                                       FormatMessage(kTraderTitle));
+                if (chosen == static_cast<int>(kNone)) return static_cast<int>(StepBack);
+                trader = chosen;
+                return static_cast<int>(StepNext);
+            }
+            const uint32_t chosen = InputNumber(static_cast<uint32_t>(minimum), static_cast<uint32_t>(limit),
+                                                kAmountTitle, static_cast<uint32_t>(amount), true);
+            if (chosen == kNumberPadCancelled) return static_cast<int>(StepBack);
+            amount = static_cast<int>(chosen);
+            return static_cast<int>(StepNext);
+        },
+        [&](ChoiceMenu& m) {
+            // The stocks after the trade, worked out on the tables and put back.
+            const int gold = GetRulerGold(ruler), food = GetRulerFood(ruler);
+            if (selling)
+                SellRice(ruler, trader, amount, false);
+            else
+                BuyRice(ruler, trader, amount, false);
+            const unsigned long goldAfter = static_cast<unsigned long>(GetRulerGold(ruler));
+            const unsigned long foodAfter = static_cast<unsigned long>(GetRulerFood(ruler));
+            SetRulerGold(ruler, gold);
+            SetRulerFood(ruler, food);
+            std::snprintf(summary, sizeof summary, kTradeSummary, GetOfficerName(trader), static_cast<unsigned>(amount),
+                          goldAfter, foodAfter);
+            m.text = summary;
+        });
+    if (!confirmed) return 0;
+    if (GetOfficerRuler(trader) != ruler || HasOfficerActed(trader) || GetOfficerVigour(trader) < kTradeVigour) {
+        AnnounceFailureMessage(kNoTrader);
+        return 0;
+    }
+    if (selling)
+        SellRice(ruler, trader, amount, true);
+    else
+        BuyRice(ruler, trader, amount, true);
+    char text[256];
+    std::snprintf(text, sizeof text, FormatMessage(kTraded), GetRulerGold(ruler), GetRulerFood(ruler));
+    ShowTimedMessage(text, kSuccessSound, 3, kCentred);
+    return 1;
+}

@@ -9,9 +9,13 @@
 #include "data/command_support.h"
 #include "data/current_ruler.h"
 #include "data/game_state.h"
+#include "data/officer_moves.h"
+#include "data/officer_standing.h"
 #include "data/officer_table.h"
+#include "data/rank_title.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
+#include "events/officer_monthly_steps.h"
 #include "screens/officer_table.h"
 #include "ui/list_menu.h"
 #include "ui/message_box.h"
@@ -30,7 +34,15 @@ constexpr uint32_t kTraderSortColumn = 8;
 constexpr int kSuccessSound = 6;
 constexpr int kCentred = 0xFFFF;
 
+constexpr int kTrainingVigour = 80;
+constexpr int kTrainingMonths = 12;
+constexpr int kDefectExperience = 100;
+
 // Messages.
+constexpr int kNobodyAble = 18000;
+constexpr int kTraineeTitle = 22065;
+constexpr int kTrainingBegun = 22066;
+constexpr int kTrainingAdvice = 31006;
 constexpr int kGoldAtCap = 22067;
 constexpr int kTooLittleFood = 22068;
 constexpr int kTraderTitle = 22069;
@@ -69,12 +81,89 @@ void ChargeTrader(int ruler, int officer, bool charged) {
 
 bool HasMarket(int city) { return HasCityMerchant(city); }
 
+uint32_t TrainingScore(int officer) { return IsTrainingCandidate(officer) ? 1 : 0; }
+
+// "実行武将": the training's one step.
+const char* const kTrainingLabels[] = {"\x8e\xc0\x8d\x73\x95\x90\x8f\xab"};
+
 }  // namespace
 
 int RunTradePatrolCommand(int item) {
-    // The agents, the training and the patrol are still to come.
+    // The agents and the patrol are still to come.
+    if (item == 1) return SendToTrainingCommand(item);
     if (item == 2) return RiceTradeCommand(item);
     return 0;
+}
+
+bool IsTrainingCandidate(int officer) {
+    return GetOfficerStatus(officer) != OfficerRuler && !IsOfficerGovernor(officer) && GetOfficerLoyalty(officer) == 100;
+}
+
+int ListTrainingCandidates(int ruler, bool markAll, uint32_t* out) {
+    return SelectAbleRulerOfficers(ruler, kTrainingVigour | (markAll ? kAbleCostListAll : 0), PostSpecial, TrainingScore,
+                                   out);
+}
+
+bool SendToTraining(int officer) {
+    const int ruler = GetOfficerRuler(officer);
+    const int city = GetOfficerCity(officer);
+    UseRulerActions(ruler, 1);
+    ReturnOfficerSoldiers(officer, city, GetOfficerSoldiers(officer));
+    if (IsOfficerDevoted(officer)) {
+        DefectToBoundRuler(officer);
+        return false;
+    }
+    SubOfficerVigour(officer, kTrainingVigour);
+    SetOfficerRank(officer, kNoRankTitle);
+    ClearOfficerRebellious(officer);
+    ClearOfficerPledged(officer);
+    SetOfficerBondMonths(officer, 0);
+    SetOfficerBoundRuler(officer, 255);
+    SetOfficerTrainingMonths(officer, kTrainingMonths);
+    SendOfficerToTraining(officer, city);
+    if (IsPlayerRuler(ruler))
+        ShowTimedMessage(FormatMessageWithOfficer(kTrainingBegun, officer), kSuccessSound, 2, kCentred);
+    return true;
+}
+
+int SendToTrainingCommand(int) {
+    const int ruler = CurrentRuler;
+    if (!CheckActionsLeft(ruler)) return 0;
+    if (ListTrainingCandidates(ruler, false, nullptr) == 0) {
+        AnnounceFailureMessage(kNobodyAble);
+        return 0;
+    }
+    CommandOfficerList candidates{};
+    ListTrainingCandidates(ruler, true, candidates.data());
+    const int adviser = GetEffectiveAdviser(ruler);
+    ChoiceMenu menu{1, nullptr, nullptr, kTrainingLabels, nullptr, nullptr, 320, 64, 1,
+                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    int officer = static_cast<int>(kNone);
+    char summary[32];
+    const int confirmed = RunCommandForm(
+        menu,
+        [&](int) {
+            const int chosen = ChooseOfficerSorted(candidates.data(), kOfficerColumns, 0, kTraderSortColumn,
+                                                   FormatMessage(kTraineeTitle));
+            if (chosen == static_cast<int>(kNone)) return static_cast<int>(StepBack);
+            officer = chosen;
+            return static_cast<int>(StepNext);
+        },
+        [&](ChoiceMenu& m) {
+            std::snprintf(summary, sizeof summary, "%s", GetOfficerName(officer));
+            m.text = summary;
+            m.secondText = IsNoOfficer(adviser) ? nullptr
+                                                : FormatCommandTextFull(kTrainingAdvice, 255, adviser, GetOfficerLord(officer),
+                                                                        officer, GetOfficerLord(officer), static_cast<int>(kNone));
+        });
+    if (!confirmed) return 0;
+    if (GetOfficerRuler(officer) != ruler || HasOfficerActed(officer) || GetOfficerVigour(officer) < kTrainingVigour ||
+        !IsTrainingCandidate(officer)) {
+        AnnounceFailureMessage(kNobodyAble);
+        return 0;
+    }
+    SendToTraining(officer);
+    return 1;
 }
 
 void GetRiceSellLimit(int ruler, int& limit, int& minimum) {

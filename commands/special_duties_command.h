@@ -1,9 +1,11 @@
-// The special duties group: the officers without a post trade rice at the
-// market's rates through a city's merchant. The computer rulers use the
-// market operations directly.
+// The special duties group: the officers without a post go away for a
+// year of training, or trade rice at the market's rates through a city's
+// merchant. The computer rulers use the market operations directly.
 //
 // Declared here:
-//   RunTradePatrolCommand, RiceTradeCommand, GetRiceSellLimit,
+//   RunTradePatrolCommand, SendToTrainingCommand, IsTrainingCandidate,
+//   ListTrainingCandidates, SendToTraining,
+//   RiceTradeCommand, GetRiceSellLimit,
 //   RiceSaleGold, SellRice, GetRiceBuyLimit, RicePurchaseCost, BuyRice,
 //   ListTraders
 #pragma once
@@ -12,7 +14,19 @@
 
 // The group's handler: the item's command; 1 carried out, 0 not.
 int RunTradePatrolCommand(int item);
+int SendToTrainingCommand(int item);
 int RiceTradeCommand(int item);
+
+// Neither a ruler nor a governor, and of loyalty 100.
+bool IsTrainingCandidate(int officer);
+// The ruler's serving officers without a post who have not acted, with 80
+// vigour, passing IsTrainingCandidate (with markAll those short of vigour
+// listed, marked), 0xFFFF-ended; their count.
+int ListTrainingCandidates(int ruler, bool markAll, uint32_t* out);
+// He goes away for twelve months of training, his soldiers left in his
+// city's reserve, and his ruler spends an action; a devoted officer goes
+// over to his bound ruler instead (false), as an agent does.
+bool SendToTraining(int officer);
 
 // The most food a sale may offer and the least (one gold's worth).
 void GetRiceSellLimit(int ruler, int& limit, int& minimum);

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "commands/command_form_loop.h"
+#include "baselib/integer.h"
+#include "baselib/random.h"
 #include "commands/command_lists.h"
 #include "data/city_table.h"
 #include "data/command_support.h"
@@ -13,10 +15,13 @@
 #include "data/officer_standing.h"
 #include "data/officer_table.h"
 #include "data/rank_title.h"
+#include "data/route_tables.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "events/officer_monthly_steps.h"
+#include "screens/city_list.h"
 #include "screens/officer_table.h"
+#include "ui/command_animation_window.h"
 #include "ui/list_menu.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
@@ -34,12 +39,23 @@ constexpr uint32_t kTraderSortColumn = 8;
 constexpr int kSuccessSound = 6;
 constexpr int kCentred = 0xFFFF;
 
+constexpr int kAgentVigour = 40;
 constexpr int kTrainingVigour = 80;
 constexpr int kTrainingMonths = 12;
 constexpr int kDefectExperience = 100;
 
 // Messages.
 constexpr int kNobodyAble = 18000;
+constexpr int kPlantTargetTitle = 22056;
+constexpr int kNoPlantTarget = 22057;
+constexpr int kAgentTitle = 22058;
+constexpr int kNoAgent = 22059;
+constexpr int kPlanted = 22061;
+constexpr int kPlantFailed = 22062;
+constexpr int kDefectedHere = 22063;
+constexpr int kDefectedHome = 22064;
+constexpr int kPlantAdviceFor = 31011;
+constexpr int kPlantAdviceAgainst = 31013;
 constexpr int kTraineeTitle = 22065;
 constexpr int kTrainingBegun = 22066;
 constexpr int kTrainingAdvice = 31006;
@@ -82,6 +98,16 @@ void ChargeTrader(int ruler, int officer, bool charged) {
 bool HasMarket(int city) { return HasCityMerchant(city); }
 
 uint32_t TrainingScore(int officer) { return IsTrainingCandidate(officer) ? 1 : 0; }
+uint32_t PlantScore(int officer) { return IsPlantCandidate(officer) ? 1 : 0; }
+
+int ListPlantCandidates(int city, bool markAll, uint32_t* out) {
+    return SelectAbleCityOfficers(city, kAgentVigour | (markAll ? kAbleCostListAll : 0), PostSpecial, PlantScore, out);
+}
+
+// "対象都市", "実行武将": the agent's steps, the first a cancel away from the
+// end, the second one from the first.
+const char* const kPlantLabels[] = {"\x91\xce\x8f\xdb\x93\x73\x8e\x73", "\x8e\xc0\x8d\x73\x95\x90\x8f\xab"};
+const uint8_t kPlantBackSteps[] = {255, 0};
 
 // "実行武将": the training's one step.
 const char* const kTrainingLabels[] = {"\x8e\xc0\x8d\x73\x95\x90\x8f\xab"};
@@ -89,10 +115,167 @@ const char* const kTrainingLabels[] = {"\x8e\xc0\x8d\x73\x95\x90\x8f\xab"};
 }  // namespace
 
 int RunTradePatrolCommand(int item) {
-    // The agents and the patrol are still to come.
+    // The patrol is still to come.
+    if (item == 0) return PlantAgentCommand(item);
     if (item == 1) return SendToTrainingCommand(item);
     if (item == 2) return RiceTradeCommand(item);
     return 0;
+}
+
+bool IsPlantCandidate(int officer) { return IsTrainingCandidate(officer); }
+
+int ListPlantBaseCities(int ruler, bool markAll, uint32_t* out) {
+    int n = 0;
+    for (int c = 1; c <= kCityCount; ++c) {
+        if (GetCityRuler(c) != ruler || ListPlantCandidates(c, markAll, nullptr) == 0) continue;
+        if (out != nullptr) out[n] = static_cast<uint32_t>(c);
+        ++n;
+    }
+    if (out != nullptr) out[n] = kEndOfPlaces;
+    return n;
+}
+
+int ListPlantTargets(const uint32_t* cities, uint32_t* out) {
+    int n = 0;
+    if (out != nullptr) out[0] = kEndOfPlaces;
+    if (cities[0] == kEndOfPlaces) return 0;
+    const int owner = GetCityRuler(static_cast<int>(cities[0]));
+    for (int c = 1; c <= kCityCount; ++c) {
+        if (IsCityVacant(c) || GetCityRuler(c) == owner) continue;
+        bool reached = false;
+        for (int i = 0; !reached && cities[i] != kEndOfPlaces; ++i) reached = CanAttackCity(static_cast<int>(cities[i]), c);
+        if (!reached) continue;
+        if (out != nullptr) out[n] = static_cast<uint32_t>(c);
+        ++n;
+    }
+    if (out != nullptr) out[n] = kEndOfPlaces;
+    return n;
+}
+
+int ListPlantOfficers(int target, const uint32_t* cities, bool markAll, uint32_t* out) {
+    int n = 0;
+    if (out != nullptr) out[0] = kNone;
+    for (int i = 0; cities[i] != kEndOfPlaces; ++i) {
+        const int city = static_cast<int>(cities[i]);
+        if (!CanAttackCity(city, target)) continue;
+        CommandOfficerList found{};
+        const int count = ListPlantCandidates(city, markAll, found.data());
+        for (int j = 0; j < count && n < 400; ++j) {
+            if (out != nullptr) out[n] = found[static_cast<size_t>(j)];
+            ++n;
+        }
+        if (out != nullptr) out[n] = kNone;
+    }
+    return n;
+}
+
+bool PlantChance(int officer) {
+    const int standing = std::max(125 * GetOfficerTopAbility(officer), GetOfficerFame(officer));
+    const int p = static_cast<int>(IntegerSqrt(static_cast<uint32_t>(std::max(0, 12000 - standing))));
+    return MonthSeededChance(p, officer, 0xFFFF);
+}
+
+int PlantAgent(int fromCity, int target, int officer) {
+    // The ruler who gave the order, noted before the officer may leave him.
+    const int ruler = GetOfficerRuler(officer);
+    int outcome = PlantFailed;
+    if (IsOfficerDevoted(officer)) {
+        const int bound = GetOfficerBoundRuler(officer);
+        const bool here = GetCityRuler(target) == bound;
+        TransferOfficer(officer, bound, here ? target : GetRulerSeat(bound), JoinFromServing);
+        outcome = here ? PlantDefectedHere : PlantDefectedHome;
+    } else if (PlantChance(officer)) {
+        ReturnOfficerSoldiers(officer, fromCity, GetOfficerSoldiers(officer));
+        DismissOfficer(officer, target);
+        ClearOfficerPledged(officer);
+        ClearOfficerRebellious(officer);
+        SetOfficerDevoted(officer);
+        SetOfficerBoundRuler(officer, ruler);
+        outcome = PlantPlanted;
+    }
+    ChargeOfficer(officer, kAgentVigour, outcome == PlantPlanted ? 150 : 100);
+    UseRulerActions(ruler, 1);
+    return outcome;
+}
+
+int PlantAgentCommand(int) {
+    const int ruler = CurrentRuler;
+    if (!CheckActionsLeft(ruler)) return 0;
+    CommandCityList bases{};
+    if (ListPlantBaseCities(ruler, false, bases.data()) == 0) {
+        AnnounceFailureMessage(kNoAgent);
+        return 0;
+    }
+    CommandCityList targets{};
+    if (ListPlantTargets(bases.data(), targets.data()) == 0) {
+        AnnounceFailureMessage(kNoPlantTarget);
+        return 0;
+    }
+    const int adviser = GetEffectiveAdviser(ruler);
+    ChoiceMenu menu{2, kPlantBackSteps, nullptr, kPlantLabels, nullptr, nullptr, 320, 92, 1,
+                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    int city = static_cast<int>(kEndOfPlaces), officer = static_cast<int>(kNone);
+    char summary[64];
+    const int confirmed = RunCommandForm(
+        menu,
+        [&](int step) {
+            if (step == 0) {
+                const int chosen = ChooseCity(targets.data(), 4054, 0, FormatMessage(kPlantTargetTitle));
+                if (chosen == static_cast<int>(kEndOfPlaces)) return static_cast<int>(StepBack);
+                city = chosen;
+                return 1;
+            }
+            CommandOfficerList officers{};
+            ListPlantOfficers(city, bases.data(), true, officers.data());
+            const int chosen = ChooseOfficerSorted(officers.data(), kOfficerColumns, 0, kTraderSortColumn,
+                                                   FormatMessage(kAgentTitle));
+            if (chosen == static_cast<int>(kNone)) return static_cast<int>(StepBack);
+            officer = chosen;
+            return static_cast<int>(StepNext);
+        },
+        [&](ChoiceMenu& m) {
+            std::snprintf(summary, sizeof summary, "%s\n%s\n", GetCityName(city), GetOfficerName(officer));
+            m.text = summary;
+            m.secondText = nullptr;
+            if (!IsNoOfficer(adviser)) {
+                const bool advisesFor = AdviseYesNo(adviser, city + officer, PlantChance(officer) ? 1 : 0) != 0;
+                m.secondText =
+                    FormatCommandText(advisesFor ? kPlantAdviceFor : kPlantAdviceAgainst, city, adviser, officer);
+            }
+        });
+    if (!confirmed) return 0;
+    if (GetOfficerRuler(officer) != ruler || HasOfficerActed(officer) || GetOfficerVigour(officer) < kAgentVigour ||
+        !IsPlantCandidate(officer) || IsCityVacant(city) || GetCityRuler(city) == ruler) {
+        AnnounceFailureMessage(kNoAgent);
+        return 0;
+    }
+    const int lord = GetOfficerLord(officer);
+    const int boundLord = GetOfficerBoundRuler(officer) == 255 ? static_cast<int>(kNone)
+                                                               : GetRulerOfficer(GetOfficerBoundRuler(officer));
+    const int outcome = PlantAgent(GetOfficerCity(officer), city, officer);
+    if (outcome == PlantPlanted || outcome == PlantFailed) {
+        AnimActor* actors = BeginCommandAnimation(
+            outcome == PlantPlanted ? (RandomBelow(2) == 0 ? 34 : 35) : (RandomBelow(2) == 0 ? 32 : 33), true);
+        if (actors != nullptr) SetActorVariantForOfficer(actors, 0, officer);
+        if (CurrentAnimation) RunAnimationUntil(kAnimationEnded);
+    }
+    const int message = outcome == PlantPlanted ? kPlanted
+                        : outcome == PlantFailed ? kPlantFailed
+                        : outcome == PlantDefectedHere ? kDefectedHere
+                                                      : kDefectedHome;
+    uint32_t officers[20];
+    std::fill(std::begin(officers), std::end(officers), kNone);
+    officers[0] = static_cast<uint32_t>(officer);
+    officers[1] = static_cast<uint32_t>(lord);
+    officers[2] = static_cast<uint32_t>(boundLord);
+    uint32_t cities[10] = {};
+    cities[0] = static_cast<uint32_t>(city);
+    const char* text = FormatMessageWithLists(message, officers, cities);
+    if (outcome == PlantPlanted)
+        AnnounceSuccess(text);
+    else
+        AnnounceFailure(text);
+    return 1;
 }
 
 bool IsTrainingCandidate(int officer) {

@@ -34,6 +34,7 @@ constexpr int kTradeExperience = 100;
 constexpr int kMostTraded = 50000;
 constexpr uint32_t kEndOfPlaces = 255;
 constexpr uint32_t kNone = 0xFFFF;
+constexpr uint32_t kCityColumns = 4054;
 constexpr uint32_t kOfficerColumns = 0x7C0;
 constexpr uint32_t kTraderSortColumn = 8;
 constexpr int kSuccessSound = 6;
@@ -220,7 +221,7 @@ int PlantAgentCommand(int) {
         menu,
         [&](int step) {
             if (step == 0) {
-                const int chosen = ChooseCity(targets.data(), 4054, 0, FormatMessage(kPlantTargetTitle));
+                const int chosen = ChooseCity(targets.data(), kCityColumns, 0, FormatMessage(kPlantTargetTitle));
                 if (chosen == static_cast<int>(kEndOfPlaces)) return static_cast<int>(StepBack);
                 city = chosen;
                 return 1;

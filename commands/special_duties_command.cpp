@@ -180,11 +180,16 @@ int PlantAgent(int fromCity, int target, int officer) {
     // The ruler who gave the order, noted before the officer may leave him.
     const int ruler = GetOfficerRuler(officer);
     int outcome = PlantFailed;
+    const int bound = GetOfficerBoundRuler(officer);
+    const bool here = bound != 255 && GetCityRuler(target) == bound;
+    // A bound ruler without a city left has nowhere to take him in: he
+    // stays, and the attempt has failed.
+    const int home = here ? target : bound != 255 ? RulerHomeCity(bound) : kNoCity;
     if (IsOfficerDevoted(officer)) {
-        const int bound = GetOfficerBoundRuler(officer);
-        const bool here = GetCityRuler(target) == bound;
-        TransferOfficer(officer, bound, here ? target : GetRulerSeat(bound), JoinFromServing);
-        outcome = here ? PlantDefectedHere : PlantDefectedHome;
+        if (home != kNoCity) {
+            TransferOfficer(officer, bound, home, JoinFromServing);
+            outcome = here ? PlantDefectedHere : PlantDefectedHome;
+        }
     } else if (PlantChance(officer)) {
         ReturnOfficerSoldiers(officer, fromCity, GetOfficerSoldiers(officer));
         DismissOfficer(officer, target);

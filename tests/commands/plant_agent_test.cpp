@@ -65,6 +65,7 @@ TEST_F(PlantAgentTest, ADevotedAgentDefectsAndTheOrderingRulerPays) {
     } const cases[] = {
         {"into the target, his bound ruler's", kOther, kOtherCity, PlantDefectedHere, kOtherCity},
         {"to his bound ruler's seat", kThird, kOtherCity, PlantDefectedHome, kThirdCity},
+        {"a bound ruler without a city keeps him home", 4, kOtherCity, PlantFailed, kCity},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,10 +74,12 @@ TEST_F(PlantAgentTest, ADevotedAgentDefectsAndTheOrderingRulerPays) {
         SetOfficerDevoted(kAgent);
         SetOfficerBoundRuler(kAgent, c.bound);
         EXPECT_EQ(PlantAgent(kCity, c.target, kAgent), c.outcome);
-        EXPECT_EQ(GetOfficerRuler(kAgent), c.bound);
+        EXPECT_EQ(GetOfficerRuler(kAgent), c.outcome == PlantFailed ? kRuler : c.bound);
         EXPECT_EQ(GetOfficerCity(kAgent), c.city);
         EXPECT_EQ(GetRulerActions(kRuler), 2);
-        EXPECT_EQ(GetRulerActions(c.bound), 3);
+        if (c.outcome != PlantFailed) {
+            EXPECT_EQ(GetRulerActions(c.bound), 3);
+        }
         EXPECT_TRUE(WorldIsConsistent());
     }
 }

@@ -2,9 +2,12 @@
 
 #include "baselib/platform_help.h"
 #include "commands/appointment_command.h"
+#include "commands/domestic_command.h"
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
+#include "commands/search_recruit_command.h"
+#include "commands/special_duties_command.h"
 #include "commands/war_command.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"
@@ -41,9 +44,9 @@ MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     nullptr,             // diplomacy
     RunMilitaryCommand,  // military
     nullptr,             // schemes
-    nullptr,             // search and recruit
-    nullptr,             // trade and patrol
-    nullptr,             // domestic
+    RunSearchRecruitCommand,  // search and recruit
+    RunTradePatrolCommand,  // special duties: for now the rice trade
+    RunDomesticCommand,  // domestic
 };
 
 int CommandHelpContext(int code) {

@@ -383,25 +383,29 @@ fi
 # With PLAY_A_YEAR (after CHOOSE_FIRST_SIZE or TITLE_RULERS) the game is played as a person
 # plays it: every month the rest button of the command panel clicked and the rest question answered
 # yes with Enter, until the ruler's New Year words come in January; they are
-# put away with Enter, and the top-left pixel of the picture must then be
-# GAME_COLOUR or the command panel be waiting. The colours: the question's yes button 104070, the command panel under its rest button 908040, the frame
-# of the New Year words 002060.
+# put away with Enter, and the command panel must then wait for a command.
+# The colours: the question's yes button 104070, the command panel under its
+# rest button 908040, the frame of the New Year words 002060. The words are
+# told by their frame beside the open command panel: an officer offering his
+# service speaks from a frame in the same place, with the map or his
+# question where the panel would be. The year is the real clock's: the
+# ruler may die of age and his heir lead on from another seat, so the map
+# of January need not lie where it lay in February.
+# Words before the eleventh turn's rest cannot be the New Year's.
+new_year_words() { [ "$months" -ge 11 ] && game_pixel_is 140 180 002060 && game_pixel_is 570 160 908040; }
 if [ -n "$PLAY_A_YEAR" ]; then
   months=0
-  # A speech window of a month start (a migration told, an adviser's word)
-  # has the frame of the New Year words: when the picture is not the
-  # year's first season's once it is put away, the months go on.
-  year_played=
-  until [ -n "$year_played" ]; do
-  until game_pixel_is 140 180 002060; do
+  until new_year_words; do
     months=$((months + 1))
     [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
     # The month start may ask the player (a free officer offering his
     # service, the people rioting) or show a report to confirm: a month
     # that keeps the panel away for 12 s is answered with Enter, yes, and
-    # with a click on the riot's second choice, suppress. A list of officers
-    # to pick from (the heir of a ruler who died), known by its sort button
-    # (E0A080), takes its first line with Down and Enter.
+    # with a click on the riot's second choice, suppress, unless the Enter
+    # has put away the last report and the New Year words have come in its
+    # place. A list of officers to pick from (the heir of a ruler who died),
+    # known by its sort button (E0A080), takes its first line with Down and
+    # Enter.
     waited=0
     until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
       waited=$((waited + 1))
@@ -411,22 +415,26 @@ if [ -n "$PLAY_A_YEAR" ]; then
           xdotool windowfocus --sync "$window" key Down key Return
         else
           xdotool windowfocus --sync "$window" key Return
-          click_game 316 244
+          sleep 1
+          new_year_words || click_game 316 244
         fi
       fi
       sleep 0.1
     done
     # In January the words follow the panel's opening at once.
     sleep 0.5
-    game_pixel_is 140 180 002060 && break
+    new_year_words && break
     # A click that comes before the panel listens is lost: click until the
     # question comes. A question of the turn's start placed at the pointer
-    # may cover the button: every fifth click it is answered with Enter.
+    # may cover the button, and words spoken over the open panel (the
+    # people's thanks in December) keep it from listening: every fifth click
+    # Enter answers or puts them away.
     clicks=0
     until game_pixel_is 570 160 104070; do
       clicks=$((clicks + 1))
       [ "$clicks" -gt 20 ] && fail "the rest question was not asked in turn $months"
       [ $((clicks % 5)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
+      game_pixel_is 570 160 104070 && break
       click_game 580 164
       sleep 0.3
     done
@@ -435,16 +443,11 @@ if [ -n "$PLAY_A_YEAR" ]; then
       fail "turn $months did not end at the rest"
   done
   xdotool windowfocus --sync "$window" key Return
+  within_seconds 5 sh -c "! '$probe' pixel $window $(game_x 140) $(game_y 180) | grep -qx 002060" ||
+    fail "the New Year words were not put away"
   # The map is centred on the ruler's seat, which an heir may have moved:
-  # the command panel waiting for the January turn shows the game too.
-  # Words before the eleventh turn's rest cannot be the New Year's.
-  if [ "$months" -ge 11 ] && within sh -c "'$probe' pixel $window $((ox + scale)) $((oy + 21 * scale)) | grep -qx '$GAME_COLOUR' ||
-                   '$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx 908040"; then
-    year_played=1
-  elif [ "$months" -gt 14 ]; then
-    fail "the game picture is not #$GAME_COLOUR nor the command panel after a year"
-  fi
-  done
+  # the command panel waiting for the January turn shows the game.
+  within game_pixel_is 570 160 908040 || fail "the command panel does not wait for a command after a year"
 fi
 
 # With QUIT_AFTER_SECONDS the game plays on that long first, and the top-left

@@ -2,6 +2,7 @@
 
 #include "baselib/platform_help.h"
 #include "commands/appointment_command.h"
+#include "commands/diplomacy.h"
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
@@ -38,7 +39,7 @@ MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     InfoCommand,         // information
     nullptr,             // system: the game flow's menu, put in by the shell
     RunRestCommand,      // rest
-    nullptr,             // diplomacy
+    RunDiplomacyCommand,  // diplomacy
     RunMilitaryCommand,  // military
     nullptr,             // schemes
     nullptr,             // search and recruit

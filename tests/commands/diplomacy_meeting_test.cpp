@@ -1,8 +1,9 @@
 // The envoy's audience on the strategic map of scenario 1: a person's
 // envoy before a computer ruler, who asks his adviser and agrees, and a
 // computer ruler's envoy before the person's ruler, answered through the
-// answer list (data/meeting_*.png). OSK_REGENERATE=1 writes the frames
-// anew.
+// answer list (data/meeting_*.png); and the alliance command of a person's
+// ruler from its first picker to the envoy's report (data/alliance_*.png).
+// OSK_REGENERATE=1 writes the frames anew.
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -15,6 +16,7 @@
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "info_window_fixture.h"
+#include "screens/choice_dialog.h"
 #include "screens/pick_list_states.h"
 
 namespace {
@@ -25,8 +27,10 @@ class DiplomacyMeeting : public InfoWindowTest {
 protected:
     void SetUp() override {
         InfoWindowTest::SetUp();
-        for (const char* name : {"CANMA.Q7", "CANMB.Q7", "CANMD.Q7"})
+        for (const char* name : {"CANMA.Q7", "CANMB.Q7", "CANMD.Q7", "CALC.Q7"})
             std::filesystem::create_symlink(std::filesystem::path(OSK_DATA_DIR) / name, name);
+        ChoicePosition = Point(0xFFFF, 0);
+        ResidentChoiceDialog.Build();
         LoadOnTheMap(1);
         ResetPickListStates(640, 480);
         CurrentRuler = kPerson;
@@ -36,6 +40,11 @@ protected:
             if (r != kPerson && !IsRulerGone(r) && !IsNoOfficer(GetRulerAdviser(r)) && !AreAllied(r, kPerson))
                 other = r;
         ASSERT_NE(other, 0);
+    }
+    void TearDown() override {
+        ResidentChoiceDialog.Close();
+        ResidentChoiceDialog.DestroyButtons();
+        InfoWindowTest::TearDown();
     }
     // A serving officer of the ruler who is not the ruler himself.
     static int EnvoyOf(int ruler) {
@@ -90,6 +99,29 @@ TEST_F(DiplomacyMeeting, AComputersEnvoyIsAnsweredThroughTheList) {
     EXPECT_TRUE(ProposeAlliance(other));
     for (const char* shot : {"meeting_asked", "meeting_answers"}) ExpectShot(shot);
     EXPECT_EQ(GetAllianceMonths(kPerson, other), 12);
+}
+
+// The person's ruler picks the ruler, the months, the envoy and a gold
+// condition, confirms the summary, and hears his envoy's report after the
+// audience.
+TEST_F(DiplomacyMeeting, APersonsRulerSendsAnAllianceThroughTheForm) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetRulerGold(kPerson, 20000);
+    Script("wait 100\nshot alliance_target.png\n" + Click(240, 244) + Click(382, 270) + Click(248, 270) +
+           Click(282, 270) + "wait 50\nshot alliance_months.png\n" + Click(250, 182) +
+           "wait 100\nshot alliance_envoy.png\n" + Click(220, 293) + "wait 100\nshot alliance_condition.png\n" +
+           Click(215, 292) + Click(320, 236) + Click(250, 182) + "wait 200\nshot alliance_summary.png\n" +
+           Click(356, 234) + Lines({"", "", "", "", "", "", "alliance_report"}));
+    EXPECT_EQ(AllianceCommand(), 1);
+    for (const char* shot : {"alliance_target", "alliance_months", "alliance_envoy", "alliance_condition",
+                             "alliance_summary", "alliance_report"})
+        ExpectShot(shot);
+    EXPECT_EQ(GetAllianceMonths(kPerson, GetProposalTarget()), 12);
+    EXPECT_EQ(GetRulerGold(kPerson), 10000);
+    EXPECT_EQ(GetRulerActions(kPerson), 2);
+    EXPECT_EQ(GetOfficerVigour(envoy), 40);
 }
 
 }  // namespace

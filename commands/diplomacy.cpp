@@ -43,7 +43,10 @@ int MeetingInterrupted = 0;
 const MeetingLines AllianceMeetingLines = {33073, 33000, 33002, 33008, 33069, 32000,
                                            32001, 17027, 17031, 17035, 17036};
 
-const ProposalCommand ProposalKindTable[6] = {AllianceCommand, nullptr, nullptr, nullptr, nullptr, nullptr};
+const MeetingLines GiftMeetingLines = {33073, 33032, 33034, 33041, 33069, 32004,
+                                       32005, 17027, 17031, 17035, 17036};
+
+const ProposalCommand ProposalKindTable[6] = {AllianceCommand, nullptr, GiftCommand, nullptr, nullptr, nullptr};
 
 namespace {
 
@@ -58,6 +61,8 @@ constexpr int kMostFoodOffer = 50000;
 constexpr OfficerFilter kServing = 0x1F;
 
 constexpr int kAllianceVigour = 60;
+constexpr int kGiftVigour = 30;
+constexpr uint64_t kLeastGift = 320;
 constexpr int kFewestMonths = 3;
 constexpr int kMostMonths = 60;
 
@@ -85,6 +90,13 @@ constexpr int kEnvoyDied = 17040;
 constexpr int kMeetingBrokenOff = 17041;
 constexpr int kAllianceMade = 17043;
 constexpr int kAllianceRefused = 17045;
+constexpr int kNoOtherRuler = 17001;
+constexpr int kGiftTargetTitle = 17014;
+constexpr int kGiftEnvoyTitle = 17015;
+constexpr int kGiftTaken = 17051;
+constexpr int kGiftRefused = 17053;
+constexpr int kGiftAdviceYes = 24032;
+constexpr int kGiftAdviceNo = 24035;
 constexpr int kAllianceAdviceYes = 24017;
 constexpr int kAllianceAdviceNo = 24020;
 constexpr int kInterferer = 32011;
@@ -104,6 +116,11 @@ const char* const kAllianceLabels[4] = {"\x91\xce\x8f\xdb\x8c\x4e\x8e\xe5", "\x9
 // "Content: alliance %2u months  condition: %s".
 constexpr const char* kAllianceContent =
     "\x93\xe0\x97\x65\x3a\x93\xaf\x96\xbf%2u\x83\x95\x8c\x8e\x20\x20\x8f\xf0\x8c\x8f\x3a%s";
+// "Target", "Envoy", "Gift": the gift form's rows.
+const char* const kGiftLabels[3] = {"\x91\xce\x8f\xdb\x8c\x4e\x8e\xe5", "\x8e\x67\x8e\xd2\x95\x90\x8f\xab",
+                                    " \x90\x69\x95\xa8\x96\xbc "};
+// "Content: gift  present: %s".
+constexpr const char* kGiftContent = "\x93\xe0\x97\x65:\x90\x69\x95\xa8  \x91\xa1\x82\xe8\x95\xa8:%s";
 // "%s\n%u months\n%s\n%s": the alliance summary.
 constexpr const char* kAllianceSummary = "%s\n%u\x83\x4a\x8c\x8e\n%s\n%s";
 
@@ -430,12 +447,94 @@ int RunEnvoyMeeting(int proposer, const MeetingLines& lines, bool answer, const 
     }
 }
 
+namespace {
+
+// The proposal flow every kind shares: the reckoned answer stands between
+// two computer rulers; a person's ruler on either side hears the audience.
+// The kind's effects follow the outcome.
+bool SettleProposal(int proposer, const MeetingLines& lines, bool answer, const char* content, int blocking,
+                    void (*apply)(int proposer, bool accepted)) {
+    bool accepted = answer;
+    if (IsPlayerRuler(proposer) || IsPlayerRuler(static_cast<int>(Proposal.target)))
+        accepted = RunEnvoyMeeting(proposer, lines, answer, content, blocking) == MeetingAccepted;
+    apply(proposer, accepted);
+    return accepted;
+}
+
+// The command flow every kind shares: the actions, the kind's check and its
+// message, the form, the last look before the envoy leaves, the proposal
+// and the envoy's report.
+struct ProposalSteps {
+    int (*check)(int ruler);
+    const int* checkMessages;  // by the check's code from 1
+    int (*form)(int ruler);
+    bool (*stillStands)(int ruler);
+    int standingMessage;
+    bool (*propose)(int proposer);
+    int acceptedReport, refusedReport;
+};
+
+int RunProposalCommand(const ProposalSteps& steps) {
+    const int ruler = CurrentRuler;
+    if (!CheckActionsLeft(ruler)) return 0;
+    const int code = steps.check(ruler);
+    if (code != 0) {
+        AnnounceFailureMessage(steps.checkMessages[code - 1]);
+        return 0;
+    }
+    if (steps.form(ruler) == 0) return 0;
+    // The turn may have moved on under the form: the target gone, or the
+    // envoy no longer able to go; then nothing is sent.
+    const int envoy = static_cast<int>(Proposal.envoy);
+    if (!BothRulersStand(ruler) || GetOfficerRuler(envoy) != ruler || !steps.stillStands(ruler)) {
+        AnnounceFailureMessage(steps.standingMessage);
+        return 0;
+    }
+    const int targetOfficer = TargetOfficer();
+    const bool accepted = steps.propose(ruler);
+    ReportEnvoy(envoy, targetOfficer, ruler, steps.acceptedReport, steps.refusedReport, accepted);
+    return 1;
+}
+
+// The adviser's word in a summary: yes or no as he reads the answer.
+const char* AdviceText(int adviser, int yes, int no, bool answer) {
+    const int envoy = static_cast<int>(Proposal.envoy);
+    const int topic = static_cast<int>(Proposal.target) + envoy;
+    const int message = AdviseYesNo(adviser, topic, answer ? 1 : 0) != 0 ? yes : no;
+    return FormatCommandTextFull(message, 255, adviser, envoy, 0xFFFF, TargetOfficer(), 0xFFFF);
+}
+
+// A target among the rulers of the filter, in the ruler pick list.
+int ChooseTarget(int ruler, uint32_t filter, int title) {
+    std::array<uint32_t, 32> rulers{};
+    ListRulersFromRuler(filter, ruler, rulers.data());
+    const int chosen = ChooseRuler(ruler, rulers.data(), kRulerColumns, 0, FormatMessage(title));
+    if (chosen == static_cast<int>(kNoTarget)) return static_cast<int>(StepBack);
+    SetProposalTarget(chosen);
+    return static_cast<int>(StepNext);
+}
+
+int ChooseEnvoyStep(int ruler, int vigour, int title) {
+    const int chosen = ChooseEnvoy(ruler, vigour, 0, title);
+    if (chosen == static_cast<int>(kNoEnvoyOfficer)) return static_cast<int>(StepBack);
+    SetProposalEnvoy(chosen);
+    return static_cast<int>(StepNext);
+}
+
+bool HasEnvoy(int ruler, int vigour) { return ListAbleRulerOfficers(ruler, vigour, PostDiplomacy, nullptr) > 0; }
+
+bool HasRulerOf(int ruler, uint32_t filter) {
+    std::array<uint32_t, 32> rulers{};
+    return ListRulersFromRuler(filter, ruler, rulers.data()) > 0;
+}
+
+}  // namespace
+
 // ---- The alliance ----
 
 int CheckAllianceCommand(int ruler) {
-    if (ListAbleRulerOfficers(ruler, kAllianceVigour, PostDiplomacy, nullptr) == 0) return 1;
-    std::array<uint32_t, 32> rulers{};
-    if (ListRulersFromRuler(0x10, ruler, rulers.data()) == 0) return 2;
+    if (!HasEnvoy(ruler, kAllianceVigour)) return 1;
+    if (!HasRulerOf(ruler, 0x10)) return 2;
     return 0;
 }
 
@@ -492,12 +591,8 @@ bool ProposeAlliance(int proposer) {
     const bool answer = EvaluateAlliance();
     char content[96];
     std::snprintf(content, sizeof content, kAllianceContent, Proposal.months, OfferText());
-    bool accepted = answer;
-    if (IsPlayerRuler(proposer) || IsPlayerRuler(static_cast<int>(Proposal.target)))
-        accepted = RunEnvoyMeeting(proposer, AllianceMeetingLines, answer, content, static_cast<int>(kNoEnvoyOfficer)) ==
-                   MeetingAccepted;
-    ApplyAlliance(proposer, accepted);
-    return accepted;
+    return SettleProposal(proposer, AllianceMeetingLines, answer, content, static_cast<int>(kNoEnvoyOfficer),
+                          ApplyAlliance);
 }
 
 int RunAllianceForm(int ruler) {
@@ -508,14 +603,7 @@ int RunAllianceForm(int ruler) {
     return RunCommandForm(
         menu,
         [&](int step) {
-            if (step == 0) {
-                std::array<uint32_t, 32> rulers{};
-                ListRulersFromRuler(0x10, ruler, rulers.data());
-                const int chosen = ChooseRuler(ruler, rulers.data(), kRulerColumns, 0, FormatMessage(kAllianceTargetTitle));
-                if (chosen == static_cast<int>(kNoTarget)) return static_cast<int>(StepBack);
-                SetProposalTarget(chosen);
-                return static_cast<int>(StepNext);
-            }
+            if (step == 0) return ChooseTarget(ruler, 0x10, kAllianceTargetTitle);
             if (step == 1) {
                 const uint32_t start = Proposal.months != 0 ? Proposal.months : kFewestMonths;
                 const uint32_t chosen = InputNumber(kFewestMonths, kMostMonths, FormatMessage(kAllianceMonthsTitle),
@@ -524,12 +612,7 @@ int RunAllianceForm(int ruler) {
                 SetProposalMonths(static_cast<int>(chosen));
                 return static_cast<int>(StepNext);
             }
-            if (step == 2) {
-                const int chosen = ChooseEnvoy(ruler, kAllianceVigour, 0, kAllianceEnvoyTitle);
-                if (chosen == static_cast<int>(kNoEnvoyOfficer)) return static_cast<int>(StepBack);
-                SetProposalEnvoy(chosen);
-                return static_cast<int>(StepNext);
-            }
+            if (step == 2) return ChooseEnvoyStep(ruler, kAllianceVigour, kAllianceEnvoyTitle);
             if (ListOfferKinds(ruler, nullptr, nullptr) == 0) return static_cast<int>(StepNext);
             for (;;) {
                 if (AskYesNo(FormatMessage(kAddCondition)) == 0) {
@@ -544,32 +627,94 @@ int RunAllianceForm(int ruler) {
             std::snprintf(summary, sizeof summary, kAllianceSummary, GetRulerName(target), Proposal.months,
                           GetOfficerName(envoy), OfferText());
             m.text = summary;
-            if (IsNoOfficer(adviser)) return;
-            const int topic = target + envoy;
-            const int message =
-                AdviseYesNo(adviser, topic, EvaluateAlliance() ? 1 : 0) != 0 ? kAllianceAdviceYes : kAllianceAdviceNo;
-            m.secondText = FormatCommandTextFull(message, 255, adviser, envoy, 0xFFFF, TargetOfficer(), 0xFFFF);
+            if (!IsNoOfficer(adviser))
+                m.secondText = AdviceText(adviser, kAllianceAdviceYes, kAllianceAdviceNo, EvaluateAlliance());
         });
 }
 
 int AllianceCommand() {
-    const int ruler = CurrentRuler;
-    if (!CheckActionsLeft(ruler)) return 0;
-    const int code = CheckAllianceCommand(ruler);
-    if (code != 0) {
-        AnnounceFailureMessage(code == 1 ? kNoEnvoy : kNobodyToAlly);
-        return 0;
+    static constexpr int kMessages[2] = {kNoEnvoy, kNobodyToAlly};
+    static constexpr ProposalSteps kSteps = {
+        CheckAllianceCommand,
+        kMessages,
+        RunAllianceForm,
+        [](int ruler) { return !AreAllied(ruler, static_cast<int>(Proposal.target)); },
+        kNobodyToAlly,
+        ProposeAlliance,
+        kAllianceMade,
+        kAllianceRefused};
+    return RunProposalCommand(kSteps);
+}
+
+// ---- The gift ----
+
+int CheckGiftCommand(int ruler) {
+    if (!HasEnvoy(ruler, kGiftVigour)) return 1;
+    if (!HasRulerOf(ruler, 0)) return 2;
+    if (ListOfferKinds(ruler, nullptr, nullptr) == 0) return 3;
+    return 0;
+}
+
+bool EvaluateGift() {
+    const int envoy = static_cast<int>(Proposal.envoy);
+    const int p = GetOfficerRuler(envoy), t = static_cast<int>(Proposal.target);
+    if (!BothRulersStand(p)) return false;
+    const uint64_t h = static_cast<uint64_t>(GetHostility(t, p));
+    const uint64_t need = 35 * (h * 3 / 2 + 15);
+    const uint64_t v = CurrentOfferValue();
+    if (v < kLeastGift || v < need * 20 / 100) return false;
+    const uint64_t chance = std::min<uint64_t>(100, v * 100 / need + static_cast<uint64_t>(GetOfficerPolitics(envoy)) / 5);
+    return MonthSeededChance(static_cast<int>(chance), envoy, TargetOfficer());
+}
+
+void ApplyGift(int proposer, bool accepted) {
+    const int t = static_cast<int>(Proposal.target);
+    int experience = 50;
+    if (accepted) {
+        LowerHostility(proposer, t, 5);
+        const uint64_t h = static_cast<uint64_t>(GetHostility(t, proposer));
+        LowerHostility(t, proposer, static_cast<int>(std::min<uint64_t>(CurrentOfferValue() / (2 * h + 120), 100)));
+        HandOverOffer(proposer);
+        if (IsFavourOwed(t, proposer)) ClearFavourOwed(t, proposer);
+        experience = 300;
+    } else {
+        RaiseHostility(proposer, t, 10);
     }
-    if (RunAllianceForm(ruler) == 0) return 0;
-    // The turn may have moved on under the form: the target gone, the pair
-    // allied already or the envoy no longer able to go; then nothing is sent.
-    const int target = static_cast<int>(Proposal.target), envoy = static_cast<int>(Proposal.envoy);
-    if (!BothRulersStand(ruler) || AreAllied(ruler, target) || GetOfficerRuler(envoy) != ruler) {
-        AnnounceFailureMessage(kNobodyToAlly);
-        return 0;
-    }
-    const int targetOfficer = TargetOfficer();
-    const bool accepted = ProposeAlliance(ruler);
-    ReportEnvoy(envoy, targetOfficer, ruler, kAllianceMade, kAllianceRefused, accepted);
-    return 1;
+    ChargeOfficer(static_cast<int>(Proposal.envoy), kGiftVigour, experience);
+    UseRulerActions(proposer, 1);
+}
+
+bool ProposeGift(int proposer) {
+    const bool answer = EvaluateGift();
+    char content[96];
+    std::snprintf(content, sizeof content, kGiftContent, OfferText());
+    return SettleProposal(proposer, GiftMeetingLines, answer, content, static_cast<int>(kNoEnvoyOfficer), ApplyGift);
+}
+
+int RunGiftForm(int ruler) {
+    const int adviser = GetEffectiveAdviser(ruler);
+    ChoiceMenu menu{3, nullptr, nullptr, kGiftLabels, nullptr, nullptr, 320, 120, 1,
+                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    char summary[128];
+    return RunCommandForm(
+        menu,
+        [&](int step) {
+            if (step == 0) return ChooseTarget(ruler, 0, kGiftTargetTitle);
+            if (step == 1) return ChooseEnvoyStep(ruler, kGiftVigour, kGiftEnvoyTitle);
+            return ChooseOfferCondition(ruler) != 0 ? static_cast<int>(StepNext) : static_cast<int>(StepBack);
+        },
+        [&](ChoiceMenu& m) {
+            std::snprintf(summary, sizeof summary, "%s\n%s\n%s", GetRulerName(static_cast<int>(Proposal.target)),
+                          GetOfficerName(static_cast<int>(Proposal.envoy)), OfferText());
+            m.text = summary;
+            if (!IsNoOfficer(adviser)) m.secondText = AdviceText(adviser, kGiftAdviceYes, kGiftAdviceNo, EvaluateGift());
+        });
+}
+
+int GiftCommand() {
+    static constexpr int kMessages[3] = {kNoEnvoy, kNoOtherRuler, kNothingToOffer};
+    static constexpr ProposalSteps kSteps = {
+        CheckGiftCommand, kMessages, RunGiftForm, [](int) { return CurrentOfferValue() != 0; }, kNothingToOffer,
+        ProposeGift,      kGiftTaken, kGiftRefused};
+    return RunProposalCommand(kSteps);
 }

@@ -12,7 +12,8 @@
 //   ChooseItemOffer, ChooseOfferCondition, ChooseEnvoy, RunEnvoyMeeting,
 //   ShowMeetingRemark, ShowMeetingLine, AllianceCommand,
 //   CheckAllianceCommand, RunAllianceForm, EvaluateAlliance,
-//   ProposeAlliance, ApplyAlliance
+//   ProposeAlliance, ApplyAlliance, GiftCommand, CheckGiftCommand,
+//   RunGiftForm, EvaluateGift, ProposeGift, ApplyGift
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,7 @@ enum MeetingResult : int {
 
 using MeetingLines = int[11];
 extern const MeetingLines AllianceMeetingLines;
+extern const MeetingLines GiftMeetingLines;
 
 // Set when an officer of the target broke the last meeting off.
 extern int MeetingInterrupted;
@@ -103,3 +105,12 @@ int RunAllianceForm(int ruler);
 bool EvaluateAlliance();
 bool ProposeAlliance(int proposer);
 void ApplyAlliance(int proposer, bool accepted);
+
+int GiftCommand();
+// 1 no diplomacy officer with 30 vigour, 2 no other ruler, 3 nothing to
+// give, else 0.
+int CheckGiftCommand(int ruler);
+int RunGiftForm(int ruler);
+bool EvaluateGift();
+bool ProposeGift(int proposer);
+void ApplyGift(int proposer, bool accepted);

@@ -1,7 +1,8 @@
 // The envoy's audience on the strategic map of scenario 1: a person's
 // envoy before a computer ruler, who asks his adviser and agrees, and a
 // computer ruler's envoy before the person's ruler, answered through the
-// answer list (data/meeting_*.png); and the alliance command of a person's
+// answer list (data/meeting_*.png); a person's gift brought and taken
+// (data/gift_*.png); and the alliance command of a person's
 // ruler from its first picker to the envoy's report (data/alliance_*.png).
 // OSK_REGENERATE=1 writes the frames anew.
 #include <filesystem>
@@ -99,6 +100,15 @@ TEST_F(DiplomacyMeeting, AComputersEnvoyIsAnsweredThroughTheList) {
     EXPECT_TRUE(ProposeAlliance(other));
     for (const char* shot : {"meeting_asked", "meeting_answers"}) ExpectShot(shot);
     EXPECT_EQ(GetAllianceMonths(kPerson, other), 12);
+}
+
+TEST_F(DiplomacyMeeting, APersonsGiftIsBroughtAndTaken) {
+    Fill(kPerson, other);
+    const int gold = GetRulerGold(other);
+    Script(Lines({"", "gift_brought", "", "gift_taken", ""}));
+    EXPECT_TRUE(ProposeGift(kPerson));
+    for (const char* shot : {"gift_brought", "gift_taken"}) ExpectShot(shot);
+    EXPECT_EQ(GetRulerGold(other), gold + 10000);
 }
 
 // The person's ruler picks the ruler, the months, the envoy and a gold

@@ -151,7 +151,58 @@ TEST_F(DiplomacyTest, TheAllianceCommandNeedsAnEnvoyAndSomebodyToAllyWith) {
 }
 
 TEST_F(DiplomacyTest, TheKindsNotYetHereMakeNoProposal) {
-    for (int item : {1, 2, 3, 4, 5, 6, -1}) EXPECT_EQ(RunDiplomacyCommand(item), 0) << item;
+    for (int item : {1, 3, 4, 5, 6, -1}) EXPECT_EQ(RunDiplomacyCommand(item), 0) << item;
+}
+
+TEST_F(DiplomacyTest, AGiftIsReckonedByItsWorthAgainstTheHostility) {
+    // need = 35 (h 3 / 2 + 15).
+    struct Case {
+        int hostility;
+        uint32_t gold, item;
+        bool taken;
+    } const cases[] = {
+        {0, 319, 255, false},  // below 320 however friendly
+        {0, 525, 255, true},   {100, 1154, 255, false}, {100, 5775, 255, true},
+        {100, 0, 5, true},     // an item alone, 6000
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hostility " << c.hostility << " gold " << c.gold << " item " << c.item);
+        SetHostility(kTarget, kProposer, c.hostility);
+        ClearProposalOffer();
+        SetOfferGold(c.gold);
+        SetOfferItem(static_cast<int>(c.item));
+        EXPECT_EQ(EvaluateGift(), c.taken);
+    }
+}
+
+TEST_F(DiplomacyTest, AGiftTakenSoftensBothAndSquaresAnAidOwed) {
+    SetHostility(kProposer, kTarget, 40);
+    SetHostility(kTarget, kProposer, 30);
+    SetFavourOwed(kTarget, kProposer);
+    SetOfferGold(5000);
+    ApplyGift(kProposer, true);
+    EXPECT_EQ(GetHostility(kProposer, kTarget), 35);
+    EXPECT_EQ(GetHostility(kTarget, kProposer), 30 - 5000 / 180);
+    EXPECT_EQ(GetRulerGold(kTarget), 6000);
+    EXPECT_FALSE(IsFavourOwed(kTarget, kProposer));
+    EXPECT_EQ(GetOfficerVigour(kEnvoy), 70);
+    ResetProposal();
+    SetProposalTarget(kTarget);
+    SetProposalEnvoy(kEnvoy);
+    SetOfferGold(5000);
+    ApplyGift(kProposer, false);
+    EXPECT_EQ(GetHostility(kProposer, kTarget), 45);
+    EXPECT_EQ(GetRulerGold(kProposer), 15000);
+}
+
+TEST_F(DiplomacyTest, TheGiftCommandNeedsAnEnvoySomebodyAndSomethingToGive) {
+    EXPECT_EQ(CheckGiftCommand(kProposer), 0);
+    SetOfficerVigour(kEnvoy, 29);
+    EXPECT_EQ(CheckGiftCommand(kProposer), 1);
+    SetOfficerVigour(kEnvoy, 30);
+    SetRulerGold(kProposer, 0);
+    SetRulerFood(kProposer, 0);
+    EXPECT_EQ(CheckGiftCommand(kProposer), 3);
 }
 
 }  // namespace

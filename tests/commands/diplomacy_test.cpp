@@ -205,4 +205,16 @@ TEST_F(DiplomacyTest, TheGiftCommandNeedsAnEnvoySomebodyAndSomethingToGive) {
     EXPECT_EQ(CheckGiftCommand(kProposer), 3);
 }
 
+// However rich the offer, nobody answers a proposal to oneself or to no
+// ruler at all.
+TEST_F(DiplomacyTest, AProposalToOneselfOrToNobodyIsNeverTaken) {
+    SetOfferGold(100000);
+    for (int target : {kProposer, 255, 0, 22}) {
+        SCOPED_TRACE(target);
+        SetProposalTarget(target);
+        EXPECT_FALSE(EvaluateAlliance());
+        EXPECT_FALSE(EvaluateGift());
+    }
+}
+
 }  // namespace

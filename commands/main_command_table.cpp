@@ -2,6 +2,7 @@
 
 #include "baselib/platform_help.h"
 #include "commands/appointment_command.h"
+#include "commands/diplomacy.h"
 #include "commands/domestic_command.h"
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
@@ -41,11 +42,11 @@ MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     InfoCommand,         // information
     nullptr,             // system: the game flow's menu, put in by the shell
     RunRestCommand,      // rest
-    nullptr,             // diplomacy
+    RunDiplomacyCommand,  // diplomacy
     RunMilitaryCommand,  // military
     nullptr,             // schemes
     RunSearchRecruitCommand,  // search and recruit
-    RunTradePatrolCommand,  // special duties: for now the rice trade
+    RunTradePatrolCommand,  // special duties: agents, training, the rice trade
     RunDomesticCommand,  // domestic
 };
 

@@ -1,0 +1,137 @@
+// The envoy's audience on the strategic map of scenario 1: a person's
+// envoy before a computer ruler, who asks his adviser and agrees, and a
+// computer ruler's envoy before the person's ruler, answered through the
+// answer list (data/meeting_*.png); a person's gift brought and taken
+// (data/gift_*.png); and the alliance command of a person's
+// ruler from its first picker to the envoy's report (data/alliance_*.png).
+// OSK_REGENERATE=1 writes the frames anew.
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "commands/diplomacy.h"
+#include "data/command_support.h"
+#include "data/current_ruler.h"
+#include "data/game_state.h"
+#include "data/officer_table.h"
+#include "data/ruler_rules.h"
+#include "data/ruler_table.h"
+#include "info_window_fixture.h"
+#include "screens/choice_dialog.h"
+#include "screens/pick_list_states.h"
+
+namespace {
+
+constexpr int kPerson = 7;
+
+class DiplomacyMeeting : public InfoWindowTest {
+protected:
+    void SetUp() override {
+        InfoWindowTest::SetUp();
+        for (const char* name : {"CANMA.Q7", "CANMB.Q7", "CANMD.Q7", "CALC.Q7"})
+            std::filesystem::create_symlink(std::filesystem::path(OSK_DATA_DIR) / name, name);
+        ChoicePosition = Point(0xFFFF, 0);
+        ResidentChoiceDialog.Build();
+        LoadOnTheMap(1);
+        ResetPickListStates(640, 480);
+        CurrentRuler = kPerson;
+        SetPlayerControl(kPerson);
+        SetRulerActions(kPerson, 3);
+        for (int r = 1; r <= kRulerCount && other == 0; ++r)
+            if (r != kPerson && !IsRulerGone(r) && !IsNoOfficer(GetRulerAdviser(r)) && !AreAllied(r, kPerson))
+                other = r;
+        ASSERT_NE(other, 0);
+    }
+    void TearDown() override {
+        ResidentChoiceDialog.Close();
+        ResidentChoiceDialog.DestroyButtons();
+        InfoWindowTest::TearDown();
+    }
+    // A serving officer of the ruler who is not the ruler himself.
+    static int EnvoyOf(int ruler) {
+        for (int o = 1; o <= kOfficerCount; ++o)
+            if (GetOfficerRuler(o) == ruler && GetOfficerStatus(o) != OfficerDead && !IsOfficerRuler(o) &&
+                !IsRulersAdviser(o))
+                return o;
+        return 0xFFFF;
+    }
+    void Fill(int proposer, int target) {
+        ResetProposal();
+        SetProposalTarget(target);
+        SetProposalEnvoy(EnvoyOf(proposer));
+        SetProposalMonths(12);
+        SetHostility(target, proposer, 20);
+        SetMainEnemy(target, 255);
+        SetRulerGold(proposer, 20000);
+        SetOfferGold(10000);
+    }
+    int other = 0;
+};
+
+// Each line of the audience waits for a click: the script clicks after
+// each, and the shots fall on the lines that show the audience.
+// An empty name takes no shot.
+std::string Lines(std::initializer_list<const char*> shots) {
+    std::string s;
+    for (const char* shot : shots) {
+        s += "wait 1200\n";
+        if (*shot != 0) s += std::string("shot ") + shot + ".png\n";
+        s += "wait 20\nclick 600 460\nwait 20\n";
+    }
+    return s;
+}
+
+TEST_F(DiplomacyMeeting, APersonsEnvoyIsHeardAdvisedOnAndAccepted) {
+    Fill(kPerson, other);
+    const int envoy = GetProposalEnvoy();
+    // The opening, the proposal, the adviser's word, the yes, the envoy.
+    Script(Lines({"meeting_opening", "", "meeting_advice", "", "meeting_envoy_back"}));
+    EXPECT_TRUE(ProposeAlliance(kPerson));
+    for (const char* shot : {"meeting_opening", "meeting_advice", "meeting_envoy_back"}) ExpectShot(shot);
+    EXPECT_EQ(GetAllianceMonths(kPerson, other), 12);
+    EXPECT_EQ(GetOfficerRuler(envoy), kPerson);
+}
+
+TEST_F(DiplomacyMeeting, AComputersEnvoyIsAnsweredThroughTheList) {
+    Fill(other, kPerson);
+    // The news box, then the opening and the proposal; the answer list.
+    Script("wait 200\nshot meeting_asked.png\n" + Click(320, 69) + Lines({"", ""}) +
+           "wait 600\nshot meeting_answers.png\n" + Click(360, 266) + Lines({"", ""}));
+    EXPECT_TRUE(ProposeAlliance(other));
+    for (const char* shot : {"meeting_asked", "meeting_answers"}) ExpectShot(shot);
+    EXPECT_EQ(GetAllianceMonths(kPerson, other), 12);
+}
+
+TEST_F(DiplomacyMeeting, APersonsGiftIsBroughtAndTaken) {
+    Fill(kPerson, other);
+    const int gold = GetRulerGold(other);
+    Script(Lines({"", "gift_brought", "", "gift_taken", ""}));
+    EXPECT_TRUE(ProposeGift(kPerson));
+    for (const char* shot : {"gift_brought", "gift_taken"}) ExpectShot(shot);
+    EXPECT_EQ(GetRulerGold(other), gold + 10000);
+}
+
+// The person's ruler picks the ruler, the months, the envoy and a gold
+// condition, confirms the summary, and hears his envoy's report after the
+// audience.
+TEST_F(DiplomacyMeeting, APersonsRulerSendsAnAllianceThroughTheForm) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetRulerGold(kPerson, 20000);
+    Script("wait 100\nshot alliance_target.png\n" + Click(240, 244) + Click(382, 270) + Click(248, 270) +
+           Click(282, 270) + "wait 50\nshot alliance_months.png\n" + Click(250, 182) +
+           "wait 100\nshot alliance_envoy.png\n" + Click(220, 293) + "wait 100\nshot alliance_condition.png\n" +
+           Click(215, 292) + Click(320, 236) + Click(250, 182) + "wait 200\nshot alliance_summary.png\n" +
+           Click(356, 234) + Lines({"", "", "", "", "", "", "alliance_report"}));
+    EXPECT_EQ(AllianceCommand(), 1);
+    for (const char* shot : {"alliance_target", "alliance_months", "alliance_envoy", "alliance_condition",
+                             "alliance_summary", "alliance_report"})
+        ExpectShot(shot);
+    EXPECT_EQ(GetAllianceMonths(kPerson, GetProposalTarget()), 12);
+    EXPECT_EQ(GetRulerGold(kPerson), 10000);
+    EXPECT_EQ(GetRulerActions(kPerson), 2);
+    EXPECT_EQ(GetOfficerVigour(envoy), 40);
+}
+
+}  // namespace

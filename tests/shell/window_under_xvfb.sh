@@ -186,6 +186,12 @@ if [ -n "$TITLE_RULERS" ]; then
   done
   click_until 564 54 380 156 908040 || fail "the game settings were not shown"
   step "the game settings"
+  # With SHORT_DISPLAY_TIME the shortest display time (表示時間 0) is
+  # chosen first, as a player in a hurry does.
+  if [ -n "$SHORT_DISPLAY_TIME" ]; then
+    game_click 272 307
+    sleep 0.5
+  fi
   click_until 396 160 300 236 B03000 || fail "the end conditions were not shown"
   step "the end conditions"
   tries=0
@@ -400,7 +406,7 @@ if [ -n "$PLAY_A_YEAR" ]; then
     [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
     # The month start may ask the player (a free officer offering his
     # service, the people rioting) or show a report to confirm: a month
-    # that keeps the panel away for 12 s is answered with Enter, yes, and
+    # that keeps the panel away for 4 s is answered with Enter, yes, and
     # with a click on the riot's second choice, suppress, unless the Enter
     # has put away the last report and the New Year words have come in its
     # place. A list of officers to pick from (the heir of a ruler who died),
@@ -410,7 +416,7 @@ if [ -n "$PLAY_A_YEAR" ]; then
     until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
       waited=$((waited + 1))
       [ "$waited" -ge 600 ] && fail "the command panel did not wait for a command in turn $months"
-      if [ $((waited % 120)) -eq 0 ]; then
+      if [ $((waited % 40)) -eq 0 ]; then
         if game_pixel_is 440 86 E0A080; then
           xdotool windowfocus --sync "$window" key Down key Return
         else

@@ -195,7 +195,8 @@ void DialogOrigin(int& x, int& y) {
 void ReportEnvoy(int envoy, int targetOfficer, int proposer, int accepted, int refused, bool acceptedNow) {
     const int lord = GetRulerOfficer(proposer);
     if (GetOfficerStatus(envoy) == OfficerDead || GetOfficerRuler(envoy) != proposer) {
-        const uint32_t slots[4] = {ValueOr(lord, kNoEnvoyOfficer), static_cast<uint32_t>(envoy),
+        // The engine reads a whole array of 20 officers.
+        const uint32_t slots[20] = {ValueOr(lord, kNoEnvoyOfficer), static_cast<uint32_t>(envoy),
                                    ValueOr(targetOfficer, kNoEnvoyOfficer), kNoEnvoyOfficer};
         ShowOfficerRemark(lord, FormatMessageWithOfficers(kEnvoyDied, slots));
         return;
@@ -336,7 +337,8 @@ int ChooseEnvoy(int ruler, int vigour, uint32_t flags, int title) {
 }
 
 void ShowMeetingRemark(int speaker, int officer2, int officer3, int officer4, int message) {
-    const uint32_t slots[4] = {ValueOr(speaker, kNoEnvoyOfficer), ValueOr(officer2, kNoEnvoyOfficer),
+    // The engine reads a whole array of 20 officers.
+    const uint32_t slots[20] = {ValueOr(speaker, kNoEnvoyOfficer), ValueOr(officer2, kNoEnvoyOfficer),
                                ValueOr(officer3, kNoEnvoyOfficer), ValueOr(officer4, kNoEnvoyOfficer)};
     int x = 0, y = 0;
     DialogOrigin(x, y);

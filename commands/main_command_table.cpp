@@ -8,7 +8,7 @@
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
 #include "commands/search_recruit_command.h"
-#include "commands/special_duties_command.h"
+#include "commands/trade_patrol_command.h"
 #include "commands/war_command.h"
 #include "screens/info_command.h"
 #include "ui/message_box.h"

@@ -2,7 +2,7 @@
 // and the devoted officer who goes over to his bound ruler instead.
 #include <gtest/gtest.h>
 
-#include "commands/special_duties_command.h"
+#include "commands/trade_patrol_command.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
 #include "data/officer_table.h"

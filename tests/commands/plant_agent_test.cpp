@@ -3,7 +3,7 @@
 // order even when the agent goes over to another.
 #include <gtest/gtest.h>
 
-#include "commands/special_duties_command.h"
+#include "commands/trade_patrol_command.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
 #include "data/officer_table.h"

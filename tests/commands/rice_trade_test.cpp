@@ -2,7 +2,7 @@
 // that stay between nothing and their caps whatever the amount.
 #include <gtest/gtest.h>
 
-#include "commands/special_duties_command.h"
+#include "commands/trade_patrol_command.h"
 #include "data/current_ruler.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"

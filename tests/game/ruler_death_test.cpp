@@ -158,15 +158,15 @@ TEST_F(RulerDeath, TwoPersonsOfHistoryDieInTheirScenesAndLeaveTheirOutcomes) {
     Name(20, "\x8A\x79\x90\x69", 48);
     Name(21, "\x90\x85\x8B\x9B", 87);
     Name(22, "\x8C\xDE\x9B\x74", 88);
-    Play("wait 1000\nshot special-48-a.png\nwait 3000\nshot special-48-b.png\nwait 3000\n"
-         "wait 500\nshot special-48-died.png\nkey Enter\n");
+    Play("wait 1000\nshot death-scene-48-a.png\nwait 3000\nshot death-scene-48-b.png\nwait 3000\n"
+         "wait 500\nshot death-scene-48-died.png\nkey Enter\n");
     EXPECT_EQ(TrySpecialDeath(20), 1);
     EXPECT_EQ(GetOfficerLoyalty(21), 100);
     EXPECT_EQ(GetOfficerLoyalty(22), 100);
     HandleOfficerDeath(20);
     EXPECT_TRUE(ScriptDone());
     EXPECT_TRUE(IsOfficerDead(20));
-    for (const char* name : {"special-48-a.png", "special-48-b.png", "special-48-died.png"}) ExpectShot(name);
+    for (const char* name : {"death-scene-48-a.png", "death-scene-48-b.png", "death-scene-48-died.png"}) ExpectShot(name);
 
     // Person 90 of a computer's ruler and his pupil, person 122: the scene
     // plays, the pupil's loyalty is whole, the death is told in passing.
@@ -174,13 +174,13 @@ TEST_F(RulerDeath, TwoPersonsOfHistoryDieInTheirScenesAndLeaveTheirOutcomes) {
     MakeServing(24, 2, 2, {.loyalty = 30});
     Name(23, "\x97\x9B\x93\x54", 90);
     Name(24, "\x8A\x79\x90\x69", 122);
-    Play("wait 4000\nshot special-90.png\n");
+    Play("wait 4000\nshot death-scene-90.png\n");
     EXPECT_EQ(TrySpecialDeath(23), 1);
     EXPECT_EQ(GetOfficerLoyalty(24), 100);
     HandleOfficerDeath(23);
     EXPECT_TRUE(IsOfficerDead(23));
     EXPECT_TRUE(CheckWorldConsistency().empty()) << CheckWorldConsistency().front();
-    ExpectShot("special-90.png");
+    ExpectShot("death-scene-90.png");
 }
 
 }  // namespace

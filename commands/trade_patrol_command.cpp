@@ -1,4 +1,4 @@
-#include "commands/special_duties_command.h"
+#include "commands/trade_patrol_command.h"
 
 #include <algorithm>
 #include <cstdio>

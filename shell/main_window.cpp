@@ -10,6 +10,7 @@
 #include "baselib/screen.h"
 #include "battle/battle_aftermath.h"
 #include "battle/battle_state.h"
+#include "battle/day_phases.h"
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
@@ -65,6 +66,7 @@ void WireBattle() {
     battle.autoBattle = DefenceHolds;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
+    RegisterBattleDayPhases();
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with

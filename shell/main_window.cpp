@@ -11,6 +11,7 @@
 #include "battle/battle_aftermath.h"
 #include "battle/battle_state.h"
 #include "battle/formation.h"
+#include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
 #include "data/march_estimates.h"
@@ -67,6 +68,14 @@ void WireBattle() {
     SetBattleServices(battle);
 }
 
+// The computer rulers' turn steps, and what their turn shows.
+void WireComputerRulers() {
+    ComputerTurnSteps steps;
+    steps.assessRulers = AssessRulers;
+    steps.freeRulerAiScratch = FreeRulerAiScratch;
+    SetComputerTurnSteps(steps);
+}
+
 // A registered officer's tactic plan: by his war and intelligence, with
 // the tactics his experience already reaches.
 void PlanRegisteredOfficerTactics(int officer, int war, int intelligence) {
@@ -114,6 +123,7 @@ int WinMain() {
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);
+    WireComputerRulers();
     // The start menu's officer registry.
     StartMenuTools tools;
     tools.runOfficerRegistry = RunOfficerRegistry;

@@ -11,6 +11,7 @@
 #include "battle/battle_aftermath.h"
 #include "battle/battle_state.h"
 #include "battle/formation.h"
+#include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
@@ -72,6 +73,8 @@ void WireBattle() {
 void WireComputerRulers() {
     ComputerTurnSteps steps;
     steps.assessRulers = AssessRulers;
+    steps.runAiRulerRound = RunAiRulerRound;
+    steps.startGame = ResetAiWarThreshold;
     steps.freeRulerAiScratch = FreeRulerAiScratch;
     SetComputerTurnSteps(steps);
 }

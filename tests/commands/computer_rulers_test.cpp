@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "baselib/random.h"
+#include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "data/battle_context.h"
 #include "data/city_rules.h"
@@ -224,6 +225,40 @@ TEST_F(AssessmentTest, SpecialRulersByTheFaceOfTheirLordOrAdviser) {
     EXPECT_TRUE(HasSpecialFace(35));
     SetRulerAdviser(4, 35);
     EXPECT_TRUE(IsSpecialRuler(4)) << "his adviser has the mark";
+}
+
+TEST_F(AssessmentTest, TheWarThresholdFallsWithoutWarAndStartsAfreshWithEveryGame) {
+    ResetAiWarThreshold();
+    // No war in the first months: the threshold falls by (3 - L) x 60 /
+    // (living rulers + 1) each stage, 180 / 5 = 36 here.
+    for (int n = 1; n <= 3; ++n) {
+        AssessRulers();
+        RunAiRulerRound();
+        EXPECT_EQ(AiWarThreshold, kAiWarThresholdStart - 36 * n);
+    }
+    EXPECT_EQ(GetAiTargetCity(), 255) << "no target weighed before war is allowed";
+    ResetAiWarThreshold();
+    EXPECT_EQ(AiWarThreshold, kAiWarThresholdStart);
+}
+
+TEST_F(AssessmentTest, TheAdviserIsTheCleverestAndPromotionsSwapOnlyInJanuary) {
+    SetOfficerIntelligence(18, 95);
+    AssessRulers();
+    EXPECT_EQ(AppointAiAdviser(2), 1);
+    EXPECT_EQ(GetRulerAdviser(2), 18);
+    EXPECT_EQ(GetOfficerCity(18), GetOfficerCity(GetRulerOfficer(2))) << "he goes to his lord's seat";
+    EXPECT_EQ(AppointAiAdviser(2), 0) << "already the adviser";
+    EXPECT_TRUE(WorldIsConsistent());
+    // Outside January the titles held are never exchanged.
+    int before[kOfficerCount + 1];
+    for (int o = 1; o <= 40; ++o) before[o] = GetOfficerRank(o);
+    SetMonth(5);
+    PromoteAiOfficers(2);
+    for (int o = 1; o <= 40; ++o) {
+        if (before[o] != 255) {
+            EXPECT_EQ(GetOfficerRank(o), before[o]) << o;
+        }
+    }
 }
 
 }  // namespace

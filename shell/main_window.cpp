@@ -12,6 +12,8 @@
 #include "battle/battle_state.h"
 #include "battle/day_phases.h"
 #include "battle/formation.h"
+#include "commands/computer_ruler_steps.h"
+#include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
 #include "data/march_estimates.h"
@@ -69,6 +71,16 @@ void WireBattle() {
     RegisterBattleDayPhases();
 }
 
+// The computer rulers' turn steps, and what their turn shows.
+void WireComputerRulers() {
+    ComputerTurnSteps steps;
+    steps.assessRulers = AssessRulers;
+    steps.runAiRulerRound = RunAiRulerRound;
+    steps.startGame = ResetAiWarThreshold;
+    steps.freeRulerAiScratch = FreeRulerAiScratch;
+    SetComputerTurnSteps(steps);
+}
+
 // A registered officer's tactic plan: by his war and intelligence, with
 // the tactics his experience already reaches.
 void PlanRegisteredOfficerTactics(int officer, int war, int intelligence) {
@@ -116,6 +128,7 @@ int WinMain() {
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);
+    WireComputerRulers();
     // The start menu's officer registry.
     StartMenuTools tools;
     tools.runOfficerRegistry = RunOfficerRegistry;

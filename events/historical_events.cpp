@@ -262,6 +262,11 @@ void FoundRealmInCity1(uint32_t result) {
     }
     // A killing may have ended the realm's line or moved the city.
     if (GetCityRuler(1) != ruler || !RulerInPlay(ruler) || PersonRuler(85) != ruler) return;
+    // The new realm rises round the head of the city's officers: he takes
+    // the governor's place first (never a ruler officer's).
+    const int head = GetCityServingHead(1);
+    if (head != leader && (head == kNone || IsOfficerRuler(head))) return;
+    SetCityGovernor(1, leader);
     SetEventFlag(kSilentFlag);
     DeclareIndependence(1, leader, slot);
     ClearEventFlag(kSilentFlag);

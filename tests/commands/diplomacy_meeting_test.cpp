@@ -10,6 +10,8 @@
 #include <string>
 
 #include "commands/diplomacy.h"
+#include "commands/diplomacy_proposals.h"
+#include "commands/joint_development.h"
 #include "data/command_support.h"
 #include "data/current_ruler.h"
 #include "data/game_state.h"
@@ -132,6 +134,33 @@ TEST_F(DiplomacyMeeting, APersonsRulerSendsAnAllianceThroughTheForm) {
     EXPECT_EQ(GetRulerGold(kPerson), 10000);
     EXPECT_EQ(GetRulerActions(kPerson), 2);
     EXPECT_EQ(GetOfficerVigour(envoy), 40);
+}
+
+// The person's ruler asks a rich ally for aid: the ally, the envoy, the
+// summary; the ally's adviser speaks for it, the gold is announced, and
+// the envoy reports.
+TEST_F(DiplomacyMeeting, APersonsRulerAsksAnAllyForAid) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetAllianceMonths(kPerson, other, 12);
+    SetRulerGold(kPerson, 0);
+    SetRulerFood(kPerson, 0);
+    SetRulerGold(other, 50000);
+    SetRulerFood(other, 10000);
+    SetHostility(other, kPerson, 0);
+    SetMainEnemy(other, 255);
+    Script("wait 100\nshot aid_target.png\n" + Click(260, 282) + "wait 100\nshot aid_envoy.png\n" + Click(220, 296) +
+           "wait 200\nshot aid_summary.png\n" + Click(258, 294) + "wait 100\nshot aid_target_again.png\n" +
+           Click(260, 282) + "wait 200\n" + Click(356, 266) +
+           Lines({"", "aid_asked", "aid_advice", "", "", "", "aid_received", "aid_report"}));
+    EXPECT_EQ(AidCommand(), 1);
+    for (const char* shot : {"aid_target", "aid_envoy", "aid_summary", "aid_target_again", "aid_asked", "aid_advice",
+                             "aid_received", "aid_report"})
+        ExpectShot(shot);
+    EXPECT_GT(GetRulerGold(kPerson), 0);
+    EXPECT_TRUE(IsFavourOwed(other, kPerson));
+    EXPECT_EQ(GetOfficerVigour(envoy), 60);
 }
 
 }  // namespace

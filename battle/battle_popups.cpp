@@ -58,13 +58,14 @@ struct HoverCard {
         canvas.SetLineHeight(20);
         const Formation f = static_cast<Formation>(GetUnitFormation(officer));
         const int ground = std::clamp(FormationTerrainClass(f), 0, 2);
+        // 武 war, 兵 troops, 体 stamina, 型 ground, 攻撃/防御, 弓攻/弓防, 機動 mobility, 射程 range.
         canvas.MoveTo(8, 6);
-        canvas.Printf("%-8s 武%4u\n", GetOfficerName(officer), GetOfficerWar(officer));
-        canvas.Printf("兵%6u 体%4u\n", GetUnitTroops(officer), GetUnitStamina(officer));
-        canvas.Printf("%-8s %4s型\n", FormationFullName(f), GroundKindNames[ground]);
-        canvas.Printf("攻撃/防御 %-2u/%2u\n", FormationAttackForOfficer(f, officer), FormationDefenceForOfficer(f, officer));
-        canvas.Printf("弓攻/弓防 %-2u/%2u\n", FormationBowAttackForOfficer(f, officer), FormationBowDefenceForOfficer(f, officer));
-        canvas.Printf("機動%3u  射程%2u", FormationMobilityForOfficer(f, officer),
+        canvas.Printf("%-8s \x95\x90%4u\n", GetOfficerName(officer), GetOfficerWar(officer));
+        canvas.Printf("\x95\xBA%6u \x91\xCC%4u\n", GetUnitTroops(officer), GetUnitStamina(officer));
+        canvas.Printf("%-8s %4s\x8C\x5E\n", FormationFullName(f), GroundKindNames[ground]);
+        canvas.Printf("\x8D\x55\x8C\x82/\x96\x68\x8C\xE4 %-2u/%2u\n", FormationAttackForOfficer(f, officer), FormationDefenceForOfficer(f, officer));
+        canvas.Printf("\x8B\x7C\x8D\x55/\x8B\x7C\x96\x68 %-2u/%2u\n", FormationBowAttackForOfficer(f, officer), FormationBowDefenceForOfficer(f, officer));
+        canvas.Printf("\x8B\x40\x93\xAE%3u  \x8E\xCB\x92\xF6%2u", FormationMobilityForOfficer(f, officer),
                       FormationRangeForOfficer(f, officer) + (OfficerHasSkill(officer, 23) ? 1 : 0));
     }
     void Hide() {
@@ -444,7 +445,7 @@ void DirectionChooser::PaintContents() {
     canvas.FillFramed(0, 0, rect.w, rect.h, 9, 5, 3, 0);
     canvas.SetColors(15, 0);
     canvas.SetTextMode(kCanvasTextTransparent);
-    canvas.PrintfAt(8, 8, "%s", "部隊方向");
+    canvas.PrintfAt(8, 8, "%s", "\x95\x94\x91\xE0\x95\xFB\x8C\xFC");  // 部隊方向
 }
 
 void DirectionChooser::OnEvent(PanelEvent& event) {

@@ -11,43 +11,24 @@
 #include "battle/tactic_choice.h"
 #include "battle/tactics.h"
 #include "battle/troop_tactics.h"
-#include "battle_fixture.h"
+#include "tactic_fixture.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
 
 namespace {
 
-constexpr int kCaster = 20;  // attacking, on (5, 5)
-constexpr int kEnemy = 10;   // defending, on (6, 5)
-
 const char* LastNotice = nullptr;
 int Rains = 0;
 
-class TacticRunTest : public BattleTest {
+class TacticRunTest : public TacticTest {
 protected:
     void SetUp() override {
-        BattleTest::SetUp();
-        GetTacticServices() = {};
-        GetTacticHooks() = {};
-        GetTacticChoiceHooks() = {};
-        GetDefeatServices() = {};
+        TacticTest::SetUp();
         LastNotice = nullptr;
         Rains = 0;
         GetTacticServices().notice = [](const char* format, int) { LastNotice = format; };
-        Deploy(kCaster, 3, 5, 5, 5000, {.intelligence = 80, .training = 60, .morale = 60});
-        Deploy(kEnemy, 1, 6, 5, 5000, {.intelligence = 40, .training = 40, .morale = 40});
-        SetOfficerFormation(kCaster, 1);
-        SetOfficerFormation(kEnemy, 1);
     }
-    static void Move(int officer, int x, int y) {
-        PlaceUnitOnGrid(officer, false);
-        SetUnitCell(officer, x, y);
-        PlaceUnitOnGrid(officer, true);
-    }
-    static void Kind(int x, int y, int kind) { TerrainKindGrid[x + 25 * y] = static_cast<uint8_t>(kind); }
-    static bool Marked(int x, int y) { return TestCellOverlay(x, y, CellTacticMark); }
-    static bool Burning(int x, int y) { return TestCellOverlay(x, y, CellBurning); }
 };
 
 TEST_F(TacticRunTest, FireOnAnEmptyCellAlwaysCatches) {

@@ -8,7 +8,7 @@
 #include "battle/special_tactics.h"
 #include "battle/tactics.h"
 #include "battle/troop_tactics.h"
-#include "battle_fixture.h"
+#include "tactic_fixture.h"
 #include "data/officer_table.h"
 
 namespace {
@@ -17,25 +17,6 @@ constexpr int kCaster = 20;  // attacking, on (5, 5)
 constexpr int kEnemy = 10;   // defending, on (6, 5)
 constexpr int kFriend = 21;  // attacking, placed by a case
 constexpr int kOther = 11;   // defending, placed by a case
-
-class TacticTest : public BattleTest {
-protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        GetTacticServices() = {};
-        GetTacticHooks() = {};
-        GetDefeatServices() = {};
-        Deploy(kCaster, 3, 5, 5, 5000, {.intelligence = 80, .training = 60, .morale = 60});
-        Deploy(kEnemy, 1, 6, 5, 5000, {.intelligence = 40, .training = 40, .morale = 40});
-        SetOfficerFormation(kCaster, 1);
-        SetOfficerFormation(kEnemy, 1);
-    }
-    static void Move(int officer, int x, int y) {
-        PlaceUnitOnGrid(officer, false);
-        SetUnitCell(officer, x, y);
-        PlaceUnitOnGrid(officer, true);
-    }
-};
 
 TEST_F(TacticTest, FireChanceGrowsWithTheCellsFireValue) {
     struct {

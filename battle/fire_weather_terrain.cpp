@@ -113,6 +113,7 @@ void FinishAreaHits(int caster, const uint16_t* hit, int nh, int kind, int sound
 
 void SetWeatherByTactic(int weather) {
     SetWeather(weather);
+    TacticRedrawStatus();
     TacticRedrawCell(kNone, kNone);
     if (weather == WeatherRain || weather == WeatherHeavyRain) {
         TacticHooks& h = GetTacticHooks();
@@ -191,6 +192,7 @@ int ExecuteFire(int caster, int x, int y) {
             TacticRedrawCell(cx, cy);
             BurnUnit(caster);
             RecordSeenThrough(caster, SeenFire);
+            if (GetUnitTroops(caster) == 0) DefeatUnit(caster, unit);
         }
         return 1;
     }
@@ -203,6 +205,7 @@ int ExecuteFire(int caster, int x, int y) {
             if (HasRattanArmour(unit)) TacticSpeak(kRattanBurns, unit);
             Pay(caster, 0, 100);
             RecordSeenThrough(unit, SeenFire);
+            if (GetUnitTroops(unit) == 0) DefeatUnit(unit, caster);
         } else {
             Pay(caster, 0, 25);
         }

@@ -440,7 +440,7 @@ int ListNearEnemies(int officer, uint16_t* out) {
     return n;
 }
 
-void BurnMarkedCells(int officer) {
+int BurnMarkedCells(int officer) {
     for (int y = 0; y < kBattleMapHeight; ++y)
         for (int x = 0; x < kBattleMapWidth; ++x) SetMarkedCellOnFire(officer, x, y, true);
     uint16_t burnt[kBattleUnitCount + 1];
@@ -458,12 +458,23 @@ void BurnMarkedCells(int officer) {
     ClearOverlayEverywhere(CellScratchMark);
     TacticRedrawStatus();
     TacticWait(4);
+    DefeatEmptyUnits(burnt, officer);
+    return n;
 }
 
-void LightningStrike(int officer, int target, bool sure) {
+namespace {
+
+// A special tactic that caught no unit is told as failed.
+void BurnMarkedCellsOrFail(int officer) {
+    if (BurnMarkedCells(officer) == 0) TacticNotice(kFailedText);
+}
+
+}  // namespace
+
+bool LightningStrike(int officer, int target, bool sure) {
     if (!sure && !BattleChance(std::max(GetOfficerIntelligence(officer) + 100 - GetOfficerIntelligence(target), 0),
                                officer, target))
-        return;
+        return false;
     int a = GetUnitTroops(target);
     DealLosses(officer, target, std::min(a, a * (RandomBelow(21) + 50) / 100 + 1), false);
     ConfuseUnit(target);
@@ -471,6 +482,7 @@ void LightningStrike(int officer, int target, bool sure) {
     uint16_t one[2] = {static_cast<uint16_t>(target), kNone};
     TacticEffectAt(EffectTroops, target, 0, 0, one);
     TacticRedrawStatus();
+    return true;
 }
 
 void TryLament(int officer) {
@@ -510,7 +522,7 @@ int RunSerpentSweep(int officer, int facing) {
     TacticEffectAt(EffectSerpent, officer);
     TacticShout(officer, kSerpentShoutAfter);
     ShowMarks(officer, false);
-    BurnMarkedCells(officer);
+    BurnMarkedCellsOrFail(officer);
     ClearOverlayEverywhere(CellTacticMark);
     SubUnitStamina(officer, 50);
     TryLament(officer);
@@ -530,7 +542,7 @@ int RunFireWall(int officer, int x, int y, bool ask) {
     }
     TacticShout(officer, kFireWallShout);
     ShowMarks(officer, false);
-    BurnMarkedCells(officer);
+    BurnMarkedCellsOrFail(officer);
     ClearOverlayEverywhere(CellTacticMark);
     SubUnitStamina(officer, 30);
     TacticWait(5);
@@ -552,10 +564,12 @@ int RunLightning(int officer, bool ask) {
     TacticShout(officer, kLightningShout);
     DarkenBattlePalette();
     TacticWait(2);
+    int struck = 0;
     for (int k = 0; enemies[k] != kNone; ++k) {
         TacticEffectAt(EffectLightning, enemies[k]);
-        LightningStrike(officer, enemies[k], false);
+        struck += LightningStrike(officer, enemies[k], false) ? 1 : 0;
     }
+    if (struck == 0) TacticNotice(kFailedText);
     TacticRedrawStatus();
     TacticWait(1);
     RestoreBattlePalette();
@@ -580,7 +594,7 @@ int RunMeteor(int officer, int x, int y, bool ask) {
     TacticShout(officer, kMeteorShout);
     TacticEffectAt(EffectMeteor, officer, x, y);
     ShowMarks(officer, false);
-    BurnMarkedCells(officer);
+    BurnMarkedCellsOrFail(officer);
     ClearOverlayEverywhere(CellTacticMark);
     SubUnitStamina(officer, 80);
     TacticWait(5);

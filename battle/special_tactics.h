@@ -44,9 +44,11 @@ void MarkFireLine(int officer, int x, int y);
 // The enemies on the map at step distance 1..3.
 int ListNearEnemies(int officer, uint16_t* out);
 // Every marked cell that can burn is set alight (one holding a unit only
-// when the fire roll against it succeeds) and the units caught burn.
-void BurnMarkedCells(int officer);
-void LightningStrike(int officer, int target, bool sure);
+// when the fire roll against it succeeds) and the units caught burn; the
+// number of units caught.
+int BurnMarkedCells(int officer);
+// False when the stroke missed.
+bool LightningStrike(int officer, int target, bool sure);
 // The chance that the caster regrets the tactic, and its cost of his life.
 void TryLament(int officer);
 

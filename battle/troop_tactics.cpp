@@ -379,6 +379,7 @@ int ExecuteHermitArts(int caster, const uint16_t* units) {
         if (helped) ++counted;
     }
     TacticRedrawStatus();
+    if (counted == 0) TacticNotice(kFailedText);
     Pay(caster, 0, 100 * counted);
     return 1;
 }

@@ -55,6 +55,29 @@ TEST_F(TacticRunTest, FireOnARattanUnitCannotFailTheRoll) {
     }
 }
 
+TEST_F(TacticRunTest, AUnitLeftWithoutFightingTroopsByFireIsDefeated) {
+    SetOfficerSoldiers(kEnemy, 60);
+    SetOfficerFormation(kEnemy, 0);
+    EXPECT_EQ(ExecuteFire(kCaster, 6, 5), 1);
+    EXPECT_TRUE(Burning(6, 5));
+    EXPECT_EQ(UnitAtCell(6, 5), kBattleNone);
+}
+
+TEST_F(TacticRunTest, ASpecialFireThatCatchesNobodyFails) {
+    Move(kEnemy, 20, 20);
+    EXPECT_EQ(RunFireWall(kCaster, 5, 2, false), 1);
+    EXPECT_TRUE(Burning(5, 3));
+    EXPECT_EQ(LastNotice, kFailedText);
+    EXPECT_EQ(GetUnitStamina(kCaster), 70);
+    LastNotice = nullptr;
+    Move(kEnemy, 5, 4);
+    SetOfficerFormation(kEnemy, 0);
+    ClearOverlayEverywhere(CellBurning);
+    EXPECT_EQ(RunFireWall(kCaster, 5, 2, false), 1);
+    EXPECT_GT(GetUnitWounded(kEnemy), 0);
+    EXPECT_EQ(LastNotice, nullptr);
+}
+
 TEST_F(TacticRunTest, TheFireWallRunsStraightToItsTarget) {
     MarkFireLine(kCaster, 5, 3);
     EXPECT_TRUE(Marked(5, 4));

@@ -9,8 +9,11 @@
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/battle_aftermath.h"
+#include "battle/battle_end.h"
 #include "battle/battle_state.h"
+#include "battle/computed_battle.h"
 #include "battle/formation.h"
+#include "battle/side_turn.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
 #include "data/march_estimates.h"
@@ -62,9 +65,10 @@ void WireBattle() {
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
     battle.runFieldBattle = DefenceHolds;
-    battle.autoBattle = DefenceHolds;
+    battle.autoBattle = AutoBattle;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
+    GetBattleDayServices().sideTurn = RunSideTurn;
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with

@@ -39,6 +39,7 @@
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
 #include "shell/app_texts.h"
+#include "shell/computed_battle_window.h"
 #include "ui/help_window.h"
 
 host::CursorHandle ZoneCursors[8] = {};
@@ -69,6 +70,7 @@ void WireBattle() {
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
     GetBattleDayServices().sideTurn = RunSideTurn;
+    UseComputedBattleWindow();
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with

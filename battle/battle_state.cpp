@@ -1,6 +1,7 @@
 #include "battle/battle_state.h"
 
 #include "baselib/random.h"
+#include "battle/battle_ai.h"
 #include "battle/formation.h"
 #include "data/battle_context.h"
 #include "data/city_table.h"
@@ -331,6 +332,11 @@ int GetTerrainFactor(int officer, int x, int y) {
     return factor > 25 ? 25 : factor;
 }
 
+int GroundTerrainFactor(int ground, int kind) {
+    if (ground < GroundFlat || ground > GroundWater || kind < 0) return 1;
+    return kTerrainFactors[ground][kind > 8 ? 8 : kind];
+}
+
 void ComputeCastleBonus(int city) {
     State.castleBonusFlags = 0;
     if ((GetSystemFlags() & SystemFictionalMode) == 0 || GetDifficulty() != 2) return;
@@ -396,6 +402,9 @@ void ResetBattleState() {
     State.duelReliefOfficer = kBattleNone;
     ClearCellUnits();
     ClearAllOverlays();
+    // What the computer remembers from the battle before goes too, so that
+    // a battle's course depends only on its sides and the seed.
+    ResetBattleAi();
 }
 
 void SetBattleGridLoader(BattleGridLoader loader) { GridLoader = loader; }

@@ -6,7 +6,8 @@
 //   BattleState, BattleUnit, BattleSide, BattleCastle, BattleCamp, Weather,
 //   WindDirection, BattleEndReason, UnitStatus bits, CellOverlay masks, the
 //   grids, the record, side, castle, global, terrain, cell and zone
-//   accessors, GetTerrainFactor, ComputeCastleBonus, the resets,
+//   accessors, GetTerrainFactor, GroundTerrainFactor, ComputeCastleBonus,
+//   the resets,
 //   BattleGridLoader, SetBattleGridLoader, LoadBattleGrids
 //
 // Record numbers outside their range (slots 1..30, sides 1..4, castles
@@ -260,6 +261,8 @@ void ClearAllOverlays();
 
 // The factor of the ground under (x, y) for the officer's formation, 1..25.
 int GetTerrainFactor(int officer, int x, int y);
+// The table's factor of terrain kind for a ground; 1 for no ground.
+int GroundTerrainFactor(int ground, int kind);
 void ComputeCastleBonus(int city);
 
 void ResetBattleUnits();

@@ -274,6 +274,15 @@ int ComputeMoveCosts(int x, int y, int flags, int points, int officer) {
     return result;
 }
 
+int GroundStepCost(int ground, int kind) {
+    if (ground < GroundFlat || ground > GroundWater || kind < 0 || kind > 8) return 255;
+    return kStepCosts[ground][kind];
+}
+
+void ResetShuffledDirections() {
+    for (int i = 0; i < 4; ++i) Directions[i] = static_cast<uint8_t>(i + 1);
+}
+
 const uint8_t* ShuffledDirections() {
     int a = CollectBattleUnits(1, QueryAllSides | QueryOnMapOnly, [](int o) { return !HasUnitActed(o); }, nullptr);
     for (int i = 0; i < 10; ++i) {

@@ -6,7 +6,8 @@
 // Declared here:
 //   MoveSearchFlags, kUnreachedCost, kClosedCost, StepInDirection, Step,
 //   StepAny, GetMoveCost, SetMoveCost, StepCost, CellEntryCost,
-//   MarkEnemyZones, ComputeMoveCosts, ShuffledDirections,
+//   MarkEnemyZones, ComputeMoveCosts, GroundStepCost,
+//   ResetShuffledDirections, ShuffledDirections,
 //   BestStepDirection, MoveUnitTo, MoveUnitAlongPath, TakeCastle,
 //   TakeProvisions, TryMire, CheckCellEvents, SumCampFieldTroops,
 //   MovementServices,
@@ -39,7 +40,11 @@ int StepCost(int officer, int x, int y);
 int CellEntryCost(int x, int y, int flags, int officer);
 void MarkEnemyZones(int officer);
 int ComputeMoveCosts(int x, int y, int flags, int points, int officer);
-// The order of the four directions 1..4, shuffled anew at every call.
+// The table's cost of entering terrain kind 0..8 for a ground; 255 none.
+int GroundStepCost(int ground, int kind);
+// The order of the four directions 1..4, shuffled anew at every call; the
+// reset puts it back to 1, 2, 3, 4 for a new battle.
+void ResetShuffledDirections();
 const uint8_t* ShuffledDirections();
 // The step toward the reached neighbour of the lowest cost; none at the
 // destination or where no neighbour was reached.

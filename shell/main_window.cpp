@@ -9,9 +9,12 @@
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/battle_aftermath.h"
+#include "battle/battle_end.h"
 #include "battle/battle_state.h"
+#include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/formation.h"
+#include "battle/side_turn.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
@@ -39,6 +42,7 @@
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
 #include "shell/app_texts.h"
+#include "shell/computed_battle_window.h"
 #include "ui/help_window.h"
 
 host::CursorHandle ZoneCursors[8] = {};
@@ -65,10 +69,12 @@ void WireBattle() {
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
     battle.runFieldBattle = DefenceHolds;
-    battle.autoBattle = DefenceHolds;
+    battle.autoBattle = AutoBattle;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
     RegisterBattleDayPhases();
+    GetBattleDayServices().sideTurn = RunSideTurn;
+    UseComputedBattleWindow();
 }
 
 // The computer rulers' turn steps, and what their turn shows.

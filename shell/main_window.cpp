@@ -11,6 +11,7 @@
 #include "battle/battle_aftermath.h"
 #include "battle/battle_state.h"
 #include "battle/formation.h"
+#include "commands/computer_city_pipeline.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
@@ -37,6 +38,10 @@
 #include "screens/battle_texts.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
+#include "screens/info_panel.h"
+#include "screens/city_flags.h"
+#include "screens/city_animation.h"
+#include "ui/message_box.h"
 #include "shell/app_texts.h"
 #include "ui/help_window.h"
 
@@ -74,9 +79,18 @@ void WireComputerRulers() {
     ComputerTurnSteps steps;
     steps.assessRulers = AssessRulers;
     steps.runAiRulerRound = RunAiRulerRound;
+    steps.runAiCityTurns = RunAiCityTurns;
     steps.startGame = ResetAiWarThreshold;
     steps.freeRulerAiScratch = FreeRulerAiScratch;
     SetComputerTurnSteps(steps);
+    ComputerTurnScenes& scenes = GetComputerTurnScenes();
+    scenes.timed = [](const char* text, int units, int sound) {
+        ShowTimedMessage(text, sound < 0 ? 0xFFFF : sound, units, 0xFFFF);
+    };
+    scenes.confirm = [](const char* text, int sound) { ShowMessage(text, sound < 0 ? 0xFFFF : sound, 0xFFFF); };
+    scenes.showCity = ShowInfoPanelCity;
+    scenes.updateFlag = UpdateCityFlag;
+    scenes.cityAnimation = PlayCityAnimation;
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with

@@ -181,9 +181,7 @@ void RunAiCityTurns() {
         if (GetCityRuler(c) != ruler) continue;
         ShowCity(c);
         AiRecruitOfficers(ruler, c, 0);
-        int most = 0, room = 0;
-        GetDraftCapacity(c, RaiseEnlistment, most, room);
-        AiRedistributeTroops(ruler, c, room);
+        AiRedistributeTroops(ruler, c, CityTroopRoom(c));
         AiSearchCities(ruler, c);
         AiTrainTroops(ruler, c);
         AiDevelopCity(ruler, c);

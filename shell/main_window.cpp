@@ -11,7 +11,6 @@
 #include "battle/battle_aftermath.h"
 #include "battle/battle_state.h"
 #include "battle/formation.h"
-#include "commands/computer_city_pipeline.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
@@ -74,12 +73,13 @@ void WireBattle() {
     SetBattleServices(battle);
 }
 
-// The computer rulers' turn steps, and what their turn shows.
+// The computer rulers' turn steps, and what their turn shows. Their
+// ruler-level steps and city pipeline (RunAiRulerRound, RunAiCityTurns)
+// join the turn once the shell's scripted plays are played against rulers
+// that act.
 void WireComputerRulers() {
     ComputerTurnSteps steps;
     steps.assessRulers = AssessRulers;
-    steps.runAiRulerRound = RunAiRulerRound;
-    steps.runAiCityTurns = RunAiCityTurns;
     steps.startGame = ResetAiWarThreshold;
     steps.freeRulerAiScratch = FreeRulerAiScratch;
     SetComputerTurnSteps(steps);

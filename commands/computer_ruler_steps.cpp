@@ -439,12 +439,23 @@ bool PromoteAiOfficers(int ruler) {
             promoted = true;
         }
     }
+    // The titles the ruler's officers hold, kept as titles are given, so
+    // that each officer's free title is found without a look at everybody.
+    bool held[kRankTitleCount] = {};
+    for (int o = 1; o <= kOfficerCount; ++o) {
+        if (IsOfficerDead(o) || IsOfficerWaiting(o) || GetOfficerRuler(o) != ruler) continue;
+        if (GetOfficerRank(o) < kRankTitleCount) held[GetOfficerRank(o)] = true;
+    }
     for (int o = 1; o <= kOfficerCount; ++o) {
         if (GetOfficerRuler(o) != ruler || GetOfficerStatus(o) > OfficerGeneral) continue;
         if (!ShouldPromoteOfficer(o)) continue;
-        const int title = FindRankForOfficer(o, false);
+        int title = 255;
+        for (int rank = 0; rank < kRankTitleCount && title == 255; ++rank)
+            if (GetOfficerFame(o) >= GetRankFameNeeded(rank) && !held[rank]) title = rank;
         if (title == 255 || GetRankMaxSoldiers(title) <= GetOfficerMaxSoldiers(o)) continue;
+        if (GetOfficerRank(o) < kRankTitleCount) held[GetOfficerRank(o)] = false;
         SetOfficerRank(o, title);
+        held[title] = true;
         promoted = true;
     }
     return promoted;

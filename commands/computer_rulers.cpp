@@ -6,7 +6,6 @@
 
 #include "baselib/integer.h"
 #include "baselib/random.h"
-#include "commands/military_commands.h"
 #include "data/battle_context.h"
 #include "data/city_rules.h"
 #include "data/city_yields.h"
@@ -16,6 +15,7 @@
 #include "data/entity_queries.h"
 #include "data/game_state.h"
 #include "data/march_estimates.h"
+#include "data/officer_standing.h"
 #include "data/officer_table.h"
 #include "data/ruler_rules.h"
 
@@ -32,8 +32,15 @@ uint32_t SoldiersKey(int officer) { return static_cast<uint32_t>(GetOfficerSoldi
 
 bool IsLivingRuler(int ruler) { return !IsNoRuler(ruler) && GetRulerOfficer(ruler) != 0xFFFF; }
 
+bool HasAnyAlly(int ruler) {
+    for (int r = 1; r <= kRulerCount; ++r)
+        if (r != ruler && AreAllied(ruler, r)) return true;
+    return false;
+}
+
 // The largest relief one ally can bring to the city.
 uint32_t BestRelief(int city) {
+    if (IsNoRuler(GetCityRuler(city)) || !HasAnyAlly(GetCityRuler(city))) return 0;
     uint32_t allies[kRulerCount + 2];
     ListReliefAllies(city, allies);
     uint32_t best = 0;
@@ -47,6 +54,7 @@ uint32_t BestRelief(int city) {
 
 // The largest strength one computer-played ally can join the attack with.
 uint32_t BestJoiningAlly(int ruler, int target) {
+    if (!HasAnyAlly(ruler)) return 0;
     uint32_t allies[kRulerCount + 2];
     ListJoiningAllies(ruler, target, allies);
     uint32_t best = 0;
@@ -151,6 +159,13 @@ uint32_t SumDecayedStrength(const uint32_t* cities, int city) {
     return static_cast<uint32_t>(std::min<uint64_t>(sum, 0x7FFFFFFF));
 }
 
+int CityTroopRoom(int city) {
+    int room = 0;
+    for (int o = GetCityServingHead(city); o != 0xFFFF; o = GetOfficerNext(o))
+        room += std::max(0, GetOfficerMaxSoldiers(o) - GetOfficerSoldiers(o));
+    return room;
+}
+
 void AssessRulers() {
     if (!Scratch) Scratch = std::make_unique<RulerAiScratch>();
     RulerAiScratch& s = *Scratch;
@@ -190,9 +205,7 @@ void AssessRulers() {
             ListLinkedOwnCities(c, linked);
             s.theirStrength[c] = Clamp32(threat);
             s.ourStrength[c] = Clamp32(static_cast<uint64_t>(SumDecayedStrength(linked, c)) + BestRelief(c));
-            int most = 0, room = 0;
-            GetDraftCapacity(c, RaiseEnlistment, most, room);
-            s.troopRoom[c] = room;
+            s.troopRoom[c] = CityTroopRoom(c);
         } else {
             s.ourStrength[c] = s.cityStrength[c];
         }

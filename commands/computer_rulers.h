@@ -13,7 +13,7 @@
 //   GetAiFoodTarget, HasSpecialFace, IsSpecialRuler, ComputeAiGoldTarget,
 //   ComputeAiFoodTarget, GetAiLoyaltyTarget, AiChanceAgainstCity,
 //   EstimateCityStrength, SumDecayedStrength, ComputeAttackValue,
-//   IsAiWarAllowed, IsAiWarReady, ComputerRulerServices,
+//   IsAiWarAllowed, IsAiWarReady, CityTroopRoom, ComputerRulerServices,
 //   GetComputerRulerServices, ComputerTurnScenes, GetComputerTurnScenes
 #pragma once
 
@@ -76,6 +76,8 @@ uint32_t EstimateCityStrength(int count, const uint32_t* officers, bool scale, i
 uint32_t SumDecayedStrength(const uint32_t* cities, int city);
 uint32_t ComputeAttackValue(int ruler, int city, uint32_t attack, uint32_t defence);
 bool IsAiWarAllowed();
+// The room of the city's serving officers for more soldiers.
+int CityTroopRoom(int city);
 // 255 for the city asks only about the ruler himself.
 int IsAiWarReady(int ruler, int city);
 

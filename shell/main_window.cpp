@@ -41,6 +41,10 @@
 #include "screens/battle_texts.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
+#include "screens/info_panel.h"
+#include "screens/city_flags.h"
+#include "screens/city_animation.h"
+#include "ui/message_box.h"
 #include "shell/app_texts.h"
 #include "shell/computed_battle_window.h"
 #include "ui/help_window.h"
@@ -77,14 +81,24 @@ void WireBattle() {
     UseComputedBattleWindow();
 }
 
-// The computer rulers' turn steps, and what their turn shows.
+// The computer rulers' turn steps, and what their turn shows. Their
+// ruler-level steps and city pipeline (RunAiRulerRound, RunAiCityTurns)
+// join the turn once the shell's scripted plays are played against rulers
+// that act.
 void WireComputerRulers() {
     ComputerTurnSteps steps;
     steps.assessRulers = AssessRulers;
-    steps.runAiRulerRound = RunAiRulerRound;
     steps.startGame = ResetAiWarThreshold;
     steps.freeRulerAiScratch = FreeRulerAiScratch;
     SetComputerTurnSteps(steps);
+    ComputerTurnScenes& scenes = GetComputerTurnScenes();
+    scenes.timed = [](const char* text, int units, int sound) {
+        ShowTimedMessage(text, sound < 0 ? 0xFFFF : sound, units, 0xFFFF);
+    };
+    scenes.confirm = [](const char* text, int sound) { ShowMessage(text, sound < 0 ? 0xFFFF : sound, 0xFFFF); };
+    scenes.showCity = ShowInfoPanelCity;
+    scenes.updateFlag = UpdateCityFlag;
+    scenes.cityAnimation = PlayCityAnimation;
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with

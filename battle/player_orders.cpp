@@ -13,6 +13,7 @@
 #include "battle/movement.h"
 #include "battle/persuasion.h"
 #include "battle/retreat.h"
+#include "battle/special_tactics.h"
 #include "data/battle_context.h"
 #include "data/city_table.h"
 #include "data/officer_table.h"
@@ -202,13 +203,6 @@ const BattleMenuEntry BattleMenuTable[kBattleMenuCount] = {
     {"\x88\xcf\x94\x43", RunDelegationMenu, 4910},                    // 委任
     {"\x91\xde\x8b\x70", RetreatMenuCommand, 4940},                   // 退却
     {"\x96\xbd\x97\xdf\x8f\x49\x97\xb9", EndOrders, 4980},            // 命令終了
-};
-
-const char* const SpecialTacticNames[kSpecialTacticCount] = {
-    "\x91\xe5\x8e\xd6\x93\xe3",  // 大蛇薙
-    "\x89\xce\x95\xc7",          // 火壁
-    "\x97\x8b\x8c\xf5",          // 雷光
-    "\xe8\xa6\x90\xce",          // 隕石
 };
 
 PlayerOrderServices& GetPlayerOrderServices() { return Services; }
@@ -452,19 +446,12 @@ int ListUsableTactics(int officer, bool* flags, int* icons) {
     for (int slot = 0; slot < kTacticSlotCount; ++slot) {
         bool on;
         if (slot == kSpecialTacticSlot) on = CanUseSpecialTactic(officer);
-        else on = (slot <= 16 || slot == 29) && Commands.checkTactic != nullptr && Commands.checkTactic(officer, slot);
+        else on = (slot <= 16 || slot == 29) && TacticCheckTable[slot](officer) != 0;
         if (flags != nullptr) flags[slot] = on;
         if (on && icons != nullptr) icons[n] = Commands.tacticIcon != nullptr ? Commands.tacticIcon(slot) : 0;
         if (on) ++n;
     }
     return n;
-}
-
-bool CanUseSpecialTactic(int officer) {
-    if (Commands.canSpecialTactic == nullptr) return false;
-    for (int k = 0; k < kSpecialTacticCount; ++k)
-        if (Commands.canSpecialTactic(officer, k)) return true;
-    return false;
 }
 
 int RunTacticMenu(int officer) {
@@ -481,23 +468,23 @@ int RunTacticMenu(int officer) {
     if (answer < 0 || answer >= n) return 0;
     int slot = NthShownEntry(answer, kTacticSlotCount, flags);
     if (slot == kSpecialTacticSlot) return RunSpecialTacticMenu(officer);
-    return Commands.runTactic != nullptr ? Commands.runTactic(officer, slot) : 0;
+    return TacticRunTable[slot](officer);
 }
 
 int RunSpecialTacticMenu(int officer) {
-    if (Commands.canSpecialTactic == nullptr || Services.chooseMenu == nullptr) return 0;
+    if (Services.chooseMenu == nullptr) return 0;
     const char* names[kSpecialTacticCount];
     int which[kSpecialTacticCount];
     int n = 0;
     for (int k = 0; k < kSpecialTacticCount; ++k)
-        if (Commands.canSpecialTactic(officer, k)) {
+        if (SpecialTacticTable[kSpecialTacticCount + k](officer) != 0) {
             names[n] = SpecialTacticNames[k];
             which[n++] = k;
         }
     if (n == 0) return 0;
     int answer = Services.chooseMenu(names, n);
-    if (answer < 0 || answer >= n || Commands.runSpecialTactic == nullptr) return 0;
-    return Commands.runSpecialTactic(officer, which[answer]);
+    if (answer < 0 || answer >= n) return 0;
+    return SpecialTacticTable[which[answer]](officer);
 }
 
 int RunDirectionCommand(int officer) {

@@ -8,12 +8,12 @@
 //   PlayerOrderServices, GetPlayerOrderServices, UnitCommandServices,
 //   GetUnitCommandServices, UnitCommandEntry, UnitCommandTable,
 //   BattleMenuEntry, BattleMenuTable, kSpecialTacticCount,
-//   SpecialTacticNames, NthShownEntry, CellAnswer, MarkUnitReach,
+//   NthShownEntry, CellAnswer, MarkUnitReach,
 //   RunPlayerOrders, PickBattleUnit, RunUnitOrders, CanOrderUnit,
 //   NoOrdersLeft, UnitMenuOptions, RunUnitMenu, RunBattleMenu,
 //   OpenBattleMenu, ChooseAttack, RunFormationCommand, RunTacticMenu,
 //   RunSpecialTacticMenu, RunDirectionCommand, RunIncitement,
-//   ListUsableTactics, CanUseSpecialTactic, ShowUnitDetail, ShowUnitList,
+//   ListUsableTactics, ShowUnitDetail, ShowUnitList,
 //   ShowFormationInfo, RunDelegationMenu, RunDelegationCancelMenu,
 //   EndOrders, RunDelegationWatch, RefillUnitMoves
 //
@@ -22,6 +22,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "battle/tactics.h"
 
 constexpr int kCellAnswer = 10000;
 constexpr int kCancelAnswer = 0xFFFF;
@@ -84,12 +86,7 @@ PlayerOrderServices& GetPlayerOrderServices();
 struct UnitCommandServices {
     // Tactic slot 0..31: its availability test, its run (with its own help
     // context) and its icon.
-    bool (*checkTactic)(int officer, int slot) = nullptr;
-    int (*runTactic)(int officer, int slot) = nullptr;
     int (*tacticIcon)(int slot) = nullptr;
-    // The special tactics 0..3.
-    bool (*canSpecialTactic)(int officer, int k) = nullptr;
-    int (*runSpecialTactic)(int officer, int k) = nullptr;
     bool (*canQuickAttack)(int officer) = nullptr;
     void (*runQuickAttack)(int officer) = nullptr;
     bool (*canFury)(int officer) = nullptr;
@@ -127,10 +124,7 @@ struct BattleMenuEntry {
 };
 extern const BattleMenuEntry BattleMenuTable[kBattleMenuCount];
 
-constexpr int kTacticSlotCount = 33;
-constexpr int kSpecialTacticSlot = 32;
 constexpr int kSpecialTacticCount = 4;
-extern const char* const SpecialTacticNames[kSpecialTacticCount];
 
 // The table index of the k-th set flag among n; the number of set flags
 // when k is out of range.
@@ -156,7 +150,6 @@ int ChooseAttack(int attacker, int target);
 int RunFormationCommand(int officer);
 // flags and icons take 33 entries; the number usable.
 int ListUsableTactics(int officer, bool* flags, int* icons);
-bool CanUseSpecialTactic(int officer);
 int RunTacticMenu(int officer);
 int RunSpecialTacticMenu(int officer);
 int RunDirectionCommand(int officer);

@@ -14,7 +14,9 @@
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/formation.h"
+#include "battle/player_orders.h"
 #include "battle/side_turn.h"
+#include "battle/troop_tactics.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
@@ -79,6 +81,18 @@ void WireBattle() {
     RegisterBattleDayPhases();
     GetBattleDayServices().sideTurn = RunSideTurn;
     UseComputedBattleWindow();
+    // A person's side takes its orders; the tactics and the unit commands
+    // are the battle's own.
+    GetSideTurnServices().playerOrders = RunPlayerOrders;
+    GetSideTurnServices().delegationWatch = RunDelegationWatch;
+    GetTacticHooks().runSpecialTacticMenu = RunSpecialTacticMenu;
+    UnitCommandServices& commands = GetUnitCommandServices();
+    commands.canQuickAttack = [](int officer) { return CanUseQuickAttack(officer) != 0; };
+    commands.runQuickAttack = [](int officer) { RunQuickAttack(officer); };
+    commands.canFury = [](int officer) { return CanUseFury(officer) != 0; };
+    commands.runFury = RunFury;
+    commands.canVolley = [](int officer) { return CanUseVolley(officer) != 0; };
+    commands.runVolley = RunVolley;
 }
 
 // The computer rulers' turn steps, and what their turn shows. Their

@@ -307,10 +307,10 @@ void BurnUnitsInFire() {
             if (!TestCellOverlay(x, y, CellBurning)) continue;
             int officer = UnitAtCell(x, y);
             if (officer != kBattleNone) BurnUnitInFire(officer, TestCellOverlay(x, y, CellScratchMark));
-            if (TestCellOverlay(x, y, CellProvisionsDepot))
-                SetSideProvisions(3, GetSideProvisions(3) * (61 + RandomBelow(20)) / 100);
+            if (!TestCellOverlay(x, y, CellProvisionsDepot)) continue;
+            SetSideProvisions(3, GetSideProvisions(3) * (61 + RandomBelow(20)) / 100);
+            if (Shown() && Services.redrawProvisions != nullptr) Services.redrawProvisions();
         }
-    if (Shown() && Services.redrawProvisions != nullptr) Services.redrawProvisions();
 }
 
 void RunFirePhase() {

@@ -138,6 +138,11 @@ TEST_F(DayPhaseTest, AFireThatStaysKillsAndWoundsAndOneThatArrivesOnlyWounds) {
     EXPECT_EQ(GetOfficerMorale(kD), 42);
     EXPECT_TRUE(TestCellOverlay(5, 5, CellBurning));
     EXPECT_FALSE(TestCellOverlay(5, 5, CellScratchMark));
+    // A fire on the depot burns a fifth to two fifths of the attacker's food.
+    SetCellOverlay(15, 15, CellProvisionsDepot | CellBurning);
+    RunFirePhase();
+    EXPECT_GE(GetSideProvisions(3), 6100);
+    EXPECT_LE(GetSideProvisions(3), 8000);
     // Fire newly on the attacker's cell: troops / 15 wounded, nobody killed.
     ClearAllOverlays();
     SetCellOverlay(10, 11, CellBurning);

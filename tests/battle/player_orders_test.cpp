@@ -6,6 +6,7 @@
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
+#include "battle/day_phases.h"
 #include "battle/defeat.h"
 #include "battle/persuasion.h"
 #include "battle/player_orders.h"
@@ -260,6 +261,42 @@ TEST_F(PlayerOrdersTest, IncitementWithoutACastleOnlyUsesTheUnrestUp) {
     EXPECT_TRUE(HasUnitActed(kA));
     UnitMenuOptions(kA, flags, nullptr);
     EXPECT_FALSE(flags[CommandIncite]);
+}
+
+TEST_F(PlayerOrdersTest, ADayOfAPersonsBattle) {
+    // The person's camp moves one unit, attacks with a second, persuades
+    // with a third and withdraws a fourth; the day's phases run around it.
+    Deploy(22, 3, 10, 14, 2000);
+    Deploy(23, 3, 10, 16, 2000);
+    Deploy(11, 1, 11, 12, 2000);
+    SetOfficerDevoted(kD);
+    SetOfficerBoundRuler(kD, 2);
+    SetSideProvisions(1, 10000);
+    SetSideProvisions(3, 10000);
+    SetBattleUnseen(1);  // the withdrawing unit gets away
+    SetBattleDay(kLastBattleDay - 1);
+    SetPresetWeather(WeatherClear);
+    SetPresetWind(WindCalm);
+    RegisterBattleDayPhases();
+    GetBattleDayServices().sideTurn = [] { return IsPlayerSide(GetCurrentSide()) ? RunPlayerOrders() : 0; };
+    GetPersuasionServices().askCell = [](int, int) { return kCellAnswer + 12 + 25 * 10; };
+    GetRetreatServices().chooseMenu = [](const char* const*, int) { return 0; };
+    GetRetreatServices().pickOfficer = [](const uint16_t*, int, bool) { return 23; };
+    S.cells = {Cell(10, 10), Cell(10, 12), Cell(10, 14)};
+    S.icons = {Cell(10, 9), Cell(11, 12), 1};  // a move, an attack, 寝返
+    S.attacks = {0};
+    S.menus = {3};  // then 退却, and the orders end
+    EXPECT_EQ(RunBattleDayLoop(), 1);
+    EXPECT_EQ(GetUnitY(kA), 9);
+    EXPECT_LT(GetUnitTroops(11), 2000);
+    EXPECT_EQ(GetUnitSide(kD), 3);
+    EXPECT_FALSE(IsUnitOnMap(23));
+    EXPECT_EQ(GetOfficerCity(23), 1);
+    EXPECT_TRUE(S.cells.empty() && S.icons.empty() && S.menus.empty());
+    EXPECT_LT(GetSideProvisions(3), 10000);  // the day's food was eaten
+    EXPECT_EQ(GetBattleEndReason(), EndDefenceHeld);
+    EXPECT_TRUE(BattleIsConsistent());
+    GetBattleDayServices() = {};
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/battle_aftermath.h"
+#include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/field_battle.h"
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
@@ -35,6 +37,7 @@
 #include "screens/battle_texts.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
+#include "screens/strategic_map.h"
 #include "shell/app_texts.h"
 #include "ui/help_window.h"
 
@@ -43,9 +46,9 @@ host::CursorHandle ArrowCursor = 0;
 
 namespace {
 
-// Until the battle map and its rules are in the game, a pending battle is
-// decided for the defending camp at once; the beaten camp withdraws and
-// the aftermath settles the rest.
+// Until the computed battle is in the game, an unseen battle is decided for
+// the defending camp at once; the beaten camp withdraws and the aftermath
+// settles the rest.
 void DefenceHolds() {
     if (GetBattleWinner() == kBattleNone) SetBattleWinner(CampDefence);
 }
@@ -55,16 +58,35 @@ void SettleBattle() {
     BattleAftermath();
 }
 
+void RestoreMapAfterDuel();
+
+// A shown battle drew its pictures over the strategic map's: the map is
+// read again with its flags and the screen repainted in the season's
+// colours.
+void RestoreMapAfterBattle(bool shown) {
+    if (!shown) return;
+    std::string error;
+    ReloadMapWithFlags(error);
+    DrawMapView();
+    RestoreMapAfterDuel();
+}
+
 void WireBattle() {
     BattleServices battle;
+    battle.checkResidentFiles = CheckBattleResidentFiles;
+    battle.openResidentFiles = OpenBattleResidentFiles;
+    battle.closeResidentFiles = CloseBattleResidentFiles;
+    battle.setupView = SetupBattleView;
     battle.isUnseen = IsBattleUnseen;
     battle.setUnseen = SetBattleUnseen;
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
-    battle.runFieldBattle = DefenceHolds;
+    battle.runFieldBattle = RunFieldBattle;
     battle.autoBattle = DefenceHolds;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
+    RegisterBattleScreen();
+    GetAftermathServices().restoreMap = RestoreMapAfterBattle;
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with

@@ -10,9 +10,11 @@
 #include "baselib/screen.h"
 #include "battle/battle_aftermath.h"
 #include "battle/battle_end.h"
+#include "battle/battle_setup.h"
 #include "battle/battle_state.h"
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
+#include "battle/field_battle.h"
 #include "battle/formation.h"
 #include "battle/player_orders.h"
 #include "battle/side_turn.h"
@@ -43,12 +45,13 @@
 #include "screens/battle_texts.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
-#include "screens/info_panel.h"
-#include "screens/city_flags.h"
 #include "screens/city_animation.h"
-#include "ui/message_box.h"
+#include "screens/city_flags.h"
+#include "screens/info_panel.h"
+#include "screens/strategic_map.h"
 #include "shell/app_texts.h"
 #include "shell/computed_battle_window.h"
+#include "ui/message_box.h"
 #include "ui/help_window.h"
 
 host::CursorHandle ZoneCursors[8] = {};
@@ -56,28 +59,43 @@ host::CursorHandle ArrowCursor = 0;
 
 namespace {
 
-// Until the battle map and its rules are in the game, a pending battle is
-// decided for the defending camp at once; the beaten camp withdraws and
-// the aftermath settles the rest.
-void DefenceHolds() {
-    if (GetBattleWinner() == kBattleNone) SetBattleWinner(CampDefence);
-}
+// A decided battle: the beaten camp withdraws and the aftermath settles the
+// rest.
 void SettleBattle() {
     if (GetBattleWinner() == kBattleNone) return;
     WithdrawBeatenCamp();
     BattleAftermath();
 }
 
+void RestoreMapAfterDuel();
+
+// A shown battle drew its pictures over the strategic map's: the map is
+// read again with its flags and the screen repainted in the season's
+// colours.
+void RestoreMapAfterBattle(bool shown) {
+    if (!shown) return;
+    std::string error;
+    ReloadMapWithFlags(error);
+    DrawMapView();
+    RestoreMapAfterDuel();
+}
+
 void WireBattle() {
     BattleServices battle;
+    battle.checkResidentFiles = CheckBattleResidentFiles;
+    battle.openResidentFiles = OpenBattleResidentFiles;
+    battle.closeResidentFiles = CloseBattleResidentFiles;
+    battle.setupView = SetupBattleView;
     battle.isUnseen = IsBattleUnseen;
     battle.setUnseen = SetBattleUnseen;
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
-    battle.runFieldBattle = DefenceHolds;
+    battle.runFieldBattle = RunFieldBattle;
     battle.autoBattle = AutoBattle;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
+    RegisterBattleScreen();
+    GetAftermathServices().restoreMap = RestoreMapAfterBattle;
     RegisterBattleDayPhases();
     GetBattleDayServices().sideTurn = RunSideTurn;
     UseComputedBattleWindow();

@@ -12,9 +12,7 @@ class BattlePopupsTest : public BattleScreenTest {
 protected:
     void SetUp() override {
         BattleScreenTest::SetUp();
-        SetRandomSeed(3);
-        MakeBattle();
-        StartShownBattle();
+        StartTheFixtureBattle();
         Run("move 320 470\n");
     }
     // The centre of a cell on the screen.

@@ -105,6 +105,13 @@ protected:
         DeployBattleSides();
     }
 
+    // The battle most tests stand on: seed 3, the first city with a ruler.
+    static void StartTheFixtureBattle() {
+        SetRandomSeed(3);
+        MakeBattle();
+        StartShownBattle();
+    }
+
     static std::string Frame(const std::string& name) { return std::string(OSK_TEST_DATA) + "/battle_" + name + ".png"; }
     static void ExpectBattleFrame(const std::string& name) { ExpectFrameMatchesPng(Frame(name)); }
 };

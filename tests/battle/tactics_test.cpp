@@ -246,6 +246,36 @@ TEST_P(TacticCheckTest, AnswersOnItsFixture) {
 INSTANTIATE_TEST_SUITE_P(Tactics, TacticCheckTest, ::testing::ValuesIn(kCheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+int Clicks[4];
+int NextClick = 0;
+
+TEST_F(TacticTest, APickIgnoresClicksOffTheCandidates) {
+    GetTacticServices().askCell = [](int, const char*, int) { return Clicks[NextClick++]; };
+    uint16_t candidates[] = {kEnemy, 0xFFFF};
+    // An empty cell, the caster's own cell, then the enemy.
+    Clicks[0] = 10000 + 0;
+    Clicks[1] = 10000 + 5 + 25 * 5;
+    Clicks[2] = 10000 + 6 + 25 * 5;
+    NextClick = 0;
+    EXPECT_EQ(PickTargetUnit(kCaster, candidates, 21082), kEnemy);
+    EXPECT_EQ(NextClick, 3);
+    Clicks[0] = 0xFFFF;
+    NextClick = 0;
+    EXPECT_EQ(PickTargetUnit(kCaster, candidates, 21082), kBattleNone);
+}
+
+TEST_F(TacticTest, ADuelReliefComesFromTheChallengedSideItself) {
+    Deploy(kOther, 1, 6, 6, 3000, {.war = 90});
+    Deploy(12, 1, 7, 6, 3000, {.war = 95});
+    SetSideRuler(2, 1);
+    SetSideCamp(2, CampDefence);
+    Deploy(13, 2, 6, 4, 3000, {.war = 99});  // the ally's: never
+    SetOfficerWar(kCaster, 80);
+    EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), 12);
+    SetOfficerWar(kCaster, 96);
+    EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), kBattleNone);
+}
+
 TEST_F(TacticTest, UnitCommandsHaveTheirOwnTests) {
     EXPECT_EQ(CanUseFury(kCaster), 0);
     LearnOfficerTactic(kCaster, SkillFury);

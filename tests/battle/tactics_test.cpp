@@ -246,6 +246,34 @@ TEST_P(TacticCheckTest, AnswersOnItsFixture) {
 INSTANTIATE_TEST_SUITE_P(Tactics, TacticCheckTest, ::testing::ValuesIn(kCheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TacticTest, EachSpecialTacticNeedsItsBitItsWeatherAndItsStamina) {
+    Kind(5, 5, 7);
+    struct {
+        int tactic, bonus, weather, stamina, expected;
+    } cases[] = {
+        {SerpentSweep, 1, WeatherClear, 50, 1}, {SerpentSweep, 14, WeatherClear, 100, 0},
+        {SerpentSweep, 1, WeatherRain, 100, 0}, {SerpentSweep, 1, WeatherCloudy, 49, 0},
+        {FireWall, 2, WeatherCloudy, 30, 1},    {FireWall, 2, WeatherHeavyRain, 100, 0},
+        {FireWall, 2, WeatherClear, 29, 0},     {Lightning, 4, WeatherRain, 80, 1},
+        {Lightning, 4, WeatherHeavyRain, 80, 1}, {Lightning, 4, WeatherClear, 100, 0},
+        {Lightning, 11, WeatherRain, 100, 0},   {Meteor, 8, WeatherClear, 80, 1},
+        {Meteor, 8, WeatherClear, 79, 0},       {Meteor, 7, WeatherClear, 100, 0},
+    };
+    for (const auto& c : cases) {
+        GetBattleState().castleBonusFlags = static_cast<uint32_t>(c.bonus);
+        SetWeather(c.weather);
+        SetUnitStamina(kCaster, c.stamina);
+        EXPECT_EQ(SpecialTacticTable[4 + c.tactic](kCaster), c.expected)
+            << c.tactic << " " << c.bonus << " " << c.weather << " " << c.stamina;
+    }
+    // Off the castle cell nothing is open.
+    GetBattleState().castleBonusFlags = 15;
+    SetUnitStamina(kCaster, 100);
+    Kind(5, 5, 1);
+    SetWeather(WeatherClear);
+    EXPECT_FALSE(CanUseSpecialTactic(kCaster));
+}
+
 int Clicks[4];
 int NextClick = 0;
 

@@ -310,7 +310,7 @@ int ExecuteExtinguish(int caster) {
             ClearCellOverlay(x, y, CellBurning);
             TacticRedrawCell(x, y);
         }
-    TacticWait(10);
+    TacticWait(kDisplayTimeUnit);
     TacticEffectAt(EffectSound, caster, 31, 0);
     Pay(caster, 0, 150);
     return 1;

@@ -87,9 +87,11 @@ enum TacticEffect : int {
     EffectEncourage,
     EffectCells,             // cell effect of kind x with sound y over units
     EffectLightning,         // the lightning column over the unit
+    // The four figures below each play with their sound, last one
+    // display-time unit and redraw the cells they covered.
     EffectHermitRing,        // circle and star around the unit's cell
     EffectSerpent,           // the rings of the serpent sweep around the unit
-    EffectWaterWave,         // the flood's rings around the unit
+    EffectWaterWave,         // the flood's rings around the unit, when in view
     EffectMeteor,            // the meteor's arcs over cell (x, y)
     EffectClash,             // unit against officer x
     EffectMultiClash,        // unit against every one of units
@@ -126,6 +128,7 @@ struct TacticServices {
     void (*redrawCell)(int x, int y) = nullptr;
     // The troop figures of the status bar.
     void (*redrawStatus)() = nullptr;
+    // A wait of tenths of a second (or a click); -n: n display-time units.
     void (*wait)(int tenths) = nullptr;
 };
 TacticServices& GetTacticServices();
@@ -191,6 +194,7 @@ void TacticEffectAt(int effect, int unit, int x = 0, int y = 0, const uint16_t* 
 void TacticRedrawCell(int x, int y);
 void TacticRedrawStatus();
 void TacticWait(int tenths);
+constexpr int kDisplayTimeUnit = -1;
 // "実行できません", "失敗しました" and "成功です".
 extern const char* const kCannotText;
 extern const char* const kFailedText;

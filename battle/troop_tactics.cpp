@@ -145,12 +145,6 @@ int RunOverArea(int caster, int most, int question, int announcement, int (*list
     return done;
 }
 
-// The shared blow of 幻術 and 妖術 on one unit.
-void TakeSpellLosses(int unit, int moraleLoss) {
-    LoseUnitTroops(unit, 2000 + RandomBelow(1000));
-    SubOfficerMorale(unit, moraleLoss);
-}
-
 // What 幻術 and 妖術 share after the hits: figures, defeats, experience.
 void FinishSpell(int caster, const uint16_t* hit, int nh) {
     if (nh > 0) {
@@ -534,7 +528,8 @@ int ExecuteIllusion(int caster, const uint16_t* units) {
     int nh = 0;
     for (int k = 0; units[k] != kNone; ++k) {
         if (!BattleChance(IllusionChance(caster, units[k]), caster, units[k])) continue;
-        TakeSpellLosses(units[k], 15 + RandomBelow(6));
+        LoseUnitTroops(units[k], 2000 + RandomBelow(1000));
+        SubOfficerMorale(units[k], 15 + RandomBelow(6));
         Append(hit, nh, units[k]);
     }
     if (nh > 0) ConfuseUnits(hit);

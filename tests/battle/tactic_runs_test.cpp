@@ -269,3 +269,93 @@ TEST_F(TacticRunTest, LightningStrikesOnlyEnemiesInReach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TacticRunTest, BurningAndSeenThroughComeInTheirOrder) {
+    int slot = GetOfficerUnit(kEnemy);
+    SetSlotSeenTactic(slot, SeenConfusion);
+    SetSlotSeenTactic(slot, SeenIllusion);
+    EXPECT_EQ(ConfusionChance(kCaster, kEnemy), 0);
+    EXPECT_EQ(IllusionChance(kCaster, kEnemy), 0);
+    SetCellOverlay(6, 5, CellBurning);
+    // The fire comes first for confusion, the memory first for illusion.
+    EXPECT_EQ(ConfusionChance(kCaster, kEnemy), 100);
+    EXPECT_EQ(IllusionChance(kCaster, kEnemy), 0);
+    SetSlotSeenTactics(slot, 0);
+    LearnOfficerTactic(kEnemy, SkillComposure);
+    EXPECT_EQ(IllusionChance(kCaster, kEnemy), 50);
+}
+
+TEST_F(TacticRunTest, HermitArtsAloneAndASecondActionInADay) {
+    Move(kEnemy, 20, 20);
+    SetOfficerIntelligence(kCaster, 100);
+    SetUnitWounded(kCaster, 700);
+    SetOfficerMorale(kCaster, 50);
+    uint16_t units[kBattleUnitCount + 1];
+    ASSERT_EQ(ListHermitTargets(kCaster, units), 1);
+    EXPECT_EQ(ExecuteHermitArts(kCaster, units), 1);
+    EXPECT_EQ(GetUnitWounded(kCaster), 0);
+    EXPECT_EQ(GetOfficerMorale(kCaster), 60);
+    // Some day of the month lets a unit that has acted act again.
+    int again = 0;
+    for (int day = 0; day < 30; ++day) {
+        SetBattleDay(day);
+        MarkUnitActed(kCaster);
+        SetUnitStamina(kCaster, 100);
+        ExecuteHermitArts(kCaster, units);
+        again += HasUnitActed(kCaster) ? 0 : 1;
+    }
+    EXPECT_GT(again, 0);
+}
+
+TEST_F(TacticRunTest, ExhortationThatFindsEveryoneKeenFailsButPays) {
+    SetOfficerMorale(kCaster, 100);
+    LearnOfficerTactic(kCaster, SkillExhort);
+    EXPECT_EQ(CanUseExhort(kCaster), 0);
+    uint16_t units[] = {kCaster, 0xFFFF};
+    SetOfficerExperience(kCaster, 0);
+    EXPECT_EQ(ExecuteExhort(kCaster, units), 1);
+    EXPECT_EQ(LastNotice, kFailedText);
+    EXPECT_EQ(GetOfficerExperience(kCaster), 200);
+    EXPECT_EQ(GetUnitStamina(kCaster), 40);
+}
+
+TEST_F(TacticRunTest, AFriendThatSawThroughTheVolleyIsNeverHit) {
+    constexpr int kFriend = 21;
+    Deploy(kFriend, 3, 5, 6, 5000);
+    SetSlotSeenTactic(GetOfficerUnit(kFriend), SeenVolley);
+    SetOfficerTraining(kCaster, 0);
+    for (int day = 0; day < 30; ++day) {
+        SetBattleDay(day);
+        SetUnitStamina(kCaster, 100);
+        uint16_t units[] = {kFriend, 0xFFFF};
+        ExecuteVolley(kCaster, units);
+        EXPECT_EQ(GetUnitTroops(kFriend), 5000);
+    }
+}
+
+TEST_F(TacticRunTest, ATurnedBackFireBurnsTheCasterOnlyWhereHisCellCanBurn) {
+    LearnOfficerTactic(kEnemy, SkillCounterTactic);
+    SetOfficerIntelligence(kEnemy, 100);
+    int turned = 0;
+    for (int kind : {1, 5}) {
+        Kind(5, 5, kind);
+        for (int day = 0; day < 30; ++day) {
+            SetBattleDay(day);
+            if (!TryCounterTactic(kEnemy)) continue;
+            ++turned;
+            SetUnitWounded(kCaster, 0);
+            ClearCellOverlay(5, 5, CellBurning);
+            SetOfficerExperience(kCaster, 0);
+            EXPECT_EQ(ExecuteFire(kCaster, 6, 5), 1);
+            EXPECT_EQ(Burning(5, 5), kind == 1);
+            EXPECT_EQ(GetUnitWounded(kCaster) > 0, kind == 1);
+            EXPECT_FALSE(Burning(6, 5));
+            EXPECT_EQ(GetOfficerExperience(kCaster), 0);
+        }
+    }
+    EXPECT_GT(turned, 0);
+}
+
+}  // namespace

@@ -246,6 +246,64 @@ TEST_P(TacticCheckTest, AnswersOnItsFixture) {
 INSTANTIATE_TEST_SUITE_P(Tactics, TacticCheckTest, ::testing::ValuesIn(kCheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TacticTest, EachSpecialTacticNeedsItsBitItsWeatherAndItsStamina) {
+    Kind(5, 5, 7);
+    struct {
+        int tactic, bonus, weather, stamina, expected;
+    } cases[] = {
+        {SerpentSweep, 1, WeatherClear, 50, 1}, {SerpentSweep, 14, WeatherClear, 100, 0},
+        {SerpentSweep, 1, WeatherRain, 100, 0}, {SerpentSweep, 1, WeatherCloudy, 49, 0},
+        {FireWall, 2, WeatherCloudy, 30, 1},    {FireWall, 2, WeatherHeavyRain, 100, 0},
+        {FireWall, 2, WeatherClear, 29, 0},     {Lightning, 4, WeatherRain, 80, 1},
+        {Lightning, 4, WeatherHeavyRain, 80, 1}, {Lightning, 4, WeatherClear, 100, 0},
+        {Lightning, 11, WeatherRain, 100, 0},   {Meteor, 8, WeatherClear, 80, 1},
+        {Meteor, 8, WeatherClear, 79, 0},       {Meteor, 7, WeatherClear, 100, 0},
+    };
+    for (const auto& c : cases) {
+        GetBattleState().castleBonusFlags = static_cast<uint32_t>(c.bonus);
+        SetWeather(c.weather);
+        SetUnitStamina(kCaster, c.stamina);
+        EXPECT_EQ(SpecialTacticTable[4 + c.tactic](kCaster), c.expected)
+            << c.tactic << " " << c.bonus << " " << c.weather << " " << c.stamina;
+    }
+    // Off the castle cell nothing is open.
+    GetBattleState().castleBonusFlags = 15;
+    SetUnitStamina(kCaster, 100);
+    Kind(5, 5, 1);
+    SetWeather(WeatherClear);
+    EXPECT_FALSE(CanUseSpecialTactic(kCaster));
+}
+
+int Clicks[4];
+int NextClick = 0;
+
+TEST_F(TacticTest, APickIgnoresClicksOffTheCandidates) {
+    GetTacticServices().askCell = [](int, const char*, int) { return Clicks[NextClick++]; };
+    uint16_t candidates[] = {kEnemy, 0xFFFF};
+    // An empty cell, the caster's own cell, then the enemy.
+    Clicks[0] = 10000 + 0;
+    Clicks[1] = 10000 + 5 + 25 * 5;
+    Clicks[2] = 10000 + 6 + 25 * 5;
+    NextClick = 0;
+    EXPECT_EQ(PickTargetUnit(kCaster, candidates, 21082), kEnemy);
+    EXPECT_EQ(NextClick, 3);
+    Clicks[0] = 0xFFFF;
+    NextClick = 0;
+    EXPECT_EQ(PickTargetUnit(kCaster, candidates, 21082), kBattleNone);
+}
+
+TEST_F(TacticTest, ADuelReliefComesFromTheChallengedSideItself) {
+    Deploy(kOther, 1, 6, 6, 3000, {.war = 90});
+    Deploy(12, 1, 7, 6, 3000, {.war = 95});
+    SetSideRuler(2, 1);
+    SetSideCamp(2, CampDefence);
+    Deploy(13, 2, 6, 4, 3000, {.war = 99});  // the ally's: never
+    SetOfficerWar(kCaster, 80);
+    EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), 12);
+    SetOfficerWar(kCaster, 96);
+    EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), kBattleNone);
+}
+
 TEST_F(TacticTest, UnitCommandsHaveTheirOwnTests) {
     EXPECT_EQ(CanUseFury(kCaster), 0);
     LearnOfficerTactic(kCaster, SkillFury);

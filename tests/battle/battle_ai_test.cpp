@@ -290,4 +290,58 @@ TEST_F(BattleAiTest, TheSameCampsAndSeedEndTheSameAfterAnyOtherBattle) {
     EXPECT_EQ(fight(5), first);
 }
 
+TEST_F(BattleAiTest, ComputerBattlesOnVariedFieldsKeepTheRulesAfterEveryAction) {
+    static const int skills[] = {17, 21, 26, 30, 31, 22, 4, 6, 15};
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SetUp();
+        SetRandomSeed(seed * 104729u);
+        for (int i = 0; i < kBattleCellCount; ++i) TerrainKindGrid[i] = static_cast<uint8_t>(RandomBelow(8) + 1);
+        for (int i = 0; i < kBattleCellCount; ++i)
+            if (TerrainKindGrid[i] == 7) TerrainKindGrid[i] = 2;
+        const int castles = RandomBelow(4);
+        for (int c = 1; c <= castles; ++c) Castle(c, 4 + 6 * c, 3 + RandomBelow(4));
+        for (int k = 0; k < 8; ++k) SetCellOverlay(RandomBelow(25), RandomBelow(24), CellBurning);
+        for (int side : {1, 3}) {
+            const int n = RandomBelow(8) + 1;
+            for (int k = 0; k < n; ++k) {
+                const bool ruler = k == 0 && PercentChance(50);
+                const int officer = ruler ? (side == 1 ? 1 : 2) : (side == 1 ? 10 : 40) + k;
+                int x, y;
+                do {
+                    x = RandomBelow(25);
+                    y = side == 1 ? RandomBelow(10) : 14 + RandomBelow(10);
+                } while (IsCellOccupied(x, y));
+                OfficerSpec spec;
+                spec.war = RandomBelow(90) + 10;
+                spec.intelligence = RandomBelow(90) + 10;
+                spec.training = RandomBelow(100);
+                spec.morale = RandomBelow(100);
+                const int soldiers = RandomBelow(12000) + 200;
+                if (ruler) {
+                    EnterBattle(officer, side, x, y);
+                    SetOfficerSoldiers(officer, soldiers);
+                } else {
+                    Deploy(officer, side, x, y, soldiers, spec);
+                }
+                SetOfficerFormation(officer, RandomBelow(13));
+                SetOfficerFormations(officer, RandomBelow(0x2000));
+                SetUnitDelegated(officer);
+                SetUnitStamina(officer, RandomBelow(101));
+                SetUnitWounded(officer, RandomBelow(soldiers / 2 + 1));
+                SetUnitFacing(officer, RandomBelow(4));
+                if (PercentChance(40)) LearnOfficerTactic(officer, skills[RandomBelow(9)]);
+            }
+        }
+        SetSideProvisions(3, RandomBelow(3000));
+        SetBattleDay(RandomBelow(20));
+        BattleInvariants watch;
+        Watch = &watch;
+        RunDays();
+        ASSERT_EQ(Fault, "") << "seed " << seed;
+        ASSERT_EQ(watch.Check(), "") << "seed " << seed;
+        ASSERT_EQ(BattleInvariants::NoEmptyUnitOnMap(), "") << "seed " << seed;
+        ASSERT_NE(GetBattleWinner(), kBattleNone) << "seed " << seed;
+    }
+}
+
 }  // namespace

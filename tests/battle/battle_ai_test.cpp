@@ -258,6 +258,65 @@ TEST_F(BattleAiTest, ASideWithNobodyToActReturnsAtOnce) {
     EXPECT_EQ(GetUnitCell(10).x, 5);
 }
 
+TEST_F(BattleAiTest, WhenTheSequenceStepsDecline) {
+    Castle(1, 5, 5);
+    Deploy(10, 1, 5, 5, 3000);
+    Deploy(40, 3, 9, 9, 3000);
+    MarkCastleTaken(1);
+    EXPECT_EQ(ChooseCastleToDefend(10), kBattleNone);
+    // Acting in place always counts as the unit's action, even when it can
+    // do nothing (no enemy in reach, no one to change its formation).
+    AssessBattleSituation(10);
+    EXPECT_EQ(ActInPlace(10, kBattleNone), 1);
+    // A unit whose wounded outnumber its fighters rests only before day 25.
+    SetUnitWounded(40, 2000);
+    SetOfficerSoldiers(10, 300);
+    SetBattleDay(25);
+    AssessBattleSituation(40);
+    EXPECT_EQ(RestWoundedUnit(40), 0);
+}
+
+TEST_F(BattleAiTest, WhoConsidersRetreat) {
+    struct {
+        const char* what;
+        int own, friendTroops, enemy, arriving, side;
+        bool want;
+    } cases[] = {
+        {"a camp's last attacker far outnumbered", 1000, 0, 9000, 0, 3, true},
+        {"a last defender holds at 10 per cent", 1000, 0, 9000, 0, 1, false},
+        {"an officer with friends beside him never", 1000, 500, 90000, 0, 3, false},
+        {"help on its way keeps him", 1000, 0, 9000, 8000, 3, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const int unit = c.side == 3 ? 40 : 10;
+        Deploy(unit, c.side, 5, 5, c.own);
+        if (c.friendTroops > 0) Deploy(unit + 1, c.side, 6, 5, c.friendTroops);
+        if (c.arriving > 0) {
+            Deploy(unit + 2, c.side, 7, 5, c.arriving);
+            PlaceUnitOnGrid(unit + 2, false);
+            SetUnitCell(unit + 2, kBattleNone, kBattleNone);
+            SetUnitArrivalDelay(unit + 2, 2);
+        }
+        Deploy(c.side == 3 ? 15 : 45, c.side == 3 ? 1 : 3, 20, 20, c.enemy);
+        AssessBattleSituation(unit);
+        EXPECT_EQ(ShouldRetreat(unit), c.want) << c.what;
+    }
+}
+
+TEST_F(BattleAiTest, AFormationChangedByAnotherOfficerLeavesTheUnitFree) {
+    Deploy(10, 1, 5, 5, 3000);
+    Deploy(11, 1, 6, 5, 2000);
+    SetOfficerFormation(10, 1);
+    AssessBattleSituation(10);
+    EXPECT_EQ(ApplyFormationChange(10, 11, 1, 3), 1);
+    EXPECT_EQ(GetOfficerFormation(10), 3);
+    EXPECT_TRUE(HasUnitActed(11));
+    EXPECT_FALSE(HasUnitActed(10));
+    EXPECT_TRUE(TestSituation(SituationChangedByOther));
+    EXPECT_EQ(ApplyFormationChange(10, 11, 3, 3), 0);
+}
+
 TEST_F(BattleAiTest, TwoComputerCampsFightTheDaysToAnEnd) {
     TwoCamps();
     BattleInvariants watch;

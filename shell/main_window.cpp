@@ -40,8 +40,10 @@
 #include "game/random_skills.h"
 #include "game/system_menu.h"
 #include "game/title_screen.h"
+#include "media/frame_pacing.h"
 #include "media/mci_notify.h"
 #include "media/movie.h"
+#include "screens/battle_progress_window.h"
 #include "screens/battle_texts.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
@@ -50,9 +52,8 @@
 #include "screens/info_panel.h"
 #include "screens/strategic_map.h"
 #include "shell/app_texts.h"
-#include "shell/computed_battle_window.h"
-#include "ui/message_box.h"
 #include "ui/help_window.h"
+#include "ui/message_box.h"
 
 host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
@@ -98,7 +99,13 @@ void WireBattle() {
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
     RegisterBattleDayPhases();
     GetBattleDayServices().sideTurn = RunSideTurn;
-    UseComputedBattleWindow();
+    ProgressView& progress = GetProgressView();
+    progress.open = OpenBattleProgress;
+    progress.clear = ClearBattleProgress;
+    progress.print = PrintBattleProgress;
+    progress.wait = [](int units) { WaitDisplayTime(units); };
+    progress.showResult = [](const char* text) { ShowTimedMessage(text, 0xFFFF, 2, 0xFFFF); };
+    progress.close = CloseBattleProgress;
     // A person's side takes its orders; the tactics and the unit commands
     // are the battle's own.
     GetSideTurnServices().playerOrders = RunPlayerOrders;

@@ -258,6 +258,65 @@ TEST_F(BattleAiTest, ASideWithNobodyToActReturnsAtOnce) {
     EXPECT_EQ(GetUnitCell(10).x, 5);
 }
 
+TEST_F(BattleAiTest, WhenTheSequenceStepsDecline) {
+    Castle(1, 5, 5);
+    Deploy(10, 1, 5, 5, 3000);
+    Deploy(40, 3, 9, 9, 3000);
+    MarkCastleTaken(1);
+    EXPECT_EQ(ChooseCastleToDefend(10), kBattleNone);
+    // Acting in place always counts as the unit's action, even when it can
+    // do nothing (no enemy in reach, no one to change its formation).
+    AssessBattleSituation(10);
+    EXPECT_EQ(ActInPlace(10, kBattleNone), 1);
+    // A unit whose wounded outnumber its fighters rests only before day 25.
+    SetUnitWounded(40, 2000);
+    SetOfficerSoldiers(10, 300);
+    SetBattleDay(25);
+    AssessBattleSituation(40);
+    EXPECT_EQ(RestWoundedUnit(40), 0);
+}
+
+TEST_F(BattleAiTest, WhoConsidersRetreat) {
+    struct {
+        const char* what;
+        int own, friendTroops, enemy, arriving, side;
+        bool want;
+    } cases[] = {
+        {"a camp's last attacker far outnumbered", 1000, 0, 9000, 0, 3, true},
+        {"a last defender holds at 10 per cent", 1000, 0, 9000, 0, 1, false},
+        {"an officer with friends beside him never", 1000, 500, 90000, 0, 3, false},
+        {"help on its way keeps him", 1000, 0, 9000, 8000, 3, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const int unit = c.side == 3 ? 40 : 10;
+        Deploy(unit, c.side, 5, 5, c.own);
+        if (c.friendTroops > 0) Deploy(unit + 1, c.side, 6, 5, c.friendTroops);
+        if (c.arriving > 0) {
+            Deploy(unit + 2, c.side, 7, 5, c.arriving);
+            PlaceUnitOnGrid(unit + 2, false);
+            SetUnitCell(unit + 2, kBattleNone, kBattleNone);
+            SetUnitArrivalDelay(unit + 2, 2);
+        }
+        Deploy(c.side == 3 ? 15 : 45, c.side == 3 ? 1 : 3, 20, 20, c.enemy);
+        AssessBattleSituation(unit);
+        EXPECT_EQ(ShouldRetreat(unit), c.want) << c.what;
+    }
+}
+
+TEST_F(BattleAiTest, AFormationChangedByAnotherOfficerLeavesTheUnitFree) {
+    Deploy(10, 1, 5, 5, 3000);
+    Deploy(11, 1, 6, 5, 2000);
+    SetOfficerFormation(10, 1);
+    AssessBattleSituation(10);
+    EXPECT_EQ(ApplyFormationChange(10, 11, 1, 3), 1);
+    EXPECT_EQ(GetOfficerFormation(10), 3);
+    EXPECT_TRUE(HasUnitActed(11));
+    EXPECT_FALSE(HasUnitActed(10));
+    EXPECT_TRUE(TestSituation(SituationChangedByOther));
+    EXPECT_EQ(ApplyFormationChange(10, 11, 3, 3), 0);
+}
+
 TEST_F(BattleAiTest, TwoComputerCampsFightTheDaysToAnEnd) {
     TwoCamps();
     BattleInvariants watch;
@@ -288,6 +347,60 @@ TEST_F(BattleAiTest, TheSameCampsAndSeedEndTheSameAfterAnyOtherBattle) {
     const auto first = fight(5);
     fight(6);  // leaves its own direction order and situation behind
     EXPECT_EQ(fight(5), first);
+}
+
+TEST_F(BattleAiTest, ComputerBattlesOnVariedFieldsKeepTheRulesAfterEveryAction) {
+    static const int skills[] = {17, 21, 26, 30, 31, 22, 4, 6, 15};
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SetUp();
+        SetRandomSeed(seed * 104729u);
+        for (int i = 0; i < kBattleCellCount; ++i) TerrainKindGrid[i] = static_cast<uint8_t>(RandomBelow(8) + 1);
+        for (int i = 0; i < kBattleCellCount; ++i)
+            if (TerrainKindGrid[i] == 7) TerrainKindGrid[i] = 2;
+        const int castles = RandomBelow(4);
+        for (int c = 1; c <= castles; ++c) Castle(c, 4 + 6 * c, 3 + RandomBelow(4));
+        for (int k = 0; k < 8; ++k) SetCellOverlay(RandomBelow(25), RandomBelow(24), CellBurning);
+        for (int side : {1, 3}) {
+            const int n = RandomBelow(8) + 1;
+            for (int k = 0; k < n; ++k) {
+                const bool ruler = k == 0 && PercentChance(50);
+                const int officer = ruler ? (side == 1 ? 1 : 2) : (side == 1 ? 10 : 40) + k;
+                int x, y;
+                do {
+                    x = RandomBelow(25);
+                    y = side == 1 ? RandomBelow(10) : 14 + RandomBelow(10);
+                } while (IsCellOccupied(x, y));
+                OfficerSpec spec;
+                spec.war = RandomBelow(90) + 10;
+                spec.intelligence = RandomBelow(90) + 10;
+                spec.training = RandomBelow(100);
+                spec.morale = RandomBelow(100);
+                const int soldiers = RandomBelow(12000) + 200;
+                if (ruler) {
+                    EnterBattle(officer, side, x, y);
+                    SetOfficerSoldiers(officer, soldiers);
+                } else {
+                    Deploy(officer, side, x, y, soldiers, spec);
+                }
+                SetOfficerFormation(officer, RandomBelow(13));
+                SetOfficerFormations(officer, RandomBelow(0x2000));
+                SetUnitDelegated(officer);
+                SetUnitStamina(officer, RandomBelow(101));
+                SetUnitWounded(officer, RandomBelow(soldiers / 2 + 1));
+                SetUnitFacing(officer, RandomBelow(4));
+                if (PercentChance(40)) LearnOfficerTactic(officer, skills[RandomBelow(9)]);
+            }
+        }
+        SetSideProvisions(3, RandomBelow(3000));
+        SetBattleDay(RandomBelow(20));
+        BattleInvariants watch;
+        Watch = &watch;
+        RunDays();
+        ASSERT_EQ(Fault, "") << "seed " << seed;
+        ASSERT_EQ(watch.Check(), "") << "seed " << seed;
+        ASSERT_EQ(BattleInvariants::NoEmptyUnitOnMap(), "") << "seed " << seed;
+        ASSERT_NE(GetBattleWinner(), kBattleNone) << "seed " << seed;
+    }
 }
 
 }  // namespace

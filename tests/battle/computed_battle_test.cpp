@@ -50,11 +50,13 @@ protected:
         GetBattleAiServices() = {};
         GridCastles = 0;
         SetBattleGridLoader(FixtureGrid);
+        SetBattleUnseen(1);  // as the game flow marks a computed battle
         Fault.clear();
         Actions = 0;
     }
     void TearDown() override {
         SetBattleGridLoader(nullptr);
+        SetBattleUnseen(0);
         GetProgressView() = {};
         Watch = nullptr;
     }
@@ -171,6 +173,42 @@ TEST_F(ComputedBattleTest, AnExchangeEmptyingBothLeavesNobodyEmptyOnTheField) {
     AutoAttack(40, 10);
     EXPECT_EQ(BattleInvariants::NoEmptyUnitOnMap(), "");
     EXPECT_FALSE(IsUnitOnMap(10));
+}
+
+TEST_F(ComputedBattleTest, ATinyUnitFleesAndATacticianStrikesTheWholeField) {
+    Deploy(40, 3, 0, 0, 20000);
+    Deploy(41, 3, 1, 0, 300);  // 4 strength points against 201: flees
+    Deploy(10, 1, 5, 5, 8000);
+    Deploy(11, 1, 6, 5, 8000);
+    SetRandomSeed(3);
+    PrepareComputedBattle();
+    SetCurrentSide(3);
+    MarkUnitActed(40);
+    EXPECT_EQ(RunComputedSideTurn(), 0);
+    EXPECT_FALSE(IsUnitOnMap(41));
+    EXPECT_EQ(GetSideCaptiveHead(1), kBattleNone);  // unseen, nobody catches him
+    EXPECT_EQ(GetOfficerCity(41), 1);                // home to his own city
+    // An illusionist of high intelligence and little war casts at once and
+    // hits every enemy it can.
+    SetUp();
+    OfficerSpec sage;
+    sage.war = 10;
+    sage.intelligence = 100;
+    Deploy(10, 1, 0, 0, 6000, sage);
+    LearnOfficerTactic(10, 13);
+    Deploy(40, 3, 5, 5, 8000);
+    Deploy(41, 3, 6, 5, 8000);
+    int hit = 0;
+    for (uint32_t seed = 1; seed <= 10 && hit == 0; ++seed) {
+        SetRandomSeed(seed);
+        PrepareComputedBattle();
+        SetUnitStamina(10, 100);
+        const int before = GetOfficerSoldiers(40) + GetOfficerSoldiers(41);
+        SetCurrentSide(1);
+        RunComputedSideTurn();
+        if (GetUnitStamina(10) == 40) hit = before - GetOfficerSoldiers(40) - GetOfficerSoldiers(41);
+    }
+    EXPECT_GE(hit, 2000);
 }
 
 TEST_F(ComputedBattleTest, UndecidedAfterThirtyDaysTheDefendersHold) {

@@ -1,10 +1,12 @@
 // The historical events on the built campaigns: for every campaign the
 // dated events it is meant to show and whether their persons stand where
-// the events need them at its start; the first events of the first two
-// campaigns played with their real scenes, the tables checked after each;
-// and the scenes tried every month, which happen once at most.
+// the events need them at its start; the first three dated events of the
+// first two campaigns played with their real scenes (the rulers all the
+// computer's, their turns left out), the tables checked after each; and
+// the scenes tried every month, which happen once at most.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -22,6 +24,7 @@
 #include "data/scenario_file.h"
 #include "data/world_check.h"
 #include "events/historical_events.h"
+#include "events/historical_support.h"
 #include "events/ruler_succession.h"
 #include "events_fixture.h"
 #include "host/host.h"
@@ -159,6 +162,23 @@ TEST_F(HistoricalCampaigns, TheFirstCampaignsFirstEventsPlayTheirScenesAndChange
     EXPECT_TRUE(IsOfficerDead(leader));
     EXPECT_NE(GetRulerOfficer(realm), leader);
     EXPECT_TRUE(WorldIsConsistent());
+    // April 196: person 35 turns against person 59.
+    while (GetYear() * 100 + GetMonth() < 19603) PlayMonth();
+    // Without the rulers' turns the wandering hero has found no lord: he
+    // joins the realm of city 4.
+    if (!Serves(35)) {
+        ASSERT_TRUE(CanJoinInCity(Of(35), 4));
+        JoinInCity(Of(35), 4);
+    }
+    const int a = PersonRuler(35);
+    const int b = PersonRuler(59);
+    ASSERT_TRUE(a != 255 && b != 255 && a != b);
+    SetHostility(a, b, 20);
+    const int fame = GetRulerFamePoints(b);
+    PlayMonth();
+    EXPECT_EQ(GetHostility(a, b), 100);
+    EXPECT_EQ(GetRulerFamePoints(b), std::max(0, fame - 50));
+    EXPECT_TRUE(WorldIsConsistent());
 }
 
 TEST_F(HistoricalCampaigns, TheSecondCampaignsFirstEventsPlayTheirScenesAndChangeTheWorld) {
@@ -175,7 +195,14 @@ TEST_F(HistoricalCampaigns, TheSecondCampaignsFirstEventsPlayTheirScenesAndChang
     PlayMonth();  // February: the capital burnt
     EXPECT_EQ(GetCityRuler(11), 255);
     EXPECT_EQ(GetOfficerCity(Of(67)), 13);
-    while (GetYear() * 100 + GetMonth() < 19204) PlayMonth();
+    while (GetYear() * 100 + GetMonth() < 19201) PlayMonth();
+    // January 192: the tyrant's cruelty, remembered.
+    EXPECT_TRUE(TestEventFlag(13));
+    PlayMonth();
+    PlayMonth();
+    // March: his officers grow rebellious.
+    for (int p : {2, 170, 266}) EXPECT_TRUE(IsOfficerRebellious(Of(p))) << p;
+    PlayMonth();
     // April 192: the fall of the tyrant.
     EXPECT_EQ(FindPerson(67), 0xFFFF);
     EXPECT_TRUE(WorldIsConsistent());

@@ -163,4 +163,31 @@ TEST_F(DiplomacyMeeting, APersonsRulerAsksAnAllyForAid) {
     EXPECT_EQ(GetOfficerVigour(envoy), 60);
 }
 
+// The person's ruler starts a joint development with an ally: the partner,
+// the weapons his gold and the alliance allow, the envoy and the summary;
+// the ally agrees, and both pay.
+TEST_F(DiplomacyMeeting, APersonsRulerStartsAJointDevelopment) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetOfficerPolitics(envoy, 100);
+    SetAllianceMonths(kPerson, other, 60);
+    SetRulerGold(kPerson, 20000);
+    SetRulerGold(other, 40000);
+    SetHostility(other, kPerson, 0);
+    SetMainEnemy(other, 255);
+    Script("wait 100\nshot development_partner.png\n" + Click(260, 282) + "wait 100\nshot development_weapon.png\n" +
+           Click(300, 252) + "wait 100\nshot development_envoy.png\n" + Click(220, 296) +
+           "wait 200\nshot development_summary.png\n" + Click(356, 250) +
+           Lines({"", "development_asked", "", "development_agreed", "", "", "development_report"}));
+    EXPECT_EQ(JointDevelopmentCommand(), 1);
+    for (const char* shot : {"development_partner", "development_weapon", "development_envoy", "development_summary",
+                             "development_asked", "development_agreed", "development_report"})
+        ExpectShot(shot);
+    EXPECT_EQ(GetWeaponDevKind(kPerson), 3);
+    EXPECT_EQ(GetWeaponDevPartner(other), kPerson);
+    EXPECT_EQ(GetRulerGold(kPerson), 20000 - 13500);
+    EXPECT_EQ(GetRulerGold(other), 40000 - 13500);
+}
+
 }  // namespace

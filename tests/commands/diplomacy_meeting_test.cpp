@@ -190,4 +190,24 @@ TEST_F(DiplomacyMeeting, APersonsRulerStartsAJointDevelopment) {
     EXPECT_EQ(GetRulerGold(other), 40000 - 13500);
 }
 
+// The person's ruler threatens a ruler too strong to submit: the target,
+// the envoy, the summary; the threat is defied, and both sides are angered.
+TEST_F(DiplomacyMeeting, APersonsRulerThreatensARulerWhoDefiesHim) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetHostility(other, kPerson, 0);
+    SetHostility(kPerson, other, 0);
+    Script("wait 100\nshot threat_target.png\n" + Click(240, 242) + "wait 100\nshot threat_envoy.png\n" +
+           Click(220, 296) + "wait 200\nshot threat_summary.png\n" + Click(356, 266) +
+           Lines({"", "threat_made", "", "threat_defied", "", "", "", "threat_report"}));
+    EXPECT_EQ(ThreatCommand(), 1);
+    for (const char* shot : {"threat_target", "threat_envoy", "threat_summary", "threat_made", "threat_defied",
+                             "threat_report"})
+        ExpectShot(shot);
+    EXPECT_FALSE(IsRulerGone(other));
+    EXPECT_EQ(GetHostility(kPerson, other), 15);
+    EXPECT_EQ(GetHostility(other, kPerson), 35);
+}
+
 }  // namespace

@@ -133,6 +133,17 @@ int ReachableDestination(int city, int destination) {
 
 bool IsPersonsOfficer(int officer) { return IsPlayerRuler(GetOfficerRuler(officer)); }
 
+// Top plus mean ability of the officers weighed for recruitment, kept for
+// the city turns of one ruler (abilities do not change before its items
+// are handed out at the end).
+int16_t RecruitScores[kOfficerCount + 1];
+void ForgetRecruitScores() { std::fill(std::begin(RecruitScores), std::end(RecruitScores), int16_t{-1}); }
+int RecruitScore(int officer) {
+    int16_t& score = RecruitScores[officer];
+    if (score < 0) score = static_cast<int16_t>(GetOfficerTopAbility(officer) + GetOfficerMeanAbility(officer));
+    return score;
+}
+
 }  // namespace
 
 bool HasItemAffinity(int officer, int item) {
@@ -160,6 +171,7 @@ void RunAiCityTurns() {
     uint32_t list[kCityCount + 1];
     SortCitiesByThreat(ruler, list);
     if (IsPlayerRuler(ruler)) return;
+    ForgetRecruitScores();
     const std::vector<int> cities = Cities(list);
     const int target = Scratch().targetCity;
     if (Scratch().invasionHeldBack != 0 && target != kNoCity) {
@@ -352,6 +364,7 @@ int AiRecruitTroops(int ruler, int city, int& room) {
 }
 
 void AiRedistributeTroops(int, int city, int flag) {
+    if (GetCityReserve(city) == 0) return;
     uint32_t list[kOfficerCount + 1];
     ListCityOfficers(kServingOfficers, city, list);
     std::vector<int> officers = Officers(list);
@@ -418,12 +431,19 @@ int AiRecruitOfficers(int ruler, int city, int mode) {
     auto consider = [&](int score, int p, int u, int g, bool free) {
         if (score > bestScore) bestScore = score, bestRecruiter = p, bestTarget = u, bestGold = g, bestFree = free;
     };
-    std::vector<int> enemyCities;
+    // The other rulers' officers worth winning over, with their scores.
+    std::vector<std::pair<int, int>> enemies;
     if (adviser != kNoOfficer) {
         uint32_t list[kCityCount + 1];
         ListCitiesForRuler(level >= 1 ? 0x02 : 0x202, ruler, list);
-        for (int c : Cities(list))
-            if (mode == 0 || IsPlayerRuler(GetCityRuler(c))) enemyCities.push_back(c);
+        for (int c : Cities(list)) {
+            if (mode != 0 && !IsPlayerRuler(GetCityRuler(c))) continue;
+            for (int u = GetCityServingHead(c); u != kNoOfficer; u = GetOfficerNext(u)) {
+                if (IsOfficerRuler(u) || (GetMonth() == 1 && GetOfficerAge(u) <= 20)) continue;
+                const int score = RecruitScore(u);
+                if (score >= 120 || targetOfficers) enemies.emplace_back(u, score);
+            }
+        }
     }
     for (int p : recruiters) {
         if (mode == 0) {
@@ -435,25 +455,21 @@ int AiRecruitOfficers(int ruler, int city, int mode) {
                     consider(score, p, u, 0, true);
                 }
         }
-        for (int c : enemyCities)
-            for (int u = GetCityServingHead(c); u != kNoOfficer; u = GetOfficerNext(u)) {
-                if (IsOfficerRuler(u) || (GetMonth() == 1 && GetOfficerAge(u) <= 20)) continue;
-                int score = GetOfficerTopAbility(u) + GetOfficerMeanAbility(u);
-                if (score < 120 && !targetOfficers) continue;
-                const bool persons = IsPersonsOfficer(u);
-                const int64_t spare = std::max<int64_t>(0, GetRulerGold(ruler) - goldTarget);
-                int g = static_cast<int>(std::min<int64_t>(persons ? 5 * score : score / 2, spare));
-                bool success = RecruitAwaySucceeds(p, u, g);
-                if (!success) {
-                    if (level <= 1 && persons && PercentChance(2)) g = 0;
-                    else continue;
-                }
-                if (!persons && GetRulerGold(ruler) < goldTarget + g) continue;
-                if (AiChanceAgainstCity(GetOfficerCity(u)) == 0) continue;
-                if (level != 2 && AdviseYesNo(adviser, p + u, success ? 1 : 0) != 1) continue;
-                if (targetOfficers && IsTargetOfficerOf(ruler, u)) score += 50;
-                consider(score, p, u, g, false);
+        for (auto [u, score] : enemies) {
+            const bool persons = IsPersonsOfficer(u);
+            const int64_t spare = std::max<int64_t>(0, GetRulerGold(ruler) - goldTarget);
+            int g = static_cast<int>(std::min<int64_t>(persons ? 5 * score : score / 2, spare));
+            bool success = RecruitAwaySucceeds(p, u, g);
+            if (!success) {
+                if (level <= 1 && persons && PercentChance(2)) g = 0;
+                else continue;
             }
+            if (!persons && GetRulerGold(ruler) < goldTarget + g) continue;
+            if (AiChanceAgainstCity(GetOfficerCity(u)) == 0) continue;
+            if (level != 2 && AdviseYesNo(adviser, p + u, success ? 1 : 0) != 1) continue;
+            if (targetOfficers && IsTargetOfficerOf(ruler, u)) score += 50;
+            consider(score, p, u, g, false);
+        }
     }
     if (bestTarget == kNoOfficer) return 0;
     const int p = bestRecruiter, u = bestTarget;
@@ -495,6 +511,11 @@ int AiSchemeAgainstNeighbours(int ruler, int city) {
     const std::vector<int> schemers = Able(city, kSchemeVigour, PostStratagem);
     if (schemers.empty()) return 0;
     const ComputerRulerServices& sv = GetComputerRulerServices();
+    // Without any scheme to carry out the cities are not even looked at.
+    if ((sv.inciteGovernor == nullptr || sv.inciteGovernorTest == nullptr) &&
+        (sv.sabotage == nullptr || sv.sabotageTest == nullptr) &&
+        (sv.spreadRumours == nullptr || sv.rumourLevel == nullptr))
+        return 0;
     uint32_t list[kCityCount + 1];
     const int n = ListCitiesForRuler(0x02, ruler, list);
     ShuffleIdList(list, n, 100);
@@ -597,9 +618,12 @@ int AiRewardDisloyal(const uint32_t* officers) {
 }
 
 int AiDistributeItemsAndRewards(int ruler) {
-    uint32_t list[kOfficerCount + 1];
-    ListRulerOfficers(kServingButRuler, ruler, list);
-    std::vector<int> officers = Officers(list);
+    // The serving officers but the ruler, in officer order.
+    std::vector<int> officers;
+    for (int c = GetRulerFirstCity(ruler); c != kNoCity; c = GetNextCity(c))
+        for (int o = GetCityServingHead(c); o != kNoOfficer; o = GetOfficerNext(o))
+            if (!IsOfficerRuler(o)) officers.push_back(o);
+    std::sort(officers.begin(), officers.end());
     if (officers.empty()) return 0;
     const int lord = GetRulerOfficer(ruler);
     uint32_t items[kItemCount + 1];

@@ -443,11 +443,14 @@ bool PromoteAiOfficers(int ruler) {
     // that each officer's free title is found without a look at everybody.
     bool held[kRankTitleCount] = {};
     for (int o = 1; o <= kOfficerCount; ++o) {
-        if (IsOfficerDead(o) || IsOfficerWaiting(o) || GetOfficerRuler(o) != ruler) continue;
+        if (GetOfficerRuler(o) != ruler || IsOfficerDead(o) || IsOfficerWaiting(o)) continue;
         if (GetOfficerRank(o) < kRankTitleCount) held[GetOfficerRank(o)] = true;
     }
-    for (int o = 1; o <= kOfficerCount; ++o) {
-        if (GetOfficerRuler(o) != ruler || GetOfficerStatus(o) > OfficerGeneral) continue;
+    std::vector<int> serving;
+    for (int c = GetRulerFirstCity(ruler); c != kNoCity; c = GetNextCity(c))
+        for (int o = GetCityServingHead(c); o != kNoOfficer; o = GetOfficerNext(o)) serving.push_back(o);
+    std::sort(serving.begin(), serving.end());
+    for (int o : serving) {
         if (!ShouldPromoteOfficer(o)) continue;
         int title = 255;
         for (int rank = 0; rank < kRankTitleCount && title == 255; ++rank)

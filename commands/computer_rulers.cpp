@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kServingOfficers = 0x1F;
 constexpr int kSpecialPersons[] = {35, 44, 48, 59, 60, 61, 62, 63, 83, 90, 116};
 
 std::unique_ptr<RulerAiScratch> Scratch;
@@ -32,11 +31,17 @@ uint32_t SoldiersKey(int officer) { return static_cast<uint32_t>(GetOfficerSoldi
 
 bool IsLivingRuler(int ruler) { return !IsNoRuler(ruler) && GetRulerOfficer(ruler) != 0xFFFF; }
 
-bool HasAnyAlly(int ruler) {
-    for (int r = 1; r <= kRulerCount; ++r)
-        if (r != ruler && AreAllied(ruler, r)) return true;
-    return false;
+// Which rulers have an ally at all, found once for each assessment: only
+// they can relieve a city or join an attack.
+bool RulersWithAllies[kRulerCount + 1];
+void FindRulersWithAllies() {
+    for (int r = 1; r <= kRulerCount; ++r) {
+        RulersWithAllies[r] = false;
+        for (int other = 1; other <= kRulerCount && !RulersWithAllies[r]; ++other)
+            RulersWithAllies[r] = other != r && AreAllied(r, other);
+    }
 }
+bool HasAnyAlly(int ruler) { return ruler >= 1 && ruler <= kRulerCount && RulersWithAllies[ruler]; }
 
 // The largest relief one ally can bring to the city.
 uint32_t BestRelief(int city) {
@@ -178,15 +183,21 @@ void AssessRulers() {
     for (int r = 1; r <= kRulerCount; ++r) {
         if (!IsLivingRuler(r)) continue;
         for (int c = GetRulerFirstCity(r); c != kNoCity; c = GetNextCity(c)) {
+            // The serving list holds exactly the city's serving officers.
             uint32_t officers[kOfficerCount + 1];
-            const int count = ListCityOfficers(kServingOfficers, c, officers);
-            SortIdListByScore(officers, 0xFFFF, SoldiersKey, 0, nullptr);
+            int count = 0;
+            for (int o = GetCityServingHead(c); o != 0xFFFF && count < kOfficerCount; o = GetOfficerNext(o))
+                officers[count++] = static_cast<uint32_t>(o);
+            officers[count] = 0xFFFF;
+            std::stable_sort(officers, officers + count,
+                             [](uint32_t a, uint32_t b) { return SoldiersKey(static_cast<int>(a)) > SoldiersKey(static_cast<int>(b)); });
             const uint32_t strength = EstimateCityStrength(count, officers, true, 0);
             s.cityStrength[c] = Clamp32(strength);
             s.rulerStrength[r] = Clamp32(static_cast<uint64_t>(s.rulerStrength[r]) + strength);
         }
     }
     if (IsNoRuler(ruler)) return;
+    FindRulersWithAllies();
 
     for (int c = GetRulerFirstCity(ruler); c != kNoCity; c = GetNextCity(c)) {
         context.targetCity = c;

@@ -245,4 +245,27 @@ TEST_F(DiplomacyMeeting, APersonsRulerProposesAJointOperation) {
     EXPECT_EQ(GetRulerGold(kPerson), 20000);
 }
 
+// A computer ally asks the person's ruler to develop a weapon he cannot
+// pay for: his acceptance is stopped by the shortfall, his adviser says
+// so, and he refuses.
+TEST_F(DiplomacyMeeting, APersonCannotAcceptAJointDevelopmentHeCannotPay) {
+    Fill(other, kPerson);
+    ClearProposalOffer();
+    SetProposalWeapon(2);
+    SetAllianceMonths(kPerson, other, 60);
+    SetRulerGold(kPerson, 5000);
+    SetHostility(kPerson, other, 0);
+    // Nobody at his court is hot-headed enough to break the audience off.
+    for (int o = 1; o <= kOfficerCount; ++o)
+        if (GetOfficerRuler(o) == kPerson) SetOfficerCalm(o, 7);
+    Script("wait 200\n" + Click(320, 69) + Lines({"", ""}) + "wait 600\n" + Click(360, 266) +
+           "wait 100\nshot development_blocked.png\n" + Click(600, 460) + "wait 600\n" + Click(360, 326) +
+           Lines({"development_advice"}) +
+           "wait 600\n" + Click(360, 286) + Lines({"", ""}));
+    EXPECT_FALSE(ProposeJointDevelopment(other));
+    for (const char* shot : {"development_blocked", "development_advice"}) ExpectShot(shot);
+    EXPECT_EQ(GetWeaponDevKind(kPerson), 0);
+    EXPECT_EQ(GetRulerGold(kPerson), 5000);
+}
+
 }  // namespace

@@ -2,8 +2,11 @@
 // envoy before a computer ruler, who asks his adviser and agrees, and a
 // computer ruler's envoy before the person's ruler, answered through the
 // answer list (data/meeting_*.png); a person's gift brought and taken
-// (data/gift_*.png); and the alliance command of a person's
-// ruler from its first picker to the envoy's report (data/alliance_*.png).
+// (data/gift_*.png); the alliance command of a person's ruler from its
+// first picker to the envoy's report (data/alliance_*.png); and the same
+// for a joint operation, a threat, a request for aid and a joint
+// development (data/joint_*, threat_*, aid_*, development_*.png), with a
+// joint development the person cannot pay for answered in the list.
 // OSK_REGENERATE=1 writes the frames anew.
 #include <filesystem>
 #include <initializer_list>

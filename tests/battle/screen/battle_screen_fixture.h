@@ -60,6 +60,8 @@ protected:
         for (int o = 1; o <= kOfficerCount; ++o) SetOfficerUnit(o, kNoUnitSlot);
         ResetBattleRecords();
         SetBattleDay(0);
+        SetBattleWinner(kBattleNone);  // as the war command leaves it
+        SetBattleEndReason(kBattleNone);
         SetSideRuler(1, defender);
         SetSideCamp(1, CampDefence);
         SetSideProvisions(1, 12000);

@@ -10,9 +10,9 @@
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
 
-const char* const BattleCampNames[2] = {"守備", "攻撃"};
-const char* const WeatherNames[4] = {"晴れ", "曇", "雨", "豪雨"};
-const char* const WindDirectionNames[9] = {"無風", "南", "南西", "西", "北西", "北", "北東", "東", "南東"};
+const char* const BattleCampNames[2] = {"\x8E\xE7\x94\xF5", "\x8D\x55\x8C\x82"};  // 守備, 攻撃
+const char* const WeatherNames[4] = {"\x90\xB0\x82\xEA", "\x93\xDC", "\x89\x4A", "\x8D\x8B\x89\x4A"};  // 晴れ, 曇, 雨, 豪雨
+const char* const WindDirectionNames[9] = {"\x96\xB3\x95\x97", "\x93\xEC", "\x93\xEC\x90\xBC", "\x90\xBC", "\x96\x6B\x90\xBC", "\x96\x6B", "\x96\x6B\x93\x8C", "\x93\x8C", "\x93\xEC\x93\x8C"};  // 無風, 南, 南西, 西, 北西, 北, 北東, 東, 南東
 
 uint8_t TerrainKindGrid[kBattleCellCount];
 uint8_t EntryZoneGrid[kBattleCellCount];

@@ -8,6 +8,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/formation.h"
+#include "battle/retreat.h"
 #include "data/battle_context.h"
 #include "data/city_table.h"
 #include "data/item_table.h"
@@ -210,6 +211,7 @@ void RouteBeatenCamp(int camp) {
         CollectBattleUnits(s, QueryOwnSide | QueryOnMapOnly, nullptr, units);
         for (int k = 0; units[k] != kBattleNone; ++k) Rout(units[k]);
     }
+    if (camp == CampDefence) RetreatWaitingOfficers(1, true);
 }
 
 void ClearEmptyUnit(int officer, int victor) {

@@ -11,6 +11,9 @@
 #include "baselib/screen.h"
 #include "commands/command_form_loop.h"
 #include "commands/command_lists.h"
+#include "commands/diplomacy_flow.h"
+#include "commands/diplomacy_proposals.h"
+#include "commands/joint_development.h"
 #include "data/command_support.h"
 #include "data/current_ruler.h"
 #include "data/entity_queries.h"
@@ -46,7 +49,8 @@ const MeetingLines AllianceMeetingLines = {33073, 33000, 33002, 33008, 33069, 32
 const MeetingLines GiftMeetingLines = {33073, 33032, 33034, 33041, 33069, 32004,
                                        32005, 17027, 17031, 17035, 17036};
 
-const ProposalCommand ProposalKindTable[6] = {AllianceCommand, nullptr, GiftCommand, nullptr, nullptr, nullptr};
+const ProposalCommand ProposalKindTable[6] = {AllianceCommand, JointOperationCommand, GiftCommand,
+                                              ThreatCommand,   JointDevelopmentCommand, AidCommand};
 
 namespace {
 
@@ -124,16 +128,19 @@ constexpr const char* kGiftContent = "\x93\xe0\x97\x65:\x90\x69\x95\xa8  \x91\xa
 // "%s\n%u months\n%s\n%s": the alliance summary.
 constexpr const char* kAllianceSummary = "%s\n%u\x83\x4a\x8c\x8e\n%s\n%s";
 
+}  // namespace
+
 uint32_t ValueOr(int value, uint32_t none) { return value < 0 ? none : static_cast<uint32_t>(value); }
 
 int TargetOfficer() { return GetRulerOfficer(static_cast<int>(Proposal.target)); }
 
-// The proposer's ruler and the target's, when both stand.
 bool BothRulersStand(int proposer) {
     const int target = static_cast<int>(Proposal.target);
     return target >= 1 && target <= kRulerCount && target != proposer && !IsRulerGone(target) &&
            !IsRulerGone(proposer);
 }
+
+namespace {
 
 void RunScene(uint16_t forward, uint16_t until) {
     if (CurrentAnimation == nullptr) return;
@@ -449,11 +456,6 @@ int RunEnvoyMeeting(int proposer, const MeetingLines& lines, bool answer, const 
     }
 }
 
-namespace {
-
-// The proposal flow every kind shares: the reckoned answer stands between
-// two computer rulers; a person's ruler on either side hears the audience.
-// The kind's effects follow the outcome.
 bool SettleProposal(int proposer, const MeetingLines& lines, bool answer, const char* content, int blocking,
                     void (*apply)(int proposer, bool accepted)) {
     bool accepted = answer;
@@ -463,25 +465,12 @@ bool SettleProposal(int proposer, const MeetingLines& lines, bool answer, const 
     return accepted;
 }
 
-// The command flow every kind shares: the actions, the kind's check and its
-// message, the form, the last look before the envoy leaves, the proposal
-// and the envoy's report.
-struct ProposalSteps {
-    int (*check)(int ruler);
-    const int* checkMessages;  // by the check's code from 1
-    int (*form)(int ruler);
-    bool (*stillStands)(int ruler);
-    int standingMessage;
-    bool (*propose)(int proposer);
-    int acceptedReport, refusedReport;
-};
-
 int RunProposalCommand(const ProposalSteps& steps) {
     const int ruler = CurrentRuler;
     if (!CheckActionsLeft(ruler)) return 0;
     const int code = steps.check(ruler);
     if (code != 0) {
-        AnnounceFailureMessage(steps.checkMessages[code - 1]);
+        if (steps.announce == nullptr || !steps.announce(ruler, code)) AnnounceFailureMessage(steps.checkMessages[code - 1]);
         return 0;
     }
     if (steps.form(ruler) == 0) return 0;
@@ -494,33 +483,43 @@ int RunProposalCommand(const ProposalSteps& steps) {
     }
     const int targetOfficer = TargetOfficer();
     const bool accepted = steps.propose(ruler);
+    if (steps.beforeReport != nullptr) steps.beforeReport(ruler, accepted);
     ReportEnvoy(envoy, targetOfficer, ruler, steps.acceptedReport, steps.refusedReport, accepted);
     return 1;
 }
 
-// The adviser's word in a summary: yes or no as he reads the answer.
-const char* AdviceText(int adviser, int yes, int no, bool answer) {
+const char* AdviceText(int adviser, int yes, int no, bool answer, int city) {
     const int envoy = static_cast<int>(Proposal.envoy);
-    const int topic = static_cast<int>(Proposal.target) + envoy;
+    const int topic = static_cast<int>(Proposal.target) + envoy + (city == 255 ? 0 : city);
     const int message = AdviseYesNo(adviser, topic, answer ? 1 : 0) != 0 ? yes : no;
-    return FormatCommandTextFull(message, 255, adviser, envoy, 0xFFFF, TargetOfficer(), 0xFFFF);
+    return FormatCommandTextFull(message, city, adviser, envoy, 0xFFFF, TargetOfficer(), 0xFFFF);
 }
 
-// A target among the rulers of the filter, in the ruler pick list.
-int ChooseTarget(int ruler, uint32_t filter, int title) {
+int ChooseTarget(int ruler, uint32_t filter, int title, uint32_t flags) {
     std::array<uint32_t, 32> rulers{};
     ListRulersFromRuler(filter, ruler, rulers.data());
-    const int chosen = ChooseRuler(ruler, rulers.data(), kRulerColumns, 0, FormatMessage(title));
+    const int chosen = ChooseRuler(ruler, rulers.data(), kRulerColumns, flags, FormatMessage(title));
     if (chosen == static_cast<int>(kNoTarget)) return static_cast<int>(StepBack);
     SetProposalTarget(chosen);
     return static_cast<int>(StepNext);
 }
 
-int ChooseEnvoyStep(int ruler, int vigour, int title) {
-    const int chosen = ChooseEnvoy(ruler, vigour, 0, title);
+int ChooseEnvoyStep(int ruler, int vigour, int title, uint32_t flags) {
+    const int chosen = ChooseEnvoy(ruler, vigour, flags, title);
     if (chosen == static_cast<int>(kNoEnvoyOfficer)) return static_cast<int>(StepBack);
     SetProposalEnvoy(chosen);
     return static_cast<int>(StepNext);
+}
+
+int AskConditionStep(int ruler) {
+    if (ListOfferKinds(ruler, nullptr, nullptr) == 0) return static_cast<int>(StepNext);
+    for (;;) {
+        if (AskYesNo(FormatMessage(kAddCondition)) == 0) {
+            ClearProposalOffer();
+            return static_cast<int>(StepNext);
+        }
+        if (ChooseOfferCondition(ruler) != 0) return static_cast<int>(StepNext);
+    }
 }
 
 bool HasEnvoy(int ruler, int vigour) { return ListAbleRulerOfficers(ruler, vigour, PostDiplomacy, nullptr) > 0; }
@@ -530,7 +529,6 @@ bool HasRulerOf(int ruler, uint32_t filter) {
     return ListRulersFromRuler(filter, ruler, rulers.data()) > 0;
 }
 
-}  // namespace
 
 // ---- The alliance ----
 
@@ -602,10 +600,12 @@ int RunAllianceForm(int ruler) {
     ChoiceMenu menu{4, nullptr, nullptr, kAllianceLabels, nullptr, nullptr, 320, 148, 1,
                     IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
     char summary[128];
+    bool summarised = false;
     return RunCommandForm(
         menu,
         [&](int step) {
-            if (step == 0) return ChooseTarget(ruler, 0x10, kAllianceTargetTitle);
+            const uint32_t flags = summarised ? kPickerRestore : 0;
+            if (step == 0) return ChooseTarget(ruler, 0x10, kAllianceTargetTitle, flags);
             if (step == 1) {
                 const uint32_t start = Proposal.months != 0 ? Proposal.months : kFewestMonths;
                 const uint32_t chosen = InputNumber(kFewestMonths, kMostMonths, FormatMessage(kAllianceMonthsTitle),
@@ -614,17 +614,11 @@ int RunAllianceForm(int ruler) {
                 SetProposalMonths(static_cast<int>(chosen));
                 return static_cast<int>(StepNext);
             }
-            if (step == 2) return ChooseEnvoyStep(ruler, kAllianceVigour, kAllianceEnvoyTitle);
-            if (ListOfferKinds(ruler, nullptr, nullptr) == 0) return static_cast<int>(StepNext);
-            for (;;) {
-                if (AskYesNo(FormatMessage(kAddCondition)) == 0) {
-                    ClearProposalOffer();
-                    return static_cast<int>(StepNext);
-                }
-                if (ChooseOfferCondition(ruler) != 0) return static_cast<int>(StepNext);
-            }
+            if (step == 2) return ChooseEnvoyStep(ruler, kAllianceVigour, kAllianceEnvoyTitle, flags);
+            return AskConditionStep(ruler);
         },
         [&](ChoiceMenu& m) {
+            summarised = true;
             const int target = static_cast<int>(Proposal.target), envoy = static_cast<int>(Proposal.envoy);
             std::snprintf(summary, sizeof summary, kAllianceSummary, GetRulerName(target), Proposal.months,
                           GetOfficerName(envoy), OfferText());
@@ -644,7 +638,9 @@ int AllianceCommand() {
         kNobodyToAlly,
         ProposeAlliance,
         kAllianceMade,
-        kAllianceRefused};
+        kAllianceRefused,
+        nullptr,
+        nullptr};
     return RunProposalCommand(kSteps);
 }
 
@@ -698,14 +694,17 @@ int RunGiftForm(int ruler) {
     ChoiceMenu menu{3, nullptr, nullptr, kGiftLabels, nullptr, nullptr, 320, 120, 1,
                     IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
     char summary[128];
+    bool summarised = false;
     return RunCommandForm(
         menu,
         [&](int step) {
-            if (step == 0) return ChooseTarget(ruler, 0, kGiftTargetTitle);
-            if (step == 1) return ChooseEnvoyStep(ruler, kGiftVigour, kGiftEnvoyTitle);
+            const uint32_t flags = summarised ? kPickerRestore : 0;
+            if (step == 0) return ChooseTarget(ruler, 0, kGiftTargetTitle, flags);
+            if (step == 1) return ChooseEnvoyStep(ruler, kGiftVigour, kGiftEnvoyTitle, flags);
             return ChooseOfferCondition(ruler) != 0 ? static_cast<int>(StepNext) : static_cast<int>(StepBack);
         },
         [&](ChoiceMenu& m) {
+            summarised = true;
             std::snprintf(summary, sizeof summary, "%s\n%s\n%s", GetRulerName(static_cast<int>(Proposal.target)),
                           GetOfficerName(static_cast<int>(Proposal.envoy)), OfferText());
             m.text = summary;
@@ -717,6 +716,6 @@ int GiftCommand() {
     static constexpr int kMessages[3] = {kNoEnvoy, kNoOtherRuler, kNothingToOffer};
     static constexpr ProposalSteps kSteps = {
         CheckGiftCommand, kMessages, RunGiftForm, [](int) { return CurrentOfferValue() != 0; }, kNothingToOffer,
-        ProposeGift,      kGiftTaken, kGiftRefused};
+        ProposeGift,      kGiftTaken, kGiftRefused, nullptr, nullptr};
     return RunProposalCommand(kSteps);
 }

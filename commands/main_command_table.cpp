@@ -7,6 +7,7 @@
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
+#include "commands/scheme_command.h"
 #include "commands/search_recruit_command.h"
 #include "commands/trade_patrol_command.h"
 #include "commands/war_command.h"
@@ -44,9 +45,9 @@ MainCommandHandler MainCommandTable[kCommandGroupCount] = {
     RunRestCommand,      // rest
     RunDiplomacyCommand,  // diplomacy
     RunMilitaryCommand,  // military
-    nullptr,             // schemes
+    RunSchemeCommand,    // schemes
     RunSearchRecruitCommand,  // search and recruit
-    RunTradePatrolCommand,  // special duties: agents, training, the rice trade
+    RunTradePatrolCommand,  // special duties: agents, training, the rice trade, the patrol
     RunDomesticCommand,  // domestic
 };
 

@@ -6,6 +6,7 @@
 #include "baselib/random.h"
 #include "commands/command_form_loop.h"
 #include "commands/command_lists.h"
+#include "commands/command_scenes.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/command_support.h"
@@ -160,22 +161,6 @@ int CounterRecruit(int recruiter, int target, int gold) {
     return RecruitCounterWon;
 }
 
-void FinishAnimation() {
-    if (CurrentAnimation) RunAnimationUntil(kAnimationEnded);
-}
-
-AnimActor* BeginWithActors(int scene, bool skippable, int first, int second) {
-    AnimActor* actors = BeginCommandAnimation(scene, skippable);
-    if (actors != nullptr) {
-        SetActorVariantForOfficer(actors, 0, first);
-        if (IsNoOfficer(second))
-            actors[1].variant = 0xFFFF;
-        else
-            SetActorVariantForOfficer(actors, 1, second);
-    }
-    return actors;
-}
-
 void ShowSearch(int city, int searcher, int found, int outcome) {
     int scene = 6, message = kNothingRemark;
     if (outcome == 1) {
@@ -185,11 +170,11 @@ void ShowSearch(int city, int searcher, int found, int outcome) {
         scene = RandomBelow(2) == 0 ? 7 : 10;
         message = kJoinedRemark;
     }
-    BeginWithActors(scene, true, searcher, outcome == 0 ? static_cast<int>(kNone) : found);
+    BeginSceneWithActors(scene, true, searcher, outcome == 0 ? static_cast<int>(kNone) : found);
     if (CurrentAnimation) RunCommandAnimation(true);
     ShowOfficerRemark(searcher, FormatCommandTextFull(message, city, searcher, found, static_cast<int>(kNone),
                                                       GetOfficerLord(searcher), static_cast<int>(kNone)));
-    FinishAnimation();
+    FinishCommandScene();
 }
 
 void NextStage() {
@@ -198,7 +183,7 @@ void NextStage() {
 
 // The dialogue of a recruitment: the recruiter above, the target below.
 void ShowRecruitment(int recruiter, int target, int lord, int scene, int outcome, bool ownCity, int leftCity) {
-    BeginWithActors(scene, false, target, recruiter);
+    BeginSceneWithActors(scene, false, target, recruiter);
     NextStage();
     EventScene scene2;
     const auto said = [&](int message, int speaker, int other) {
@@ -225,7 +210,7 @@ void ShowRecruitment(int recruiter, int target, int lord, int scene, int outcome
                    said(outcome == RecruitCounterRefused ? kCounterRefused : kAcceptance, recruiter, target));
         scene2.Close();
     }
-    FinishAnimation();
+    FinishCommandScene();
 }
 
 }  // namespace

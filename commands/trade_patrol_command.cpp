@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "commands/command_form_loop.h"
 #include "baselib/integer.h"
 #include "baselib/random.h"
 #include "commands/command_lists.h"
+#include "commands/patrol_command.h"
 #include "data/city_table.h"
 #include "data/command_support.h"
 #include "data/current_ruler.h"
@@ -68,6 +70,11 @@ constexpr int kFoodAtCap = 22072;
 constexpr int kNoGold = 22073;
 constexpr int kNoMarket = 22078;
 constexpr int kNoTrader = 22079;
+constexpr int kNoPatrol = 36000;
+constexpr int kPatrolCityTitle = 22075;
+constexpr int kPatrolOfficerTitle = 22076;
+constexpr int kPatrolAdvice = 24066;
+constexpr int kPatrolVigour = 30;
 
 // "米  売", "米  買".
 const char* const kTradeKinds[] = {"\x95\xc4  \x94\x84", "\x95\xc4  \x94\x83"};
@@ -113,13 +120,49 @@ const uint8_t kPlantBackSteps[] = {255, 0};
 // "実行武将": the training's one step.
 const char* const kTrainingLabels[] = {"\x8e\xc0\x8d\x73\x95\x90\x8f\xab"};
 
+// The agents' and the patrol's form: the city among the listed, then the
+// officer among those the list gives for it; the summary names both, with
+// the adviser's word when the ruler has one. With keepOfficer the same city
+// chosen again keeps its officer. 1 when confirmed.
+int RunCityOfficerForm(int ruler, uint32_t* cities, int cityTitle, int officerTitle, bool keepOfficer,
+                       const std::function<void(int city, uint32_t* out)>& listOfficers,
+                       const std::function<const char*(int adviser)>& advice, int& city, int& officer) {
+    const int adviser = GetEffectiveAdviser(ruler);
+    ChoiceMenu menu{2, kPlantBackSteps, nullptr, kPlantLabels, nullptr, nullptr, 320, 92, 1,
+                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    char summary[64];
+    return RunCommandForm(
+        menu,
+        [&](int step) {
+            if (step == 0) {
+                const int chosen = ChooseCity(cities, kCityColumns, 0, FormatMessage(cityTitle));
+                if (chosen == static_cast<int>(kEndOfPlaces)) return static_cast<int>(StepBack);
+                if (keepOfficer && chosen == city && !IsNoOfficer(officer)) return static_cast<int>(StepNext);
+                city = chosen;
+                return 1;
+            }
+            CommandOfficerList officers{};
+            listOfficers(city, officers.data());
+            const int chosen = ChooseOfficerSorted(officers.data(), kOfficerColumns, 0, kTraderSortColumn,
+                                                   FormatMessage(officerTitle));
+            if (chosen == static_cast<int>(kNone)) return static_cast<int>(StepBack);
+            officer = chosen;
+            return static_cast<int>(StepNext);
+        },
+        [&](ChoiceMenu& m) {
+            std::snprintf(summary, sizeof summary, "%s\n%s\n", GetCityName(city), GetOfficerName(officer));
+            m.text = summary;
+            m.secondText = IsNoOfficer(adviser) ? nullptr : advice(adviser);
+        });
+}
+
 }  // namespace
 
 int RunTradePatrolCommand(int item) {
-    // The patrol is still to come.
     if (item == 0) return PlantAgentCommand(item);
     if (item == 1) return SendToTrainingCommand(item);
     if (item == 2) return RiceTradeCommand(item);
+    if (item == 3) return PatrolCommand(item);
     return 0;
 }
 
@@ -217,38 +260,15 @@ int PlantAgentCommand(int) {
         AnnounceFailureMessage(kNoPlantTarget);
         return 0;
     }
-    const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{2, kPlantBackSteps, nullptr, kPlantLabels, nullptr, nullptr, 320, 92, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
     int city = static_cast<int>(kEndOfPlaces), officer = static_cast<int>(kNone);
-    char summary[64];
-    const int confirmed = RunCommandForm(
-        menu,
-        [&](int step) {
-            if (step == 0) {
-                const int chosen = ChooseCity(targets.data(), kCityColumns, 0, FormatMessage(kPlantTargetTitle));
-                if (chosen == static_cast<int>(kEndOfPlaces)) return static_cast<int>(StepBack);
-                city = chosen;
-                return 1;
-            }
-            CommandOfficerList officers{};
-            ListPlantOfficers(city, bases.data(), true, officers.data());
-            const int chosen = ChooseOfficerSorted(officers.data(), kOfficerColumns, 0, kTraderSortColumn,
-                                                   FormatMessage(kAgentTitle));
-            if (chosen == static_cast<int>(kNone)) return static_cast<int>(StepBack);
-            officer = chosen;
-            return static_cast<int>(StepNext);
+    const int confirmed = RunCityOfficerForm(
+        ruler, targets.data(), kPlantTargetTitle, kAgentTitle, false,
+        [&](int target, uint32_t* out) { ListPlantOfficers(target, bases.data(), true, out); },
+        [&](int adviser) {
+            const bool advisesFor = AdviseYesNo(adviser, city + officer, PlantChance(officer) ? 1 : 0) != 0;
+            return FormatCommandText(advisesFor ? kPlantAdviceFor : kPlantAdviceAgainst, city, adviser, officer);
         },
-        [&](ChoiceMenu& m) {
-            std::snprintf(summary, sizeof summary, "%s\n%s\n", GetCityName(city), GetOfficerName(officer));
-            m.text = summary;
-            m.secondText = nullptr;
-            if (!IsNoOfficer(adviser)) {
-                const bool advisesFor = AdviseYesNo(adviser, city + officer, PlantChance(officer) ? 1 : 0) != 0;
-                m.secondText =
-                    FormatCommandText(advisesFor ? kPlantAdviceFor : kPlantAdviceAgainst, city, adviser, officer);
-            }
-        });
+        city, officer);
     if (!confirmed) return 0;
     if (GetOfficerRuler(officer) != ruler || HasOfficerActed(officer) || GetOfficerVigour(officer) < kAgentVigour ||
         !IsPlantCandidate(officer) || IsCityVacant(city) || GetCityRuler(city) == ruler) {
@@ -491,5 +511,37 @@ int RiceTradeCommand(int) {
     char text[256];
     std::snprintf(text, sizeof text, FormatMessage(kTraded), GetRulerGold(ruler), GetRulerFood(ruler));
     ShowTimedMessage(text, kSuccessSound, 3, kCentred);
+    return 1;
+}
+
+bool CanPatrolCity(int city) { return !WasCityPatrolled(city) && ListPatrolOfficers(city, false, nullptr) > 0; }
+
+int ListPatrolOfficers(int city, bool markAll, uint32_t* out) {
+    return ListAbleCityOfficers(city, kPatrolVigour | (markAll ? kAbleCostListAll : 0), PostSpecial, out);
+}
+
+int PatrolCommand(int) {
+    const int ruler = CurrentRuler;
+    if (!CheckActionsLeft(ruler)) return 0;
+    CommandCityList cities{};
+    if (ListRulerCitiesWhere(ruler, CanPatrolCity, cities) == 0) {
+        AnnounceFailureMessage(kNoPatrol);
+        return 0;
+    }
+    int city = static_cast<int>(kEndOfPlaces), officer = static_cast<int>(kNone);
+    const int confirmed = RunCityOfficerForm(
+        ruler, cities.data(), kPatrolCityTitle, kPatrolOfficerTitle, true,
+        [&](int chosen, uint32_t* out) { ListPatrolOfficers(chosen, true, out); },
+        [&](int adviser) { return FormatCommandText(kPatrolAdvice, city, adviser, officer); }, city, officer);
+    if (!confirmed) return 0;
+    // The turn may have moved on under the forms.
+    if (GetCityRuler(city) != ruler || WasCityPatrolled(city) || GetOfficerRuler(officer) != ruler ||
+        GetOfficerCity(officer) != city || HasOfficerActed(officer) || GetOfficerVigour(officer) < kPatrolVigour) {
+        AnnounceFailureMessage(kNoPatrol);
+        return 0;
+    }
+    BeginCommandAnimation(RandomBelow(2) == 0 ? 38 : 39, false);
+    if (CurrentAnimation) RunAnimationUntil(kAnimationEnded);
+    RunPatrol(city, officer);
     return 1;
 }

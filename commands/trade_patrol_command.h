@@ -1,7 +1,8 @@
 // The special duties group: the officers without a post go as sleeper
 // agents into other rulers' cities, go away for a year of training, or
 // trade rice at the market's rates through a city's
-// merchant. The computer rulers use the market operations directly.
+// merchant, or patrol a city of the realm (patrol_command.h). The computer
+// rulers use the market operations directly.
 //
 // Declared here:
 //   RunTradePatrolCommand, PlantAgentCommand, IsPlantCandidate,

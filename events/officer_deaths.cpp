@@ -16,6 +16,7 @@
 #include "data/ruler_table.h"
 #include "events/event_picks.h"
 #include "events/event_scenes.h"
+#include "events/historical_events.h"
 #include "ui/message_box.h"
 #include "ui/message_engine.h"
 
@@ -140,8 +141,7 @@ bool DiesThisSeason(int officer) {
 }
 
 int TrySpecialDeath(int officer) {
-    const int scenario = GetScenario();
-    if (scenario < 1 || scenario > 16 || (kSpecialDeathScenarios >> (scenario - 1) & 1) == 0) return 0;
+    if (!IsScenarioInMask(kSpecialDeathScenarios)) return 0;
     for (int entry = 0; entry < 6; ++entry) {
         if (SpecialDeathTable[entry].person != GetOfficerPerson(officer)) continue;
         const uint32_t choice = RunMessageScriptWithOfficer(SpecialDeathTable[entry].sceneScript, officer);

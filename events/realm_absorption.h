@@ -3,8 +3,12 @@
 // governors keep their posts, and the loser is removed.
 //
 // Declared here:
-//   AbsorbRuler
+//   AbsorbingRuler, AbsorbRuler
 #pragma once
 
-// The loser's ruler officer, when his status is dead, stays behind.
+// The winner of the take-over in progress (255 before the first).
+extern int AbsorbingRuler;
+
+// The loser's ruler officer, when his status is dead, stays behind; alive
+// he serves the winner like the rest.
 void AbsorbRuler(int winner, int loser);

@@ -3,6 +3,7 @@
 namespace {
 
 int (*MainCommandRunner)(int code) = nullptr;
+ComputerTurnSteps TurnSteps;
 
 }  // namespace
 
@@ -10,7 +11,5 @@ void SetMainCommandRunner(int (*runner)(int code)) { MainCommandRunner = runner;
 
 int RunCommandCode(int code) { return MainCommandRunner != nullptr ? MainCommandRunner(code) : 0; }
 
-void AssessRulers() {}
-void RunAiRulerRound() {}
-void RunAiCityTurns() {}
-void FreeRulerAiScratch() {}
+void SetComputerTurnSteps(const ComputerTurnSteps& steps) { TurnSteps = steps; }
+const ComputerTurnSteps& GetComputerTurnSteps() { return TurnSteps; }

@@ -264,17 +264,18 @@ void RunPlayerCommandLoop() {
 }
 
 void RunComputerTurn() {
-    AssessRulers();
-    RunAiRulerRound();
+    const ComputerTurnSteps& steps = GetComputerTurnSteps();
+    RunMonthStep(steps.assessRulers);
+    RunMonthStep(steps.runAiRulerRound);
     if (TestProgressFlag(ProgressBattlePending)) {
         FightPendingBattle(IsBattleShown());
-        if (GetRulerOfficer(CurrentRuler) != 0xFFFF) AssessRulers();
+        if (GetRulerOfficer(CurrentRuler) != 0xFFFF) RunMonthStep(steps.assessRulers);
     }
     if (GetRulerOfficer(CurrentRuler) != 0xFFFF) {
-        RunAiCityTurns();
+        RunMonthStep(steps.runAiCityTurns);
         ShowInfoPanelPart(3);
     }
-    FreeRulerAiScratch();
+    RunMonthStep(steps.freeRulerAiScratch);
 }
 
 bool IsBattleShown() {

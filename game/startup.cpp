@@ -14,6 +14,7 @@
 #include "data/world_hooks.h"
 #include "data/yearly_goal_rules.h"
 #include "events/end_condition_hints.h"
+#include "events/historical_events.h"
 #include "events/month_start_updates.h"
 #include "events/new_year.h"
 #include "events/ruler_succession.h"
@@ -95,6 +96,7 @@ void RegisterGameHooks() {
     GetMonthSteps().runSeasonEvents = RunSeasonEvents;
     GetMonthSteps().runRulerMonthlyEvents = RunRulerMonthlyEvents;
     GetMonthSteps().runNewYear = RunNewYear;
+    GetMonthSteps().runHistoricalEvents = RunHistoricalEvents;
     CommandPanelServices panel;
     panel.chooseOfficer = ChooseOfficerFromList;
     panel.showOfficerDetail = ShowOfficerDetail;

@@ -6,6 +6,8 @@
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "data/world_hooks.h"
+#include "game/command_services.h"
+#include "game/month_steps.h"
 #include "baselib/formatter.h"
 #include "game/end_game_texts.h"
 #include "game/game_texts.h"
@@ -110,6 +112,7 @@ int RunSystemMenu(int item) {
 
 int LoadGameFromMenu() {
     if (RunLoadCommand() == 0) return 0;
+    RunMonthStep(GetComputerTurnSteps().startGame);
     CloseResidentMapPanel();
     FadeToBlack();
     ScreenCanvas.Clear(0);

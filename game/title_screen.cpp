@@ -5,6 +5,7 @@
 #include "data/game_state.h"
 #include "data/officer_table.h"
 #include "game/game_settings.h"
+#include "game/command_services.h"
 #include "game/month_steps.h"
 #include "game/new_game.h"
 #include "game/system_menu.h"
@@ -105,12 +106,14 @@ void RunStartMenu() {
         switch (entry) {
         case StartNewGame:
             if (RunNewGame() == 0) break;
+            RunMonthStep(GetComputerTurnSteps().startGame);
             ApplySeasonPalette();
             ShowTimedMessage(FormatMessage(kNewGameNotice), 0xFFFF, 2, 0xFFFF);
             SetSystemFlag(SystemFreshStart);
             return;
         case StartLoadGame:
             if (RunLoadCommand() == 0) break;
+            RunMonthStep(GetComputerTurnSteps().startGame);
             ReloadMainMapGraphics();
             return;
         case StartOfficerRegistry:

@@ -10,10 +10,17 @@
 #include "baselib/screen.h"
 #include "battle/battle_aftermath.h"
 #include "battle/battle_end.h"
+#include "battle/battle_setup.h"
 #include "battle/battle_state.h"
 #include "battle/computed_battle.h"
+#include "battle/day_phases.h"
+#include "battle/field_battle.h"
 #include "battle/formation.h"
+#include "battle/player_orders.h"
 #include "battle/side_turn.h"
+#include "battle/troop_tactics.h"
+#include "commands/computer_ruler_steps.h"
+#include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
 #include "data/march_estimates.h"
@@ -40,6 +47,10 @@
 #include "screens/battle_texts.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
+#include "screens/city_animation.h"
+#include "screens/city_flags.h"
+#include "screens/info_panel.h"
+#include "screens/strategic_map.h"
 #include "shell/app_texts.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
@@ -49,28 +60,44 @@ host::CursorHandle ArrowCursor = 0;
 
 namespace {
 
-// Until the battle map and its rules are in the game, a pending battle is
-// decided for the defending camp at once; the beaten camp withdraws and
-// the aftermath settles the rest.
-void DefenceHolds() {
-    if (GetBattleWinner() == kBattleNone) SetBattleWinner(CampDefence);
-}
+// A decided battle: the beaten camp withdraws and the aftermath settles the
+// rest.
 void SettleBattle() {
     if (GetBattleWinner() == kBattleNone) return;
     WithdrawBeatenCamp();
     BattleAftermath();
 }
 
+void RestoreMapAfterDuel();
+
+// A shown battle drew its pictures over the strategic map's: the map is
+// read again with its flags and the screen repainted in the season's
+// colours.
+void RestoreMapAfterBattle(bool shown) {
+    if (!shown) return;
+    std::string error;
+    ReloadMapWithFlags(error);
+    DrawMapView();
+    RestoreMapAfterDuel();
+}
+
 void WireBattle() {
     BattleServices battle;
+    battle.checkResidentFiles = CheckBattleResidentFiles;
+    battle.openResidentFiles = OpenBattleResidentFiles;
+    battle.closeResidentFiles = CloseBattleResidentFiles;
+    battle.setupView = SetupBattleView;
     battle.isUnseen = IsBattleUnseen;
     battle.setUnseen = SetBattleUnseen;
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
-    battle.runFieldBattle = DefenceHolds;
+    battle.runFieldBattle = RunFieldBattle;
     battle.autoBattle = AutoBattle;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
+    RegisterBattleScreen();
+    GetAftermathServices().restoreMap = RestoreMapAfterBattle;
+    RegisterBattleDayPhases();
     GetBattleDayServices().sideTurn = RunSideTurn;
     ProgressView& progress = GetProgressView();
     progress.open = OpenBattleProgress;
@@ -79,6 +106,38 @@ void WireBattle() {
     progress.wait = [](int units) { WaitDisplayTime(units); };
     progress.showResult = [](const char* text) { ShowTimedMessage(text, 0xFFFF, 2, 0xFFFF); };
     progress.close = CloseBattleProgress;
+    // A person's side takes its orders; the tactics and the unit commands
+    // are the battle's own.
+    GetSideTurnServices().playerOrders = RunPlayerOrders;
+    GetSideTurnServices().delegationWatch = RunDelegationWatch;
+    GetTacticHooks().runSpecialTacticMenu = RunSpecialTacticMenu;
+    UnitCommandServices& commands = GetUnitCommandServices();
+    commands.canQuickAttack = [](int officer) { return CanUseQuickAttack(officer) != 0; };
+    commands.runQuickAttack = [](int officer) { RunQuickAttack(officer); };
+    commands.canFury = [](int officer) { return CanUseFury(officer) != 0; };
+    commands.runFury = RunFury;
+    commands.canVolley = [](int officer) { return CanUseVolley(officer) != 0; };
+    commands.runVolley = RunVolley;
+}
+
+// The computer rulers' turn steps, and what their turn shows. Their
+// ruler-level steps and city pipeline (RunAiRulerRound, RunAiCityTurns)
+// join the turn once the shell's scripted plays are played against rulers
+// that act.
+void WireComputerRulers() {
+    ComputerTurnSteps steps;
+    steps.assessRulers = AssessRulers;
+    steps.startGame = ResetAiWarThreshold;
+    steps.freeRulerAiScratch = FreeRulerAiScratch;
+    SetComputerTurnSteps(steps);
+    ComputerTurnScenes& scenes = GetComputerTurnScenes();
+    scenes.timed = [](const char* text, int units, int sound) {
+        ShowTimedMessage(text, sound < 0 ? 0xFFFF : sound, units, 0xFFFF);
+    };
+    scenes.confirm = [](const char* text, int sound) { ShowMessage(text, sound < 0 ? 0xFFFF : sound, 0xFFFF); };
+    scenes.showCity = ShowInfoPanelCity;
+    scenes.updateFlag = UpdateCityFlag;
+    scenes.cityAnimation = PlayCityAnimation;
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with
@@ -128,6 +187,7 @@ int WinMain() {
     // The commands' dispatcher, with the game flow's system menu in its table.
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);
+    WireComputerRulers();
     // The start menu's officer registry.
     StartMenuTools tools;
     tools.runOfficerRegistry = RunOfficerRegistry;

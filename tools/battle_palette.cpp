@@ -2,20 +2,9 @@
 
 #include <cstdint>
 
-namespace {
+#include "battle/battle_colours.h"
 
-// (blue, red, green) at 4 bits: six seasonal sets of colours 0..7, then the
-// fixed colours 8..15.
-constexpr uint8_t SeasonSets[kBattleColourSets][8][3] = {
-    {{0, 0, 0}, {6, 4, 7}, {1, 6, 5}, {2, 7, 8}, {1, 4, 6}, {6, 0, 2}, {4, 9, 10}, {5, 9, 8}},
-    {{0, 0, 0}, {8, 2, 6}, {2, 6, 4}, {2, 6, 8}, {0, 4, 6}, {6, 0, 2}, {2, 9, 9}, {3, 11, 10}},
-    {{0, 0, 0}, {5, 5, 6}, {0, 5, 3}, {2, 9, 6}, {0, 4, 3}, {6, 0, 2}, {4, 11, 8}, {4, 9, 6}},
-    {{0, 0, 0}, {6, 6, 6}, {4, 6, 5}, {6, 7, 7}, {3, 5, 4}, {6, 0, 2}, {9, 10, 10}, {10, 11, 11}},
-    {{0, 0, 0}, {8, 2, 6}, {1, 5, 4}, {2, 5, 8}, {2, 3, 6}, {6, 0, 2}, {1, 7, 10}, {6, 11, 10}},
-    {{0, 0, 0}, {6, 5, 6}, {4, 6, 5}, {5, 8, 7}, {3, 4, 5}, {6, 0, 2}, {7, 8, 9}, {9, 10, 10}},
-};
-constexpr uint8_t Fixed[8][3] = {{1, 2, 2}, {7, 1, 4}, {0, 11, 3}, {4, 11, 7},
-                                 {1, 2, 6}, {9, 6, 8}, {8, 14, 10}, {12, 14, 13}};
+namespace {
 
 PreviewColour Widen(const uint8_t brg[3]) {
     return {static_cast<uint8_t>(brg[1] * 16), static_cast<uint8_t>(brg[2] * 16), static_cast<uint8_t>(brg[0] * 16)};
@@ -25,7 +14,7 @@ PreviewColour Widen(const uint8_t brg[3]) {
 
 std::array<PreviewColour, 16> BattlePreviewColours(int set) {
     std::array<PreviewColour, 16> colours{};
-    for (int i = 0; i < 8; ++i) colours[static_cast<size_t>(i)] = Widen(SeasonSets[set][i]);
-    for (int i = 0; i < 8; ++i) colours[static_cast<size_t>(8 + i)] = Widen(Fixed[i]);
+    for (int i = 0; i < 8; ++i) colours[static_cast<size_t>(i)] = Widen(BattlePaletteSets[set][i]);
+    for (int i = 0; i < 8; ++i) colours[static_cast<size_t>(8 + i)] = Widen(BattlePaletteSets[kBattleColourSetCount][i]);
     return colours;
 }

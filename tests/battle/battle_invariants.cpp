@@ -1,6 +1,8 @@
 #include "battle_invariants.h"
 
-#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
@@ -8,35 +10,58 @@
 
 namespace {
 
-template <typename F>
-void WalkChain(int head, F f) {
-    for (int o = head, n = 0; o != kBattleNone && n < 400; o = GetOfficerNext(o), ++n) f(o);
+// The members of a chain from its head, at most 400.
+std::vector<int> Chain(int head) {
+    std::vector<int> members;
+    for (int o = head; o != kBattleNone && members.size() < 400; o = GetOfficerNext(o)) members.push_back(o);
+    return members;
+}
+
+// What first breaks the agreement of the chains, slots and grid; empty
+// while they agree.
+std::string StructuralFault() {
+    std::set<int> units, captives;
+    for (int side = 1; side <= kBattleSideCount; ++side) {
+        for (int o : Chain(GetSideUnitHead(side))) {
+            std::string who = "officer " + std::to_string(o) + " of side " + std::to_string(side);
+            if (!units.insert(o).second) return who + " is in two chains";
+            int slot = GetOfficerUnit(o);
+            if (slot == kNoUnitSlot || GetSlotOfficer(slot) != o) return who + " has no unit slot";
+            if (GetSlotSide(slot) != side) return who + " has side " + std::to_string(GetSlotSide(slot));
+            Point p = GetUnitCell(o);
+            if (p.x != kBattleNone && CellUnitGrid[p.x + kBattleMapWidth * p.y] != static_cast<uint32_t>(slot))
+                return who + " is missing from the grid";
+        }
+        for (int o : Chain(GetSideCaptiveHead(side)))
+            if (!captives.insert(o).second) return "captive " + std::to_string(o) + " twice";
+    }
+    for (int o : captives)
+        if (units.count(o) != 0) return "captive " + std::to_string(o) + " still leads a unit";
+    for (int i = 0; i < kBattleCellCount; ++i) {
+        uint32_t slot = CellUnitGrid[i];
+        if (slot == kNoUnitSlot) continue;
+        int o = GetSlotOfficer(static_cast<int>(slot));
+        Point p = GetSlotCell(static_cast<int>(slot));
+        if (units.count(o) == 0 || p.x + kBattleMapWidth * p.y != i)
+            return "cell " + std::to_string(i) + " holds a unit that is not there (officer " + std::to_string(o) + ")";
+    }
+    return {};
 }
 
 }  // namespace
 
+::testing::AssertionResult BattleIsConsistent() {
+    std::string fault = StructuralFault();
+    if (!fault.empty()) return ::testing::AssertionFailure() << fault;
+    return ::testing::AssertionSuccess();
+}
+
 std::string BattleInvariants::Check() {
-    std::map<int, int> chains;
-    std::map<int, int> cells;
-    for (int s = 1; s <= kBattleSideCount; ++s) {
-        WalkChain(GetSideUnitHead(s), [&](int o) { ++chains[o]; });
-        WalkChain(GetSideCaptiveHead(s), [&](int o) { ++chains[o]; });
-    }
-    for (auto [officer, count] : chains)
-        if (count > 1) return "officer " + std::to_string(officer) + " in " + std::to_string(count) + " chains";
-    for (int s = 1; s <= kBattleSideCount; ++s) {
-        std::string fault;
-        WalkChain(GetSideUnitHead(s), [&](int o) {
-            if (!fault.empty()) return;
-            if (GetUnitWounded(o) > GetOfficerSoldiers(o)) fault = "wounded above soldiers of " + std::to_string(o);
-            if (!IsUnitOnMap(o)) return;
-            Point p = GetUnitCell(o);
-            int cell = p.x + kBattleMapWidth * p.y;
-            if (++cells[cell] > 1) fault = "two units on cell " + std::to_string(cell);
-            else if (UnitAtCell(p.x, p.y) != o) fault = "grid misses officer " + std::to_string(o);
-        });
-        if (!fault.empty()) return fault;
-    }
+    std::string fault = StructuralFault();
+    if (!fault.empty()) return fault;
+    for (int s = 1; s <= kBattleSideCount; ++s)
+        for (int o : Chain(GetSideUnitHead(s)))
+            if (GetUnitWounded(o) > GetOfficerSoldiers(o)) return "wounded above soldiers of " + std::to_string(o);
     const int w = GetBattleWinner(), r = GetBattleEndReason();
     if (winner_ != 0xFFFF && w != winner_) return "winner changed";
     if (reason_ != 0xFFFF && r != reason_) return "end reason changed";
@@ -46,13 +71,9 @@ std::string BattleInvariants::Check() {
 }
 
 std::string BattleInvariants::NoEmptyUnitOnMap() {
-    for (int s = 1; s <= kBattleSideCount; ++s) {
-        std::string fault;
-        WalkChain(GetSideUnitHead(s), [&](int o) {
-            if (fault.empty() && IsUnitOnMap(o) && GetUnitTroops(o) == 0)
-                fault = "officer " + std::to_string(o) + " on the map with no troops";
-        });
-        if (!fault.empty()) return fault;
-    }
+    for (int s = 1; s <= kBattleSideCount; ++s)
+        for (int o : Chain(GetSideUnitHead(s)))
+            if (IsUnitOnMap(o) && GetUnitTroops(o) == 0)
+                return "officer " + std::to_string(o) + " on the map with no troops";
     return {};
 }

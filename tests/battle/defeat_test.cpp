@@ -104,7 +104,10 @@ TEST_F(DefeatTest, ARoutedOfficerWithNowhereToGoAndNobodyToCatchHim) {
     SetUnitCell(20, kBattleNone, kBattleNone);
     SetOfficerExperience(20, 0);
     RouteBeatenCamp(CampDefence);  // city 2 is the battle city and city 1 the enemy's
-    EXPECT_EQ(GetSideCaptiveHead(3), 10);
+    // The defending ruler waiting in the city has nowhere to go either: he
+    // is taken too, and a ruler heads the chain.
+    EXPECT_EQ(GetSideCaptiveHead(3), 1);
+    EXPECT_EQ(GetOfficerNext(1), 10);
     EXPECT_EQ(GetOfficerExperience(20), 0);
     EXPECT_TRUE(HasUnitActed(10));
 }

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "commands/diplomacy.h"
+#include "commands/diplomacy_proposals.h"
+#include "commands/joint_development.h"
 #include "data/command_support.h"
 #include "data/current_ruler.h"
 #include "data/game_state.h"
@@ -132,6 +134,115 @@ TEST_F(DiplomacyMeeting, APersonsRulerSendsAnAllianceThroughTheForm) {
     EXPECT_EQ(GetRulerGold(kPerson), 10000);
     EXPECT_EQ(GetRulerActions(kPerson), 2);
     EXPECT_EQ(GetOfficerVigour(envoy), 40);
+}
+
+// The person's ruler asks a rich ally for aid: the ally, the envoy, the
+// summary; the ally's adviser speaks for it, the gold is announced, and
+// the envoy reports.
+TEST_F(DiplomacyMeeting, APersonsRulerAsksAnAllyForAid) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetAllianceMonths(kPerson, other, 12);
+    SetRulerGold(kPerson, 0);
+    SetRulerFood(kPerson, 0);
+    SetRulerGold(other, 50000);
+    SetRulerFood(other, 10000);
+    SetHostility(other, kPerson, 0);
+    SetMainEnemy(other, 255);
+    Script("wait 100\nshot aid_target.png\n" + Click(260, 282) + "wait 100\nshot aid_envoy.png\n" + Click(220, 296) +
+           "wait 200\nshot aid_summary.png\n" + Click(258, 294) + "wait 100\nshot aid_target_again.png\n" +
+           Click(260, 282) + "wait 200\n" + Click(356, 266) +
+           Lines({"", "aid_asked", "aid_advice", "", "", "", "aid_received", "aid_report"}));
+    EXPECT_EQ(AidCommand(), 1);
+    for (const char* shot : {"aid_target", "aid_envoy", "aid_summary", "aid_target_again", "aid_asked", "aid_advice",
+                             "aid_received", "aid_report"})
+        ExpectShot(shot);
+    EXPECT_GT(GetRulerGold(kPerson), 0);
+    EXPECT_TRUE(IsFavourOwed(other, kPerson));
+    EXPECT_EQ(GetOfficerVigour(envoy), 60);
+}
+
+// The person's ruler starts a joint development with an ally: the partner,
+// the weapons his gold and the alliance allow, the envoy and the summary;
+// the ally agrees, and both pay.
+TEST_F(DiplomacyMeeting, APersonsRulerStartsAJointDevelopment) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetOfficerPolitics(envoy, 100);
+    SetAllianceMonths(kPerson, other, 60);
+    SetRulerGold(kPerson, 20000);
+    SetRulerGold(other, 40000);
+    SetHostility(other, kPerson, 0);
+    SetMainEnemy(other, 255);
+    Script("wait 100\nshot development_partner.png\n" + Click(260, 282) + "wait 100\nshot development_weapon.png\n" +
+           Click(300, 252) + "wait 100\nshot development_envoy.png\n" + Click(220, 296) +
+           "wait 200\nshot development_summary.png\n" + Click(356, 250) +
+           Lines({"", "development_asked", "", "development_agreed", "", "", "development_report"}));
+    EXPECT_EQ(JointDevelopmentCommand(), 1);
+    for (const char* shot : {"development_partner", "development_weapon", "development_envoy", "development_summary",
+                             "development_asked", "development_agreed", "development_report"})
+        ExpectShot(shot);
+    EXPECT_EQ(GetWeaponDevKind(kPerson), 3);
+    EXPECT_EQ(GetWeaponDevPartner(other), kPerson);
+    EXPECT_EQ(GetRulerGold(kPerson), 20000 - 13500);
+    EXPECT_EQ(GetRulerGold(other), 40000 - 13500);
+}
+
+// The person's ruler threatens a ruler too strong to submit: the target,
+// the envoy, the summary; the threat is defied, and both sides are angered.
+TEST_F(DiplomacyMeeting, APersonsRulerThreatensARulerWhoDefiesHim) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetHostility(other, kPerson, 0);
+    SetHostility(kPerson, other, 0);
+    Script("wait 100\nshot threat_target.png\n" + Click(240, 242) + "wait 100\nshot threat_envoy.png\n" +
+           Click(220, 296) + "wait 200\nshot threat_summary.png\n" + Click(356, 266) +
+           Lines({"", "threat_made", "", "threat_defied", "", "", "", "threat_report"}));
+    EXPECT_EQ(ThreatCommand(), 1);
+    for (const char* shot : {"threat_target", "threat_envoy", "threat_summary", "threat_made", "threat_defied",
+                             "threat_report"})
+        ExpectShot(shot);
+    EXPECT_FALSE(IsRulerGone(other));
+    EXPECT_EQ(GetHostility(kPerson, other), 15);
+    EXPECT_EQ(GetHostility(other, kPerson), 35);
+}
+
+// The person's ruler asks an ally to join an attack: the city, the ally who
+// can join it, the envoy and a condition of gold; the summary; the ally
+// agrees, and the gold is kept back as the reward.
+TEST_F(DiplomacyMeeting, APersonsRulerProposesAJointOperation) {
+    const int envoy = EnvoyOf(kPerson);
+    SetOfficerPostFlags(envoy, PostDiplomacy);
+    SetOfficerVigour(envoy, 100);
+    SetOfficerPolitics(envoy, 100);
+    SetRulerGold(kPerson, 20000);
+    int partner = 0;
+    for (int r = 1; r <= kRulerCount && partner == 0; ++r) {
+        if (r == kPerson || IsRulerGone(r)) continue;
+        SetAllianceMonths(kPerson, r, 24);
+        if (ListJointTargets(kPerson, nullptr) > 0) partner = r;
+        else SetAllianceMonths(kPerson, r, 0);
+    }
+    ASSERT_NE(partner, 0);
+    SetHostility(partner, kPerson, 0);
+    SetMainEnemy(partner, 255);
+    Script("wait 100\nshot joint_city.png\n" + Click(100, 292) + "wait 100\nshot joint_partner.png\n" +
+           Click(260, 282) + "wait 100\nshot joint_envoy.png\n" + Click(220, 296) +
+           "wait 100\nshot joint_condition.png\n" + Click(215, 296) + "wait 100\nshot joint_kind.png\n" +
+           Click(320, 236) + "wait 100\n" + Click(381, 227) + "wait 50\nshot joint_gold.png\n" + Click(250, 182) +
+           "wait 200\nshot joint_summary.png\n" + Click(356, 234) +
+           Lines({"", "joint_asked", "joint_agreed", "", "", "joint_report"}));
+    EXPECT_EQ(JointOperationCommand(), 1);
+    for (const char* shot : {"joint_city", "joint_partner", "joint_envoy", "joint_condition", "joint_kind",
+                             "joint_gold", "joint_summary", "joint_asked", "joint_agreed", "joint_report"})
+        ExpectShot(shot);
+    EXPECT_EQ(GetJointOpPartner(kPerson), partner);
+    EXPECT_EQ(GetJointOpMonths(kPerson), 3);
+    EXPECT_EQ(GetJointOpReward(kPerson), 10000);
+    EXPECT_EQ(GetRulerGold(kPerson), 20000);
 }
 
 }  // namespace

@@ -11,35 +11,11 @@
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
 #include "data/yearly_goal_rules.h"
-#include "world_fixture.h"
+#include "diplomacy_fixture.h"
 
 namespace {
 
-constexpr int kProposer = 1, kLord = 1, kHome = 5;
-constexpr int kTarget = 2, kTargetLord = 2, kTargetCity = 6;
-constexpr int kEnvoy = 10;
-
-class DiplomacyTest : public WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        MakeRuler(kProposer, kLord, kHome);
-        MakeRuler(kTarget, kTargetLord, kTargetCity);
-        MakeServing(kEnvoy, kProposer, kHome, OfficerSpec{.politics = 100});
-        SetOfficerPostFlags(kEnvoy, PostDiplomacy);
-        SetOfficerVigour(kEnvoy, 100);
-        SetRulerActions(kProposer, 3);
-        SetRulerGold(kProposer, 20000);
-        SetRulerGold(kTarget, 1000);
-        SetRulersAdjacent(kProposer, kTarget, true);
-        SetFoodBuyRate(3);
-        CurrentRuler = kProposer;
-        ResetProposal();
-        SetProposalTarget(kTarget);
-        SetProposalEnvoy(kEnvoy);
-        SetProposalMonths(12);
-    }
-};
+class DiplomacyTest : public DiplomacyWorldTest {};
 
 TEST_F(DiplomacyTest, AnOfferIsWorthItsGoldItsFoodByTheRateAndItsItem) {
     struct Case {
@@ -150,8 +126,8 @@ TEST_F(DiplomacyTest, TheAllianceCommandNeedsAnEnvoyAndSomebodyToAllyWith) {
     EXPECT_EQ(CheckAllianceCommand(kProposer), 2);
 }
 
-TEST_F(DiplomacyTest, TheKindsNotYetHereMakeNoProposal) {
-    for (int item : {1, 3, 4, 5, 6, -1}) EXPECT_EQ(RunDiplomacyCommand(item), 0) << item;
+TEST_F(DiplomacyTest, AnItemOutsideTheSixKindsMakesNoProposal) {
+    for (int item : {6, -1}) EXPECT_EQ(RunDiplomacyCommand(item), 0) << item;
 }
 
 TEST_F(DiplomacyTest, AGiftIsReckonedByItsWorthAgainstTheHostility) {

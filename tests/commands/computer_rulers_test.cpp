@@ -328,4 +328,33 @@ TEST_F(AssessmentTest, ACityTurnKeepsTheWorldWholeAndActsThroughTheCommands) {
     EXPECT_GT(posted, 30) << "the officers were given posts";
 }
 
+TEST_F(AssessmentTest, HelpLeavesAtLeastThreeOfficersAndNeverLeavesTheBase) {
+    // City 5 gets a fourth officer; all four are at full strength and fully
+    // trained, and city 4 is short of defence.
+    OfficerSpec spec;
+    spec.war = 60;
+    MakeServing(41, 2, 5, spec);
+    for (int o : {15, 16, 17, 41}) {
+        SetOfficerSoldiers(o, GetOfficerMaxSoldiers(o));
+        SetOfficerTraining(o, 100);
+        SetOfficerVigour(o, 100);
+    }
+    struct Case {
+        int base, moved;
+    } cases[] = {{5, 0}, {255, 1}};
+    for (const Case& c : cases) {
+        AssessRulers();
+        RulerAiScratch& s = *GetRulerAiScratch();
+        s.ourStrength[4] = 0;
+        s.theirStrength[4] = 1000000;
+        s.ourStrength[5] = 1000000;
+        s.theirStrength[5] = 0;
+        s.baseCity = c.base;
+        const int before = static_cast<int>(ServingList(5).size());
+        AiMoveOfficers(2, 5);
+        EXPECT_EQ(before - static_cast<int>(ServingList(5).size()), c.moved) << "base " << c.base;
+        EXPECT_TRUE(WorldIsConsistent());
+    }
+}
+
 }  // namespace

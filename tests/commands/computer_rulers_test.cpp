@@ -357,4 +357,43 @@ TEST_F(AssessmentTest, HelpLeavesAtLeastThreeOfficersAndNeverLeavesTheBase) {
     }
 }
 
+TEST_F(AssessmentTest, AnInvasionIsLaunchedWithRestedOfficersAndHeldBackWithTiredOnes) {
+    for (int m = 0; m < 12; ++m) CountMonth();
+    SetDifficulty(1);
+    for (int o = 1; o <= 40; ++o) SetOfficerUnit(o, 255);
+    // Only the rested can march: one rested officer alone falls short of
+    // the best target's worth, so the tired are listed and held back.
+    struct Case {
+        int restedFrom;  // the one rested officer; 0 for all of them
+        int launched, heldBack;
+    } cases[] = {{13, 0, 1}, {0, 1, 0}};
+    for (const Case& c : cases) {
+        for (int o = 11; o <= 20; ++o) {
+            SetOfficerVigour(o, c.restedFrom == 0 || o == c.restedFrom ? 100 : 20);
+            ClearOfficerActed(o);
+        }
+        AssessRulers();
+        RulerAiScratch& s = *GetRulerAiScratch();
+        s.threatBalance = 1;
+        for (int city : {4, 5, 6}) s.cityBalance[city] = 1;
+        uint32_t best = 0;
+        for (int x : {3, 7}) {
+            GetBattleContext().targetCity = x;
+            best = std::max(best, ComputeAttackValue(2, x, static_cast<uint32_t>(s.ourStrength[x]),
+                                                     static_cast<uint32_t>(s.theirStrength[x])));
+        }
+        AiWarThreshold = c.heldBack ? static_cast<int32_t>(best) : 0;
+        ClearProgressFlag(ProgressBattlePending);
+        EXPECT_EQ(PlanAiInvasion(2), c.launched) << c.restedFrom;
+        EXPECT_EQ(s.invasionHeldBack, c.heldBack) << c.restedFrom;
+        EXPECT_EQ(TestProgressFlag(ProgressBattlePending), c.launched == 1);
+        EXPECT_TRUE(s.targetCity == 3 || s.targetCity == 7) << s.targetCity;
+        int acted = 0;
+        for (int o = 11; o <= 20; ++o) acted += HasOfficerActed(o) ? 1 : 0;
+        EXPECT_GT(acted, 1) << "the army's officers, or every listed one, are marked";
+    }
+    ClearProgressFlag(ProgressBattlePending);
+    ResetAiWarThreshold();
+}
+
 }  // namespace

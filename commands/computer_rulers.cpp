@@ -202,11 +202,13 @@ void AssessRulers() {
     for (int c = GetRulerFirstCity(ruler); c != kNoCity; c = GetNextCity(c)) {
         context.targetCity = c;
         uint32_t threat = 0;
+        bool weighed[kRulerCount + 1] = {};
         for (int i = 0; i < 6; ++i) {
             const int n = GetCityNeighbour(c, i);
             if (n < 1 || n > kCityCount || IsCityVacant(n)) continue;
             const int owner = GetCityRuler(n);
-            if (owner == ruler) continue;
+            if (owner == ruler || owner < 1 || owner > kRulerCount || weighed[owner]) continue;
+            weighed[owner] = true;
             uint32_t bases[kCityCount + 1];
             ListAttackBases(owner, c, bases);
             threat = std::max(threat, SumDecayedStrength(bases, c));

@@ -109,20 +109,27 @@ TEST_F(PatrolTest, ACityIsPatrolledOnceAMonthByAnOfficerWithoutAPost) {
     EXPECT_FALSE(CanPatrolCity(kCity)) << "he holds a post";
 }
 
-// The patrol of a deserted city in the person's realm, on the map of
-// scenario 1: the officer reports that nothing happened, and the patrol
-// costs what it always costs.
-class PatrolScreen : public InfoWindowTest {};
+// The patrols of the person's ruler 7 on the map of scenario 1, his ruler
+// officer walking his seat.
+class PatrolScreen : public InfoWindowTest {
+protected:
+    static constexpr int ruler = 7;
+    int lord = 0, city = 0;
+    void PatrolTheSeatIn(int month) {
+        LoadOnTheMap(1);
+        lord = GetRulerOfficer(ruler);
+        city = GetOfficerCity(lord);
+        CurrentRuler = ruler;
+        SetPlayerControl(ruler);
+        SetRulerActions(ruler, 3);
+        SetMonth(month);
+    }
+};
 
+// A deserted city: the officer reports that nothing happened, and the
+// patrol costs what it always costs.
 TEST_F(PatrolScreen, ADesertedCityIsPatrolledWithNothingToReport) {
-    LoadOnTheMap(1);
-    const int ruler = 7;
-    const int lord = GetRulerOfficer(ruler);
-    const int city = GetOfficerCity(lord);
-    CurrentRuler = ruler;
-    SetPlayerControl(ruler);
-    SetRulerActions(ruler, 3);
-    SetMonth(5);
+    PatrolTheSeatIn(5);
     SetCityPopulation(city, 0);
     SetCityLoyalty(city, 0);
     const int food = GetRulerFood(ruler);
@@ -138,22 +145,11 @@ TEST_F(PatrolScreen, ADesertedCityIsPatrolledWithNothingToReport) {
     EXPECT_TRUE(HasOfficerActed(lord));
 }
 
-}  // namespace
-
-namespace {
-
 // The plague in a season's first month: the people plead, the options are
 // the gifts the realm can afford and the encouragement, and the food
-// chosen with the keys is paid and raises their loyalty.
+// chosen with a click is paid and raises their loyalty.
 TEST_F(PatrolScreen, ThePeopleOfAPlagueCityAreGivenFood) {
-    LoadOnTheMap(1);
-    const int ruler = 7;
-    const int lord = GetRulerOfficer(ruler);
-    const int city = GetOfficerCity(lord);
-    CurrentRuler = ruler;
-    SetPlayerControl(ruler);
-    SetRulerActions(ruler, 3);
-    SetMonth(4);
+    PatrolTheSeatIn(4);
     SetCityPlague(city);
     SetCityLoyalty(city, 50);
     const int share = static_cast<int>(IntegerSqrt(static_cast<uint32_t>(GetCityPopulation(city))));

@@ -41,7 +41,8 @@ TEST_F(BattleAnimationsTest, ArrowsAndStepsFollowTheTroopsAndTheDistance) {
     struct Case {
         int troops, arrows;
     };
-    for (const Case c : {Case{1000, 6}, Case{3499, 6}, Case{5000, 10}, Case{12000, 20}}) EXPECT_EQ(ArrowCount(c.troops), c.arrows) << c.troops;
+    for (const Case c : {Case{1000, 6}, Case{3499, 6}, Case{5000, 10}, Case{12000, 20}})
+        EXPECT_EQ(ArrowCount(c.troops), c.arrows) << c.troops;
     EXPECT_EQ(ArrowFlightSteps(3, 3, 4, 3), 6);
     EXPECT_EQ(ArrowFlightSteps(3, 3, 3, 3), 0);
     // No distance: nothing is drawn.

@@ -11,6 +11,7 @@
 #include "battle/battle_aftermath.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "battle/field_battle.h"
 #include "battle/formation.h"
 #include "commands/main_command_table.h"
@@ -87,6 +88,8 @@ void WireBattle() {
     SetBattleServices(battle);
     RegisterBattleScreen();
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
+    // The battle map's edge zones choose the pointer while a pop-up waits.
+    SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }
 
 // A registered officer's tactic plan: by his war and intelligence, with

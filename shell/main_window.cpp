@@ -12,6 +12,7 @@
 #include "battle/battle_end.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/field_battle.h"
@@ -118,6 +119,8 @@ void WireBattle() {
     commands.runFury = RunFury;
     commands.canVolley = [](int officer) { return CanUseVolley(officer) != 0; };
     commands.runVolley = RunVolley;
+    // The battle map's edge zones choose the pointer while a pop-up waits.
+    SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }
 
 // The computer rulers' turn steps, and what their turn shows. Their

@@ -8,6 +8,7 @@
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
+#include "battle/battle_screen_wiring.h"
 #include "battle/battle_aftermath.h"
 #include "battle/battle_ai.h"
 #include "battle/battle_end.h"
@@ -139,6 +140,7 @@ void WireBattle() {
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
     RegisterBattleScreen();
+    RegisterBattleScreenServices();
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
     RegisterBattleDayPhases();
     GetBattleDayServices().sideTurn = RunSideTurn;

@@ -108,12 +108,14 @@ void WearCastle(int attacker, int target) {
                    RandomBelow(static_cast<uint32_t>(GetOfficerBravery(attacker) + 1)) + 1);
 }
 
-void FaceTarget(int unit, int target, bool) {
+void FaceTarget(int unit, int target, bool animate) {
     if (IsBattleUnseen() != 0) return;
     int d = DirectionToUnit(unit, target);
     if (d == kBattleNone || GetUnitFacing(unit) == d) return;
     SetUnitFacing(unit, d);
+    if (!animate) return;
     RedrawUnit(unit);
+    if (Services.pause != nullptr) Services.pause(2);
 }
 
 int MeleeAttack(int attacker, int target) {

@@ -38,6 +38,8 @@ struct AttackServices {
     void (*fireArrowsEffect)(int shooter) = nullptr;
     void (*rattanGlance)(int target) = nullptr;
     void (*redrawCell)(int x, int y) = nullptr;
+    // The short wait after a unit turned with animation, in tenths.
+    void (*pause)(int tenths) = nullptr;
 };
 AttackServices& GetAttackServices();
 

@@ -136,6 +136,7 @@ void RegisterBattleScreen() {
     attacks.fireArrowsEffect = FireArrowsEffect;
     attacks.rattanGlance = RattanGlance;
     attacks.redrawCell = RedrawBattleCell;
+    attacks.pause = [](int tenths) { WaitTenthsOrClick(tenths); };
     MovementServices& moves = GetMovementServices();
     moves.speak = SpeakMessage;
     moves.notice = NoticeWithName;

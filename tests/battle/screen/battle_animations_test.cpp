@@ -95,7 +95,7 @@ TEST_F(BattleAnimationsTest, AMeleeShowsItsSparksAndTheTroopsLeft) {
     PlaceUnitOnGrid(attacker, true);
     RedrawWholeMap();
     const int before = GetUnitTroops(unit);
-    Script("wait 40\nshot battle_melee.png\n");
+    Script("wait 240\nshot battle_melee.png\n");
     EXPECT_EQ(MeleeAttack(attacker, unit), 1);
     ExpectShot("battle_melee");
     EXPECT_LT(GetUnitTroops(unit), before);

@@ -171,3 +171,29 @@ TEST_F(BattleGeometryTest, TheBattleColoursFollowTheSeasonAndTheNorth) {
 }
 
 }  // namespace
+
+namespace {
+
+class BattleDeploymentTest : public BattleScreenTest {};
+
+// The computer's defenders: the ruler first, on the deepest grade of the
+// zone; units still on their way stand off the map and show in the
+// reinforcement rows, one icon a day of arrival.
+TEST_F(BattleDeploymentTest, TheComputerPlacesItsRulerDeepAndShowsTheLateArrivals) {
+    SetRandomSeed(3);
+    MakeBattle();
+    int late = 0;
+    for (int u = GetSideUnitHead(3); u != kBattleNone; u = GetOfficerNext(u)) SetUnitArrivalDelay(u, ++late);
+    StartShownBattle();
+    const int ruler = GetRulerOfficer(GetSideRuler(1));
+    ASSERT_TRUE(IsUnitOnMap(ruler));
+    int deepest = 0;
+    for (int i = 0; i < kBattleCellCount; ++i)
+        if (EntryZoneGrid[i] >= 6 && EntryZoneGrid[i] <= 10) deepest = std::max<int>(deepest, EntryZoneGrid[i]);
+    EXPECT_EQ(GetEntryZone(GetUnitX(ruler), GetUnitY(ruler)), deepest);
+    for (int u = GetSideUnitHead(3); u != kBattleNone; u = GetOfficerNext(u)) EXPECT_FALSE(IsUnitOnMap(u));
+    EXPECT_NE(GetProvisionsDepotCell().x, kBattleNone) << "the depot goes by the unit that comes first";
+    ExpectBattleFrame("reinforcements");
+}
+
+}  // namespace

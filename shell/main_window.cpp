@@ -8,11 +8,13 @@
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
+#include "battle/battle_screen_wiring.h"
 #include "battle/battle_aftermath.h"
 #include "battle/battle_ai.h"
 #include "battle/battle_end.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/field_battle.h"
@@ -138,6 +140,7 @@ void WireBattle() {
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
     RegisterBattleScreen();
+    RegisterBattleScreenServices();
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
     RegisterBattleDayPhases();
     GetBattleDayServices().sideTurn = RunSideTurn;
@@ -161,6 +164,8 @@ void WireBattle() {
     commands.runFury = RunFury;
     commands.canVolley = [](int officer) { return CanUseVolley(officer) != 0; };
     commands.runVolley = RunVolley;
+    // The battle map's edge zones choose the pointer while a pop-up waits.
+    SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }
 
 // The computer rulers' turn steps, and what their turn shows. Their

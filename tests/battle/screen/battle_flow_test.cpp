@@ -57,7 +57,8 @@ TEST_F(BattleFlowTest, APersonsCityHoldsOutToTheLastDay) {
     ExpectShot("battle_flow_result");
     EXPECT_EQ(GetBattleWinner(), CampDefence);
     EXPECT_EQ(GetBattleEndReason(), EndDefenceHeld);
-    for (int u = GetSideUnitHead(1); u != kBattleNone; u = GetOfficerNext(u)) EXPECT_TRUE(IsUnitOnMap(u) || GetUnitArrivalDelay(u) > 0);
+    for (int u = GetSideUnitHead(1); u != kBattleNone; u = GetOfficerNext(u))
+        EXPECT_TRUE(IsUnitOnMap(u) || GetUnitArrivalDelay(u) > 0);
 }
 
 }  // namespace

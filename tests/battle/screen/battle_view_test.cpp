@@ -29,7 +29,8 @@ TEST_F(BattleViewTest, EachBattlefieldClassIsDrawnWithBothCampsDeployed) {
         MakeBattle(city);
         StartShownBattle();
         for (int side : {1, 3})
-            EXPECT_EQ(CollectBattleUnits(side, 0x804, nullptr, nullptr), CollectBattleUnits(side, 0x04, nullptr, nullptr))
+            EXPECT_EQ(CollectBattleUnits(side, 0x804, nullptr, nullptr),
+                      CollectBattleUnits(side, 0x04, nullptr, nullptr))
                 << c.name << ": every unit of side " << side << " on the map";
         EXPECT_NE(GetProvisionsDepotCell().x, kBattleNone) << c.name;
         ExpectBattleFrame(c.name);
@@ -156,13 +157,15 @@ TEST_F(BattleGeometryTest, TheBattleColoursFollowTheSeasonAndTheNorth) {
     struct Case {
         int city, season, set;
     };
-    for (const Case k : {Case{north, 1, 1}, Case{north, 3, 3}, Case{south, 1, 4}, Case{south, 3, 5}, Case{south, 0, 0}}) {
+    for (const Case k :
+         {Case{north, 1, 1}, Case{north, 3, 3}, Case{south, 1, 4}, Case{south, 3, 5}, Case{south, 0, 0}}) {
         GetBattleContext().targetCity = k.city;
         SetSeason(k.season);
         uint8_t colours[48];
         BuildBattlePalette(colours);
         for (int i = 0; i < 8; ++i)
-            for (int j = 0; j < 3; ++j) EXPECT_EQ(colours[3 * i + j], BattlePaletteSets[k.set][i][j]) << k.city << " " << k.season;
+            for (int j = 0; j < 3; ++j)
+                EXPECT_EQ(colours[3 * i + j], BattlePaletteSets[k.set][i][j]) << k.city << " " << k.season;
         EXPECT_EQ(colours[3 * 15], 12);
     }
 }

@@ -8,6 +8,7 @@
 #include "battle/attacks.h"
 #include "battle/battle_end.h"
 #include "battle/battle_sequences.h"
+#include "battle/battle_setup.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/formation.h"
@@ -102,6 +103,7 @@ void ResetBattleAi() {
     Situation = BattleSituation{};
     ResetShuffledDirections();
     ResetUnitActionAi();
+    ResetPlacementMemory();
 }
 
 int StrengthPoints(int unit) { return GetUnitTroops(unit) / 100 + 1; }

@@ -84,8 +84,10 @@ struct BattleAiServices {
 };
 BattleAiServices& GetBattleAiServices();
 
-// Everything the computer keeps between turns, cleared at a battle's start
-// so that its outcome depends only on the battle and the seed.
+// Everything the battle's rules keep from one battle to the next (the
+// computer's stock and evaluation, the direction order, the placement's
+// reference cell), cleared at a battle's start so that its outcome depends
+// only on the battle and the seed.
 void ResetBattleAi();
 
 // 1 when the battle ended during the side's turn, 0 when no computer unit

@@ -312,6 +312,8 @@ void DeployComputerSide(int side) {
     if (side == 3) PlaceComputerDepot();
 }
 
+void ResetPlacementMemory() { ReferenceCell = Point(kBattleNone, kBattleNone); }
+
 Point FindAttackerArrivalCell() {
     const int a = EarliestUnit(3);
     if (a == kBattleNone) return Point(kBattleNone, kBattleNone);

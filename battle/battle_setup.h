@@ -11,7 +11,8 @@
 //   ChooseBattleMusic, DeployBattleSides, DeployPlayerSide,
 //   DeployComputerSide, PutUnitAt, PlaceUnitByClick, PlaceDepotByClick,
 //   PlaceUnitByScan, ScoreDeployCell, ScrollToZone, FindZoneCell,
-//   EarliestUnit, FindAttackerArrivalCell, PlaceComputerDepot, FindDepotCell
+//   EarliestUnit, FindAttackerArrivalCell, PlaceComputerDepot, FindDepotCell,
+//   ResetPlacementMemory
 #pragma once
 
 #include <cstdint>
@@ -45,5 +46,7 @@ void ScrollToZone(int zone, bool mustBeFree);
 Point FindZoneCell(int zone);
 int EarliestUnit(int side);
 Point FindAttackerArrivalCell();
+// Forgets the cell the defenders' placement steered by, at a battle's start.
+void ResetPlacementMemory();
 void PlaceComputerDepot();
 Point FindDepotCell(int zone);

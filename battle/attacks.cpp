@@ -4,6 +4,7 @@
 
 #include "baselib/integer.h"
 #include "baselib/random.h"
+#include "battle/battle_duel.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/combat.h"
@@ -22,14 +23,10 @@ AttackServices Services;
 // The chance of a cell catching fire by terrain kind; 255 cannot burn.
 constexpr int kFireTable[9] = {255, 9, 8, 10, 6, 255, 255, 2, 2};
 constexpr int kChallengeMessage = 21113;
-constexpr int kRefusalMessage = 21117;
 constexpr int kRattanGlanceMessage = 35050;
 constexpr int kRattanBurnsMessage = 35051;
 constexpr int kReturnFireMessage = 35057;
 constexpr int kSkillReturnFire = 30;
-// %sは一騎討ちを\n断ってきました
-constexpr const char* kRefusedText =
-    "%s\x82\xcd\x88\xea\x8bR\x93\xa2\x82\xbf\x82\xf0\n\x92" "f\x82\xc1\x82\xc4\x82\xab\x82\xdc\x82\xb5\x82\xbd";
 
 void Speak(int message, int officer) {
     if (IsBattleUnseen() == 0 && Services.speak != nullptr) Services.speak(message, officer);
@@ -283,14 +280,11 @@ int CombinedAttack(int attacker, int target) {
     return 1;
 }
 
-// Until duels can be fought on the battle field, every challenge is turned
-// down.
 int ChallengeToDuel(int attacker, int target) {
     FaceTarget(attacker, target, true);
     MarkUnitActed(attacker);
     Speak(kChallengeMessage, attacker);
-    Speak(kRefusalMessage, target);
-    if (IsBattleUnseen() == 0 && Services.notice != nullptr) Services.notice(kRefusedText, target);
+    if (AnswerChallenge(attacker, target)) FightBattleDuel(attacker, target);
     return 1;
 }
 

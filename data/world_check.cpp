@@ -96,8 +96,9 @@ void CheckCounts(const World& world, Report& report) {
             return;
         }
         if (listed[ruler]) report.Add("turn order lists ruler %d twice", ruler);
+        // A ruler who fell this month keeps his place until the next month
+        // start shuffles the order anew; the turns pass over an empty slot.
         listed[ruler] = true;
-        if (world.RulerOfficer(ruler) == 0xFFFF) report.Add("turn order lists the empty ruler slot %d", ruler);
     }
     if (!ended) report.Add("turn order has no end mark");
 }

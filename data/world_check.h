@@ -6,8 +6,9 @@
 //   WorldCheckDepth, CheckWorldImage, CheckWorldConsistency
 //
 // The structure is what the game must be able to walk: the counts of the
-// calendar within their tables; the turn order naming living
-// rulers once each before its end mark; the officers' cities and rulers
+// calendar within their tables; the turn order naming rulers once each
+// before its end mark (a ruler fallen this month keeps his place, empty,
+// until the next month start); the officers' cities and rulers
 // and the rulers' officers within their tables; the officer lists of the
 // cities, the rulers' city chains and the officers' item chains ending,
 // holding only numbers of their tables, never looping or sharing a member;

@@ -8,43 +8,48 @@
 #include "baselib/platform_boxes.h"
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
-#include "battle/battle_screen_wiring.h"
 #include "battle/battle_aftermath.h"
 #include "battle/battle_ai.h"
+#include "battle/battle_duel.h"
 #include "battle/battle_end.h"
+#include "battle/battle_hooks.h"
+#include "battle/battle_screen_wiring.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/battle_status_bar.h"
+#include "battle/battle_units.h"
 #include "battle/battle_view.h"
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/field_battle.h"
-#include "battle/battle_status_bar.h"
-#include "battle/battle_view.h"
 #include "battle/formation.h"
 #include "battle/persuasion.h"
 #include "battle/player_orders.h"
 #include "battle/side_turn.h"
 #include "battle/tactic_choice.h"
+#include "battle/tactics.h"
 #include "battle/troop_tactics.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
 #include "commands/war_command.h"
 #include "data/march_estimates.h"
+#include "duel/duel.h"
+#include "duel/duel_services.h"
+#include "duel/duel_state.h"
+#include "duel/tournament_event.h"
+#include "duel/tournament_mode.h"
 #include "editors/data_editor.h"
 #include "editors/item_editor.h"
 #include "editors/officer_registry.h"
-#include "duel/duel_services.h"
-#include "duel/tournament_event.h"
-#include "duel/tournament_mode.h"
 #include "editors/registry_state.h"
 #include "events/month_start_updates.h"
 #include "events/training_episodes.h"
 #include "game/battle_services.h"
 #include "game/command_services.h"
+#include "game/random_skills.h"
 #include "game/resident_files.h"
 #include "game/startup.h"
-#include "game/random_skills.h"
 #include "game/system_menu.h"
 #include "game/title_screen.h"
 #include "media/frame_pacing.h"
@@ -52,11 +57,11 @@
 #include "media/movie.h"
 #include "screens/battle_progress_window.h"
 #include "screens/battle_texts.h"
-#include "screens/map_files.h"
-#include "screens/map_panels.h"
 #include "screens/city_animation.h"
 #include "screens/city_flags.h"
 #include "screens/info_panel.h"
+#include "screens/map_files.h"
+#include "screens/map_panels.h"
 #include "screens/strategic_map.h"
 #include "shell/app_texts.h"
 #include "ui/help_window.h"
@@ -125,6 +130,24 @@ void WireBattleComputer() {
     GetTacticChoiceHooks().nearestEnemy = [](int) { return GetBattleSituation().nearestEnemy; };
 }
 
+// A challenge taken up on the battle map is fought on the duel's screen;
+// the duel reads the battle's staminas and its relief officers and gives
+// the battle its screen back.
+int RunDuelOfBattle(int challenger, int opponent) {
+    const int winner = RunBattleDuel(challenger, opponent);
+    SetDuelReliefOfficer(DuelReliefOfficer);
+    return winner;
+}
+
+void WireBattleDuel() {
+    GetBattleDuelServices().runBattleDuel = RunDuelOfBattle;
+    DuelServices& duel = GetDuelServices();
+    duel.getUnitStamina = GetUnitStamina;
+    duel.setUnitStamina = SetUnitStamina;
+    duel.findDuelRelief = FindDuelRelief;
+    duel.restoreBattleScreen = RestoreBattleAfterDuel;
+}
+
 void WireBattle() {
     BattleServices battle;
     battle.checkResidentFiles = CheckBattleResidentFiles;
@@ -143,6 +166,8 @@ void WireBattle() {
     RegisterBattleScreenServices();
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
     RegisterBattleDayPhases();
+    RegisterBattleHooks();
+    WireBattleDuel();
     GetBattleDayServices().sideTurn = RunSideTurn;
     WireBattleComputer();
     ProgressView& progress = GetProgressView();

@@ -276,7 +276,8 @@ TEST_F(SavedGamesTest, ShortZeroedAndFlippedFilesAreRefusedWithTheGameUntouched)
 }
 
 // Values outside what the game walks and keeps, each refused before
-// anything is copied: the turn order, the officers' places, the rulers'
+// anything is copied: the turn order (an empty ruler slot in it aside),
+// the officers' places, the rulers'
 // officers, the month, the end conditions' counts and the fresh start.
 TEST_F(SavedGamesTest, SlotsWithValuesOutOfRangeAreRefused) {
     const struct {
@@ -288,7 +289,6 @@ TEST_F(SavedGamesTest, SlotsWithValuesOutOfRangeAreRefused) {
              for (size_t i = 0; i < sizeof w.state.turnOrder; ++i) w.state.turnOrder[i] = static_cast<uint8_t>(1 + i % 21);
          }},
         {"a ruler listed twice", [](WorldImage& w) { w.state.turnOrder[2] = w.state.turnOrder[0]; }},
-        {"an empty ruler slot in the turn order", [](WorldImage& w) { w.state.turnOrder[2] = 3; }},
         {"a serving officer in city 48", [](WorldImage& w) { w.officerStates[30 - 1].city = 48; }},
         {"a free officer in city 0", [](WorldImage& w) { w.officerStates[50 - 1].city = 0; }},
         {"a waiting officer in city 200", [](WorldImage& w) { w.officerStates[300 - 1].city = 200; }},
@@ -324,6 +324,18 @@ TEST_F(SavedGamesTest, SlotsWithValuesOutOfRangeAreRefused) {
     WriteWholeFile(kFile, OneSaveFile(8));
     ChosenSlot = 0;
     EXPECT_EQ(LoadGame(), 1);
+    // So does one whose order still lists a ruler fallen this month: the
+    // turns pass over his empty slot until the next month start.
+    auto world = CaptureDistinctWorld(8);
+    world->state.turnOrder[2] = 3;
+    std::array<std::optional<SavedGameEntry>, kSaveSlotCount> slots;
+    SaveSlotHeader header{};
+    header.used = 1;
+    slots[0] = SavedGameEntry{header, world.get()};
+    WriteWholeFile(kFile, BuildSavedGamesFile(slots));
+    ChosenSlot = 0;
+    EXPECT_EQ(LoadGame(), 1);
+    EXPECT_EQ(GameState.turnOrder[2], 3);
 }
 
 // Wherever a bit flips, the load either refuses the slot and leaves the

@@ -4,12 +4,14 @@
 // holding. The load's acceptance is not the only judge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <vector>
 
 #include "data/game_state.h"
+#include "data/ruler_fall.h"
 #include "data/ruler_table.h"
 #include "data/save_slot.h"
 #include "data/saved_games.h"
@@ -120,6 +122,20 @@ TEST_F(DamagedLoads, EveryDamagedSlotTheLoadTakesPlaysItsMonths) {
     // The undamaged file plays as well, and some flips were taken.
     PlayIfAccepted(good_, "undamaged");
     EXPECT_GT(accepted_, 20);
+}
+
+// A ruler who falls during the month keeps his place in the month's order,
+// empty, until the next month start: a game saved then loads and plays on,
+// his turn passed over.
+TEST_F(DamagedLoads, ASaveMadeAfterARulerFellThisMonthLoads) {
+    SetTurnIndex(1);
+    AbandonRulerCities(3);
+    HandleRulerFall(3);
+    ASSERT_EQ(GameState.turnOrder[2], 3);
+    ASSERT_EQ(SaveGame(), 1);
+    PlayIfAccepted(ReadFile(), "a ruler fallen this month");
+    EXPECT_EQ(accepted_, 1);
+    EXPECT_EQ(std::count(Turns().begin(), Turns().end(), 3), 0);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "battle/battle_hooks.h"
+
+#include "battle/battle_ai.h"
+#include "battle/battle_state.h"
+#include "battle/computed_battle.h"
+#include "battle/day_phases.h"
+#include "battle/persuasion.h"
+#include "battle/tactic_choice.h"
+#include "battle/tactics.h"
+#include "battle/unit_action_ai.h"
+
+namespace {
+
+// The stock of the battle computer is taken for the unit about to act
+// before its tactics are weighed.
+int SituationNearestEnemy(int) { return GetBattleSituation().nearestEnemy; }
+
+void ChooseDayWeatherAndWind() {
+    SetWeather(ChooseDayWeather());
+    SetWindDirection(ChooseDayWind());
+}
+
+}  // namespace
+
+void RegisterBattleHooks() {
+    TacticHooks& tactics = GetTacticHooks();
+    tactics.extinguishByRain = ExtinguishByRain;
+    tactics.drawWeather = DrawWeather;
+    tactics.drawWind = DrawWind;
+    tactics.acceptsDuel = AcceptsDuel;
+    GetTacticChoiceHooks().nearestEnemy = SituationNearestEnemy;
+    BattleAiServices& ai = GetBattleAiServices();
+    ai.persuasionOutcome = PersuasionOutcome;
+    ai.persuasionChance = PersuasionChance;
+    ai.attemptPersuasion = AttemptPersuasion;
+    ai.tryTactics = TryTactics;
+    ai.trySupportTactics = TrySupportTactics;
+    ai.tryFallbackTactics = TryFallbackTactics;
+    ai.tryFireRelief = TryFireRelief;
+    ComputedDayPhases& day = GetComputedDayPhases();
+    day.chooseWeatherAndWind = ChooseDayWeatherAndWind;
+    day.applyHunger = ApplyHunger;
+    day.refreshUnitsForDay = RefreshUnitsForDay;
+    day.dayEnd = BattleDayEnd;
+}

@@ -1,0 +1,13 @@
+// The battle's pieces lent to one another: the day phases' weather, wind
+// and rain to the tactics and to the computed battle's short day, the
+// acceptance of a duel to the choice of a relief officer, the battle
+// computer's stock to its choice of tactics, and the persuasion and the
+// tactic choice to the battle computer.
+//
+// Declared here:
+//   RegisterBattleHooks
+#pragma once
+
+// Fills every hook between the battle's own pieces; the shell calls it once
+// at start-up. What is shown and asked is registered apart.
+void RegisterBattleHooks();

@@ -133,9 +133,7 @@ void PlayUnitArrows(int shooter, int target, bool fire) {
 
 int ArrowCount(int troops) { return std::clamp(troops / 500, 6, 20); }
 
-int ArrowFlightSteps(int x1, int y1, int x2, int y2) {
-    return std::max(std::abs(x1 - x2), std::abs(y1 - y2)) * 32 / 5;
-}
+int ArrowFlightSteps(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)) * 32 / 5; }
 
 void PlayArrowFlight(int x1, int y1, int x2, int y2, bool fire, int troops) {
     if (!Shown() || !CellInView(x1, y1) || !CellInView(x2, y2)) return;
@@ -216,7 +214,8 @@ void BounceNumbers(const std::vector<BouncingNumber>& numbers, int colourWord, i
     if (numbers.empty()) return;
     const int count = static_cast<int>(numbers.size());
     std::vector<uint8_t>& work = WorkFrames(count);
-    for (int i = 0; i < count; ++i) View().GetImage4Plane(numbers[i].at.x, numbers[i].at.y, 32, 32, work.data() + kFrameBytes * i);
+    for (int i = 0; i < count; ++i)
+        View().GetImage4Plane(numbers[i].at.x, numbers[i].at.y, 32, 32, work.data() + kFrameBytes * i);
     if (sound != 0xFFFF) PlaySoundEffect(sound);
     static const int kLeft[4][3] = {{0, 0, 0}, {12, 0, 0}, {8, 16, 0}, {4, 12, 20}};
     int longest = 1;

@@ -37,6 +37,30 @@ void Speak(int message, int officer) {
 
 bool Empty(int officer) { return GetUnitTroops(officer) == 0; }
 
+// The shown battle's pictures of the blows; nothing while it is unseen or
+// without a screen.
+bool Showing() { return IsBattleUnseen() == 0; }
+void RedrawUnit(int officer) {
+    if (!Showing() || Services.redrawCell == nullptr || !IsUnitOnMap(officer)) return;
+    Point c = GetUnitCell(officer);
+    Services.redrawCell(c.x, c.y);
+}
+void FlashTroops(int a, int b = kBattleNone) {
+    if (!Showing() || Services.flashTroops == nullptr) return;
+    uint16_t units[3] = {static_cast<uint16_t>(a), static_cast<uint16_t>(b), kBattleNone};
+    if (b == kBattleNone || !IsUnitOnMap(b)) units[1] = kBattleNone;
+    if (!IsUnitOnMap(a)) units[0] = units[1], units[1] = kBattleNone;
+    Services.flashTroops(units);
+}
+
+// The cells of two units as they stood, drawn again after the blow took
+// one of them off.
+void RedrawCells(Point a, Point b) {
+    if (!Showing() || Services.redrawCell == nullptr) return;
+    Services.redrawCell(a.x, a.y);
+    if (b.x != a.x || b.y != a.y) Services.redrawCell(b.x, b.y);
+}
+
 void PayExperience(int officer, int n) {
     if (IsUnitOnMap(officer)) AddOfficerExperience(officer, n);
 }
@@ -53,9 +77,12 @@ Point Beside(Point p, int facing) {
     return p;
 }
 
-void Volley(int attacker, int target) {
+void Volley(int attacker, int target, bool fire = false) {
+    if (Showing() && Services.volley != nullptr) Services.volley(attacker, target, fire);
     WearCastle(attacker, target);
+    if (Showing() && Services.rattanGlance != nullptr && HasRattanArmour(target)) Services.rattanGlance(target);
     BowStrike(attacker, target);
+    FlashTroops(target);
 }
 
 void ReturnFire(int attacker, int target) {
@@ -86,14 +113,19 @@ void FaceTarget(int unit, int target, bool) {
     int d = DirectionToUnit(unit, target);
     if (d == kBattleNone || GetUnitFacing(unit) == d) return;
     SetUnitFacing(unit, d);
+    RedrawUnit(unit);
 }
 
 int MeleeAttack(int attacker, int target) {
+    const Point a = GetUnitCell(attacker), t = GetUnitCell(target);
     WearCastle(attacker, target);
     FaceTarget(attacker, target, true);
+    if (Showing() && Services.strike != nullptr) Services.strike(attacker, target);
     MeleeExchange(attacker, target);
     MarkUnitActed(attacker);
+    FlashTroops(attacker, target);
     ClearAfterExchange(attacker, target);
+    RedrawCells(a, t);
     PayExperience(attacker, RandomBelow(26) + 50);
     return 1;
 }
@@ -123,14 +155,18 @@ int ChargeAttack(int attacker, int target) {
     FaceTarget(attacker, target, true);
     Point to = GetUnitCell(target);
     const int r = RandomBelow(static_cast<uint32_t>(GetOfficerBravery(attacker) / 2)) + 2;
+    const Point from = GetUnitCell(attacker);
     PlaceUnitOnGrid(attacker, false);
+    if (Showing() && Services.redrawCell != nullptr) Services.redrawCell(from.x, from.y);
     for (int left = r;; --left) {
+        if (Showing() && Services.chargeBout != nullptr) Services.chargeBout(target);
         WearCastle(attacker, target);
         ChargeExchange(attacker, target);
         if (Empty(attacker) || Empty(target) || left == 0) break;
     }
     MarkUnitActed(attacker);
     PlaceUnitOnGrid(attacker, true);
+    FlashTroops(attacker, target);
     if (Empty(target)) {
         ClearEmptyUnit(target, attacker);
         if (!Empty(attacker)) MoveUnitTo(attacker, to.x, to.y, kBattleNone);
@@ -142,6 +178,8 @@ int ChargeAttack(int attacker, int target) {
         }
     }
     ClearEmptyUnit(attacker, target);
+    if (Showing() && Services.redrawCell != nullptr) Services.redrawCell(from.x, from.y);
+    RedrawUnit(attacker);
     PayExperience(attacker, 10 * r + 100);
     return 1;
 }
@@ -155,16 +193,19 @@ int TryReturnFire(int unit, int shooter) {
 }
 
 int BowAttack(int attacker, int target) {
+    const Point a = GetUnitCell(attacker), t = GetUnitCell(target);
     Volley(attacker, target);
     MarkUnitActed(attacker);
     if (HasRattanArmour(target)) {
         Speak(kRattanGlanceMessage, target);
     } else if (Empty(target)) {
         ClearEmptyUnit(target, attacker);
+        RedrawCells(a, t);
         PayExperience(attacker, RandomBelow(26) + 50);
         return 1;
     }
     ReturnFire(attacker, target);
+    RedrawCells(a, t);
     PayExperience(attacker, RandomBelow(26) + 50);
     return 1;
 }
@@ -185,10 +226,13 @@ int FireChance(int attacker, int target) {
 }
 
 int FireArrowAttack(int attacker, int target) {
-    Volley(attacker, target);
+    if (Showing() && Services.fireArrowsEffect != nullptr) Services.fireArrowsEffect(attacker);
+    const Point a = GetUnitCell(attacker), t0 = GetUnitCell(target);
+    Volley(attacker, target, true);
     MarkUnitActed(attacker);
     if (Empty(target)) {
         ClearEmptyUnit(target, attacker);
+        RedrawCells(a, t0);
         PayExperience(attacker, RandomBelow(50) + 50);
         return 1;
     }
@@ -196,10 +240,12 @@ int FireArrowAttack(int attacker, int target) {
         BurnUnit(target);
         Point t = GetUnitCell(target);
         SetCellOverlay(t.x, t.y, CellBurning);
+        RedrawUnit(target);
         if (HasRattanArmour(target)) Speak(kRattanBurnsMessage, target);
         ClearEmptyUnit(target, attacker);
     }
     ReturnFire(attacker, target);
+    RedrawCells(a, t0);
     PayExperience(attacker, RandomBelow(50) + 50);
     return 1;
 }
@@ -213,15 +259,23 @@ int CombinedAttack(int attacker, int target) {
         MarkUnitActed(units[k]);
     }
     std::stable_sort(units, units + n, [](uint16_t a, uint16_t b) { return GetUnitTroops(a) > GetUnitTroops(b); });
+    units[n] = kBattleNone;
+    if (Showing() && Services.combined != nullptr) Services.combined(target, units, n);
     for (int k = 0; k < n && !Empty(target); ++k) {
         WearCastle(units[k], target);
         CombinedStrike(units[k], target, n);
     }
     bool survived = !Empty(target);
+    const Point t = GetUnitCell(target);
+    FlashTroops(target);
+    if (Showing() && Services.flashTroops != nullptr) Services.flashTroops(units);
     ClearEmptyUnit(target, attacker);
+    RedrawCells(t, t);
     for (int k = 0; k < n; ++k) {
+        const Point c = GetUnitCell(units[k]);
         if (survived) ClearEmptyUnit(units[k], target);
         else ClearEmptyUnit(units[k], kBattleNone);
+        RedrawCells(c, c);
         PayExperience(units[k], 100);
     }
     return 1;

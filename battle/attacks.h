@@ -25,6 +25,19 @@ struct AttackServices {
     void (*notice)(const char* format, int officer) = nullptr;
     // The direction chooser: 0..3, or 0xFFFF when cancelled.
     int (*chooseDirection)(int officer) = nullptr;
+    // What the map shows of the blows: the sparks of a melee, a charge's
+    // bout over its target, a volley (burning with fire), the combined
+    // attack of the listed units, the troop counts of listed units flashed
+    // with the status bar, the fire-arrow and rattan effects, and a cell
+    // drawn again after a unit turned, left or burned.
+    void (*strike)(int attacker, int target) = nullptr;
+    void (*chargeBout)(int target) = nullptr;
+    void (*volley)(int shooter, int target, bool fire) = nullptr;
+    void (*combined)(int target, const uint16_t* units, int count) = nullptr;
+    void (*flashTroops)(const uint16_t* units) = nullptr;
+    void (*fireArrowsEffect)(int shooter) = nullptr;
+    void (*rattanGlance)(int target) = nullptr;
+    void (*redrawCell)(int x, int y) = nullptr;
 };
 AttackServices& GetAttackServices();
 

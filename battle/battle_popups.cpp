@@ -63,8 +63,10 @@ struct HoverCard {
         canvas.Printf("%-8s \x95\x90%4u\n", GetOfficerName(officer), GetOfficerWar(officer));
         canvas.Printf("\x95\xBA%6u \x91\xCC%4u\n", GetUnitTroops(officer), GetUnitStamina(officer));
         canvas.Printf("%-8s %4s\x8C\x5E\n", FormationFullName(f), GroundKindNames[ground]);
-        canvas.Printf("\x8D\x55\x8C\x82/\x96\x68\x8C\xE4 %-2u/%2u\n", FormationAttackForOfficer(f, officer), FormationDefenceForOfficer(f, officer));
-        canvas.Printf("\x8B\x7C\x8D\x55/\x8B\x7C\x96\x68 %-2u/%2u\n", FormationBowAttackForOfficer(f, officer), FormationBowDefenceForOfficer(f, officer));
+        canvas.Printf("\x8D\x55\x8C\x82/\x96\x68\x8C\xE4 %-2u/%2u\n", FormationAttackForOfficer(f, officer),
+                      FormationDefenceForOfficer(f, officer));
+        canvas.Printf("\x8B\x7C\x8D\x55/\x8B\x7C\x96\x68 %-2u/%2u\n", FormationBowAttackForOfficer(f, officer),
+                      FormationBowDefenceForOfficer(f, officer));
         canvas.Printf("\x8B\x40\x93\xAE%3u  \x8E\xCB\x92\xF6%2u", FormationMobilityForOfficer(f, officer),
                       FormationRangeForOfficer(f, officer) + (OfficerHasSkill(officer, 23) ? 1 : 0));
     }
@@ -166,7 +168,8 @@ int BattlePopup::OnLeftClick(PanelEvent& event) {
     Point pointer(0, 0);
     GameMouse.Position(pointer);
     const Rect mine(position.x, position.y, rect.w, rect.h);
-    const bool inside = pointer.x >= mine.x && pointer.y >= mine.y && pointer.x < mine.x + mine.w && pointer.y < mine.y + mine.h;
+    const bool inside =
+        pointer.x >= mine.x && pointer.y >= mine.y && pointer.x < mine.x + mine.w && pointer.y < mine.y + mine.h;
     if (!inside) {
         if (!cancellable) return 0;
         const Point cell = TheBattleView.PixelToCell(pointer);
@@ -419,7 +422,8 @@ void DirectionChooser::Build() {
     close.InitBounds(256, 80, 8, 40, 20, 14752, 15152, false);
     static const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
     for (int d = 0; d < 4; ++d)
-        directions[d].InitBoundsInBlock(512 + d, 48 + 32 * dx[d], 64 + 32 * dy[d], 32, 32, 26624u + 1024u * static_cast<uint32_t>(d),
+        directions[d].InitBoundsInBlock(512 + d, 48 + 32 * dx[d], 64 + 32 * dy[d], 32, 32,
+                                        26624u + 1024u * static_cast<uint32_t>(d),
                                         26624u + 1024u * static_cast<uint32_t>(d) + 512u, &MGMem, false);
 }
 
@@ -451,8 +455,10 @@ void DirectionChooser::PaintContents() {
 void DirectionChooser::OnEvent(PanelEvent& event) {
     if (event.type != PanelEventLeftClick) return;
     const int n = event.id & 0xFFF;
-    if (n == 256) DialogResult.done = 1;
-    else if (n >= 512 && n <= 515) DialogResult.result = n - 512;
+    if (n == 256)
+        DialogResult.done = 1;
+    else if (n >= 512 && n <= 515)
+        DialogResult.result = n - 512;
     else if (event.id == id) {
         ClearMark();
         DragWithMouse();

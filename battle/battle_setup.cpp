@@ -25,9 +25,9 @@ namespace {
 constexpr int kHEnvBytes = 30720, kHAnimeResident = 27136, kHUnitBytes = 32384, kHAnimeBytes = 124288;
 constexpr uint32_t kEnvAt = 0, kAnimeAt = 30720, kUnitAt = 65536, kTilesAt = 131072;
 
-CompressedArchive MapArchive;    // HEXMAP
-CompressedArchive TileArchive;   // HEXGRP
-FileObject AnimationFile;        // HANIME
+CompressedArchive MapArchive;   // HEXMAP
+CompressedArchive TileArchive;  // HEXGRP
+FileObject AnimationFile;       // HANIME
 bool FilesOpen = false;
 
 // The defenders' reference cell (where the attacker is expected).
@@ -39,11 +39,8 @@ struct ResidentBattleFile {
     bool exact;
 };
 const ResidentBattleFile kFiles[] = {
-    {"A:HEXMAP.Q7", 16, false},
-    {"A:HEXGRP.Q7", 16, false},
-    {"A:HENV.Q7", kHEnvBytes, true},
-    {"A:HUNIT.Q7", kHUnitBytes, true},
-    {"A:HANIME.Q7", kHAnimeBytes, true},
+    {"A:HEXMAP.Q7", 16, false},        {"A:HEXGRP.Q7", 16, false},          {"A:HENV.Q7", kHEnvBytes, true},
+    {"A:HUNIT.Q7", kHUnitBytes, true}, {"A:HANIME.Q7", kHAnimeBytes, true},
 };
 
 bool ReadFileInto(const char* name, int offset, int bytes, uint8_t* out) {
@@ -126,7 +123,8 @@ void CloseBattleResidentFiles() {
 bool ReadBattleAnimation(int offset, int bytes, uint8_t* out) {
     if (offset < 0 || bytes <= 0 || offset + bytes > kHAnimeBytes) return false;
     if (AnimationFile.handle == -1) return ReadFileInto("A:HANIME.Q7", offset, bytes, out);
-    return SeekFile(AnimationFile.handle, offset, SeekFromStart) == offset && ReadFileBytes(AnimationFile.handle, out, bytes) == bytes;
+    return SeekFile(AnimationFile.handle, offset, SeekFromStart) == offset &&
+           ReadFileBytes(AnimationFile.handle, out, bytes) == bytes;
 }
 
 void PrepareFieldBattle() {
@@ -209,8 +207,10 @@ void ChooseBattleMusic(int side) {
 void DeployBattleSides() {
     for (int side = 1; side <= 4; ++side) {
         if (GetSideRuler(side) == 255) continue;
-        if (IsPlayerSide(side)) DeployPlayerSide(side);
-        else DeployComputerSide(side);
+        if (IsPlayerSide(side))
+            DeployPlayerSide(side);
+        else
+            DeployComputerSide(side);
     }
     DrawReinforcementIcons();
 }
@@ -256,7 +256,8 @@ void PlaceUnitByClick(int officer) {
     char text[512];
     for (;;) {
         const char* format = FormatMessageWithOfficer(21000, officer);
-        FormatText(text, format, FormationFullName(static_cast<Formation>(GetUnitFormation(officer))), GetUnitTroops(officer));
+        FormatText(text, format, FormationFullName(static_cast<Formation>(GetUnitFormation(officer))),
+                   GetUnitTroops(officer));
         int x = 0, y = 0;
         if (AskBattleCell(x, y, text) == kBattleCellAnswer && CanDeployAt(x, y, officer, true)) {
             PutUnitAt(x, y, officer);
@@ -303,8 +304,10 @@ void DeployComputerSide(int side) {
     for (int i = 0; i < n; ++i) {
         const int u = order[i];
         if (GetUnitArrivalDelay(u) != 0) continue;
-        if (CountDeployCells(u, true) > 0) PlaceUnitByScan(u, false);
-        else SetUnitArrivalDelay(u, 1);
+        if (CountDeployCells(u, true) > 0)
+            PlaceUnitByScan(u, false);
+        else
+            SetUnitArrivalDelay(u, 1);
     }
     if (side == 3) PlaceComputerDepot();
 }
@@ -337,8 +340,10 @@ int ScoreDeployCell(int officer, int x, int y, bool ignoreZoneValue) {
     const Point cell(x, y);
     int score = 0;
     const int z = GetEntryZone(x, y);
-    if (z < 6 || ignoreZoneValue) score += 1;
-    else score += z * 100 + (IsSet(ReferenceCell) ? Distance(cell, ReferenceCell) : 0);
+    if (z < 6 || ignoreZoneValue)
+        score += 1;
+    else
+        score += z * 100 + (IsSet(ReferenceCell) ? Distance(cell, ReferenceCell) : 0);
     const int castle = CastleAtCell(x, y);
     if (castle != kBattleNone && !IsCastleTaken(castle)) score += 5;
     if (!IsBlockedTerrain(x, y)) score += 5;
@@ -353,14 +358,16 @@ int ScoreDeployCell(int officer, int x, int y, bool ignoreZoneValue) {
             if (rulerCell < 0 && IsOfficerRuler(u)) rulerCell = c.x + kBattleMapWidth * c.y;
         }
     }
-    if (rulerCell >= 0) score += std::max(20 - Distance(cell, Point(rulerCell % kBattleMapWidth, rulerCell / kBattleMapWidth)), 0);
+    if (rulerCell >= 0)
+        score += std::max(20 - Distance(cell, Point(rulerCell % kBattleMapWidth, rulerCell / kBattleMapWidth)), 0);
     return score;
 }
 
 void PlaceComputerDepot() {
     const int a = EarliestUnit(3);
     Point cell(kBattleNone, kBattleNone);
-    if (a != kBattleNone) cell = FindDepotCell(GetUnitEntryEdge(a));
+    if (a != kBattleNone)
+        cell = FindDepotCell(GetUnitEntryEdge(a));
     else
         for (int zone = 0; zone <= 5 && !IsSet(cell); ++zone) cell = FindDepotCell(zone);
     if (IsSet(cell)) SetCellOverlay(cell.x, cell.y, CellProvisionsDepot);

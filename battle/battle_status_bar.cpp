@@ -16,7 +16,6 @@
 #include "ui/screen_canvas.h"
 #include "ui/speech_window.h"
 
-
 namespace {
 
 constexpr int kStripX = 472, kStripY = 6, kStripW = 80, kStripH = 16;
@@ -63,8 +62,10 @@ int SumSideFieldTroops(int side, int onField) {
 void BuildBattlePalette(uint8_t out[16 * 3]) {
     int set = std::clamp(GetSeason(), 0, 3);
     if (!IsNorthernCity(GetBattleContext().targetCity)) {
-        if (set == 1) set = 4;
-        else if (set == 3) set = 5;
+        if (set == 1)
+            set = 4;
+        else if (set == 3)
+            set = 5;
     }
     for (int i = 0; i < 8; ++i)
         for (int k = 0; k < 3; ++k) {
@@ -123,9 +124,12 @@ void RedrawBattleStatusBar() {
     RedrawWholeMap();
 }
 
-void DrawWeatherIcon() { PutEnv(Left() + 564, 8, 32, 32, 512u * static_cast<uint32_t>(std::clamp(GetWeather(), 0, 3)), RasterCopy); }
+void DrawWeatherIcon() {
+    PutEnv(Left() + 564, 8, 32, 32, 512u * static_cast<uint32_t>(std::clamp(GetWeather(), 0, 3)), RasterCopy);
+}
 void DrawWindIcon() {
-    PutEnv(Left() + 600, 8, 32, 32, 2048u + 512u * static_cast<uint32_t>(std::clamp(GetWindDirection(), 0, 8)), RasterTransparent);
+    PutEnv(Left() + 600, 8, 32, 32, 2048u + 512u * static_cast<uint32_t>(std::clamp(GetWindDirection(), 0, 8)),
+           RasterTransparent);
 }
 void DrawDaysLeft() {
     TextColours();
@@ -169,7 +173,8 @@ void DrawReinforcementIcons() {
             }
             if (c == 0) continue;
             const int k = std::min(c / 2000, 2);
-            PutEnv(left + kStripX + 16 * (i - 1), row.y, 16, 16, row.icons + 128u * static_cast<uint32_t>(k), RasterTransparent);
+            PutEnv(left + kStripX + 16 * (i - 1), row.y, 16, 16, row.icons + 128u * static_cast<uint32_t>(k),
+                   RasterTransparent);
         }
     }
 }

@@ -18,7 +18,6 @@
 
 #include "battle/battle_colours.h"
 
-
 // The 16 colours of the season's set for the battle city, as triplets.
 void BuildBattlePalette(uint8_t out[16 * 3]);
 void SetBattlePalette();

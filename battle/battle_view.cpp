@@ -38,8 +38,10 @@ void SetTilePixel(PlanarTile& tile, int x, int y, int c) {
     for (int k = 0; k < 4; ++k) {
         uint8_t& b = tile.planes[k][y * 2 + x / 8];
         const uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
-        if (c >> k & 1) b = static_cast<uint8_t>(b | bit);
-        else b = static_cast<uint8_t>(b & ~bit);
+        if (c >> k & 1)
+            b = static_cast<uint8_t>(b | bit);
+        else
+            b = static_cast<uint8_t>(b & ~bit);
     }
 }
 
@@ -70,8 +72,10 @@ const RainTiles& Rain() {
 }
 
 void CopyTile(const uint8_t* source, PlanarTile& tile) {
-    if (source == nullptr) std::memset(&tile, 0, sizeof tile);
-    else std::memcpy(&tile, source, sizeof tile);
+    if (source == nullptr)
+        std::memset(&tile, 0, sizeof tile);
+    else
+        std::memcpy(&tile, source, sizeof tile);
 }
 void LayTile(const uint8_t* source, PlanarTile& tile) {
     if (source == nullptr) return;
@@ -162,7 +166,8 @@ bool BattleView::IsCellInView(int x, int y) const {
 }
 Point BattleView::MapToViewCell(int x, int y) const { return Point(x - scrollColumn, y - scrollRow); }
 Point BattleView::CellToPixel(int x, int y) const {
-    if (x == kBattleNone || y == kBattleNone || x < scrollColumn || y < scrollRow) return Point(kBattleNone, kBattleNone);
+    if (x == kBattleNone || y == kBattleNone || x < scrollColumn || y < scrollRow)
+        return Point(kBattleNone, kBattleNone);
     return Point((x - scrollColumn) * kBattleCellPixels, (y - scrollRow) * kBattleCellPixels);
 }
 Point BattleView::PixelToCell(const Point& p) const {
@@ -284,12 +289,16 @@ uint32_t ComputeCellDrawFlags(int x, int y, uint32_t extra) {
     if (TestCellOverlay(x, y, CellTargetMark)) f |= CellDrawTarget;
     const BattleView& v = TheBattleView;
     if (v.HasMode(PlacementHighlight)) {
-        if (TestCellOverlay(x, y, CellScratchMark)) f &= ~(CellDrawRain | CellDrawHeavyRain);
-        else f |= CellDrawShadeTerrain;
+        if (TestCellOverlay(x, y, CellScratchMark))
+            f &= ~(CellDrawRain | CellDrawHeavyRain);
+        else
+            f |= CellDrawShadeTerrain;
     }
     if (v.HasMode(MoveRangeHighlight)) {
-        if (TestCellOverlay(x, y, CellReachMark)) f &= ~(CellDrawRain | CellDrawHeavyRain);
-        else f |= CellDrawShadeTerrain;
+        if (TestCellOverlay(x, y, CellReachMark))
+            f &= ~(CellDrawRain | CellDrawHeavyRain);
+        else
+            f |= CellDrawShadeTerrain;
     }
     if (v.HasMode(TacticAreaHighlight) && !TestCellOverlay(x, y, CellTacticMark)) f |= CellDrawShadeCell;
     if (TestCellOverlay(x, y, CellProvisionsDepot)) f |= CellDrawDepot;
@@ -303,16 +312,20 @@ uint32_t ComputeCellDrawFlags(int x, int y, uint32_t extra) {
 
 void DrawUnitQuarter(int officer, int q, int formation, uint32_t flags, bool withFlag, PlanarTile& tile) {
     const int facing = GetUnitFacing(officer) & 3;
-    const uint32_t base = formation >= 1 && formation <= 12 ? 640u * static_cast<uint32_t>(4 * formation + facing) - 1920u : 0u;
+    const uint32_t base =
+        formation >= 1 && formation <= 12 ? 640u * static_cast<uint32_t>(4 * formation + facing) - 1920u : 0u;
     const uint8_t* picture = BattleGraphics::Unit(base + 160u * static_cast<uint32_t>(q), 160);
     if (picture == nullptr) return;
     PlanarTile over;
     std::memcpy(&over, picture, sizeof over);
-    if (flags & CellDrawHighlighted) OverlayTile16Highlighted(over, tile);
-    else OverlayTile16(over, tile);
+    if (flags & CellDrawHighlighted)
+        OverlayTile16Highlighted(over, tile);
+    else
+        OverlayTile16(over, tile);
     const int side = std::clamp(GetUnitSide(officer), 1, 4);
     if (kSideColour[side] != 9) FillTile16Mask(tile, picture + 128, kSideColour[side]);
-    if (q == 1 && withFlag) LayTile(BattleGraphics::Unit(128u * static_cast<uint32_t>(243 + 2 * side + (BlinkPhase & 1)), 128), tile);
+    if (q == 1 && withFlag)
+        LayTile(BattleGraphics::Unit(128u * static_cast<uint32_t>(243 + 2 * side + (BlinkPhase & 1)), 128), tile);
 }
 
 void DrawBattleCell(int x, int y, uint32_t flags) {
@@ -328,9 +341,12 @@ void DrawBattleCell(int x, int y, uint32_t flags) {
         if (column >= kMapTileColumns || row >= kMapTileRows) continue;
         for (int layer = 0; layer < 3; ++layer) {
             const int t = BattleMapTiles[layer * kMapTileColumns * kMapTileRows + row * kMapTileColumns + column];
-            const uint8_t* source = t == 255 ? nullptr : BattleGraphics::Tiles(kLayerBase[layer] + 128u * static_cast<uint32_t>(t), 128);
-            if (layer == 0) CopyTile(source, tile);
-            else LayTile(source, tile);
+            const uint8_t* source =
+                t == 255 ? nullptr : BattleGraphics::Tiles(kLayerBase[layer] + 128u * static_cast<uint32_t>(t), 128);
+            if (layer == 0)
+                CopyTile(source, tile);
+            else
+                LayTile(source, tile);
         }
         if (flags & CellDrawShadeTerrain) ShadeTile16(tile);
         if (flags & CellDrawDepot) LayTile(AnimeTile(8 + q), tile);
@@ -370,14 +386,17 @@ void RedrawCellWithoutUnit(int officer) {
 }
 
 void SetCellBurning(int x, int y, bool on) {
-    if (on) SetCellOverlay(x, y, CellBurning);
-    else ClearCellOverlay(x, y, CellBurning);
+    if (on)
+        SetCellOverlay(x, y, CellBurning);
+    else
+        ClearCellOverlay(x, y, CellBurning);
     RedrawBattleCell(x, y);
 }
 
 void MarkTargetCell(int x, int y) {
     SetCellOverlay(x, y, CellTargetMark);
-    if (IsOnBattleMap(x, y) && TheBattleView.IsCellInView(x, y)) DrawBattleCell(x, y, ComputeCellDrawFlags(x, y, CellDrawTarget));
+    if (IsOnBattleMap(x, y) && TheBattleView.IsCellInView(x, y))
+        DrawBattleCell(x, y, ComputeCellDrawFlags(x, y, CellDrawTarget));
 }
 
 void RedrawWholeMap() {
@@ -386,7 +405,8 @@ void RedrawWholeMap() {
     BattleView& v = TheBattleView;
     DeferScreenUpdate(&v.canvas, 0);
     for (int y = v.scrollRow; y < v.scrollRow + v.rows; ++y)
-        for (int x = v.scrollColumn; x < v.scrollColumn + v.columns; ++x) DrawBattleCell(x, y, CellFlagCache[Index(x, y)]);
+        for (int x = v.scrollColumn; x < v.scrollColumn + v.columns; ++x)
+            DrawBattleCell(x, y, CellFlagCache[Index(x, y)]);
     DeferScreenUpdate(&v.canvas, 1);
 }
 
@@ -396,7 +416,8 @@ int GetMapTile(int layer, int column, int row) {
 }
 void SetMapTile(int layer, int column, int row, int tile) {
     if (layer < 0 || layer > 2 || column < 0 || column >= kMapTileColumns || row < 0 || row >= kMapTileRows) return;
-    BattleMapTiles[layer * kMapTileColumns * kMapTileRows + row * kMapTileColumns + column] = static_cast<uint8_t>(tile);
+    BattleMapTiles[layer * kMapTileColumns * kMapTileRows + row * kMapTileColumns + column] =
+        static_cast<uint8_t>(tile);
 }
 
 void CentreOnUnit(int officer) {
@@ -481,9 +502,12 @@ bool NotConfused(int officer) { return !IsUnitConfused(officer); }
 bool Confused(int officer) { return IsUnitConfused(officer); }
 int NeighbourTargets(int officer, int kind, uint16_t* out) {
     switch (kind) {
-    case 0: return CollectNeighbourUnitsOf(officer, 0x02, Confused, out);
-    case 1: return CollectNeighbourUnitsOf(officer, 0x01, NotConfused, out);
-    default: return CollectNeighbourUnitsOf(officer, 0x82, HasWounded, out);
+        case 0:
+            return CollectNeighbourUnitsOf(officer, 0x02, Confused, out);
+        case 1:
+            return CollectNeighbourUnitsOf(officer, 0x01, NotConfused, out);
+        default:
+            return CollectNeighbourUnitsOf(officer, 0x82, HasWounded, out);
     }
 }
 }  // namespace

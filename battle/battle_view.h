@@ -96,10 +96,10 @@ extern int BlinkPhase;
 
 // The battle's pictures in the large work block, where the set-up reads them.
 struct BattleGraphics {
-    static const uint8_t* Env(uint32_t offset, uint32_t bytes);     // HENV
-    static const uint8_t* Anime(uint32_t offset, uint32_t bytes);   // HANIME's resident part
-    static const uint8_t* Unit(uint32_t offset, uint32_t bytes);    // HUNIT
-    static const uint8_t* Tiles(uint32_t offset, uint32_t bytes);   // HEXGRP
+    static const uint8_t* Env(uint32_t offset, uint32_t bytes);    // HENV
+    static const uint8_t* Anime(uint32_t offset, uint32_t bytes);  // HANIME's resident part
+    static const uint8_t* Unit(uint32_t offset, uint32_t bytes);   // HUNIT
+    static const uint8_t* Tiles(uint32_t offset, uint32_t bytes);  // HEXGRP
 };
 
 // The view's own numbers (the arrows' scatter, the zone a view is brought

@@ -167,7 +167,7 @@ void RefreshFieldUnits() {
         ForEachChainUnit(s, [](int o) {
             if (GetUnitArrivalDelay(o) != 0) return;
             SetUnitMoves(o, GetUnitDailyMoves(o));
-            AddUnitStamina(o, 10);
+            AddUnitStamina(o, std::max(10 - GetOfficerInjury(o), 0));
             ClearUnitActed(o);
         });
 }

@@ -16,8 +16,8 @@
 // The day phases the computed battle takes from the battle's day rules.
 // Missing ones take the battle's simple forms: the weather and wind set for
 // the day stay (a preset is taken), no side goes hungry, every unit on the
-// field gets its daily moves and 10 stamina and may act again, and the day's
-// end eats nothing.
+// field gets its daily moves and 10 stamina less its officer's injury and
+// may act again, and the day's end eats nothing.
 struct ComputedDayPhases {
     void (*chooseWeatherAndWind)() = nullptr;
     void (*applyHunger)() = nullptr;

@@ -15,7 +15,7 @@
 #include "media/sound_effect.h"
 
 const CellEffectKind kCellEffectKinds[9] = {
-    {2, 16, 3, 0, 7168}, {3, 12, 3, 0, 8192}, {4, 14, 3, 0, 9728}, {2, 14, 1, 0, 11776}, {2, 14, 1, 0, 13312},
+    {2, 16, 3, 0, 7168},   {3, 12, 3, 0, 8192},  {4, 14, 3, 0, 9728},  {2, 14, 1, 0, 11776}, {2, 14, 1, 0, 13312},
     {1, 20, 3, 20, 12800}, {4, 12, 2, 0, 14336}, {4, 12, 2, 0, 16384}, {2, 14, 1, 0, 18432},
 };
 
@@ -106,12 +106,15 @@ void PlayLightningEffect(int officer) {
     std::vector<uint8_t> images(3 * 2560);
     View().GetImage4Plane(p.x, top, 32, h, background.data());
     bool read = true;
-    for (int i = 0; i < 3; ++i) read = ReadBattleAnimation(static_cast<int>(kLightningAt[i]), 2560, images.data() + 2560 * i) && read;
+    for (int i = 0; i < 3; ++i)
+        read = ReadBattleAnimation(static_cast<int>(kLightningAt[i]), 2560, images.data() + 2560 * i) && read;
     // Each image's foot meets the cell: its lowest h lines are shown.
     auto show = [&](int image) {
         DeferScreenUpdate(&View(), 0);
         View().PutImage4Plane(p.x, top, 32, h, RasterCopy, background.data());
-        if (image > 0 && read) View().PutImage4Plane(p.x, top, 32, h, RasterTransparent, images.data() + 2560 * (image - 1) + (160 - h) * 16);
+        if (image > 0 && read)
+            View().PutImage4Plane(p.x, top, 32, h, RasterTransparent,
+                                  images.data() + 2560 * (image - 1) + (160 - h) * 16);
         DeferScreenUpdate(&View(), 1);
     };
     static const int kOrder[6] = {1, 2, 0, 1, 2, 3}, kWaits[6] = {2, 3, 23, 3, 4, 12};
@@ -161,7 +164,9 @@ void PlayNamedEffect(int officer, int effect) {
     PlaySpriteEffect(CentreEffectOnUnit(officer, e.w, e.h), e);
 }
 
-void PlayFireEffect(int officer, int x, int y) { PlaySpriteEffect(FireEffectPosition(officer, x, y), kSpriteEffects[EffectFire]); }
+void PlayFireEffect(int officer, int x, int y) {
+    PlaySpriteEffect(FireEffectPosition(officer, x, y), kSpriteEffects[EffectFire]);
+}
 
 Point CentreEffectOnUnit(int officer, int w, int h) {
     if (!Shown() || !IsUnitInView(officer)) return kNone;

@@ -1,6 +1,7 @@
 #include "battle/field_battle.h"
 
 #include "baselib/screen.h"
+#include "battle/attack_animations.h"
 #include "battle/attacks.h"
 #include "battle/battle_end.h"
 #include "battle/battle_popups.h"
@@ -10,6 +11,7 @@
 #include "battle/battle_units.h"
 #include "battle/battle_view.h"
 #include "battle/defeat.h"
+#include "battle/effect_animations.h"
 #include "battle/movement.h"
 #include "baselib/formatter.h"
 #include "data/officer_table.h"
@@ -57,6 +59,22 @@ void NoticeWithName(const char* format, const char* name) {
     FormatText(text, format, name != nullptr ? name : "");
     BattleMessage(text, 0xFFFF, 2, 0xFFFF);
 }
+
+void ChargeBout(int target) {
+    PlayUnitBurst(target);
+    DrawStatusTroops();
+    WaitFrames(6);
+}
+
+void FlashTroops(const uint16_t* units) {
+    ShowTroopsOfUnits(units);
+    DrawStatusTroops();
+}
+
+void FireArrowsEffect(int shooter) { PlayNamedEffect(shooter, EffectFireArrows); }
+
+// Arrows glancing off rattan armour.
+void RattanGlance(int target) { PlayUnitCellEffect(target, 4, 23); }
 
 }  // namespace
 
@@ -110,6 +128,14 @@ void RegisterBattleScreen() {
     attacks.speak = SpeakMessage;
     attacks.notice = NoticeWithOfficer;
     attacks.chooseDirection = ChooseUnitDirection;
+    attacks.strike = PlayUnitClash;
+    attacks.chargeBout = ChargeBout;
+    attacks.volley = PlayUnitArrows;
+    attacks.combined = PlayMultiClash;
+    attacks.flashTroops = FlashTroops;
+    attacks.fireArrowsEffect = FireArrowsEffect;
+    attacks.rattanGlance = RattanGlance;
+    attacks.redrawCell = RedrawBattleCell;
     MovementServices& moves = GetMovementServices();
     moves.speak = SpeakMessage;
     moves.notice = NoticeWithName;

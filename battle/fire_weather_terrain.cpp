@@ -192,7 +192,7 @@ int ExecuteFire(int caster, int x, int y) {
             TacticRedrawCell(cx, cy);
             BurnUnit(caster);
             RecordSeenThrough(caster, SeenFire);
-            if (GetUnitTroops(caster) == 0) DefeatUnit(caster, unit);
+            ClearEmptyUnit(caster, unit);
         }
         return 1;
     }
@@ -205,7 +205,7 @@ int ExecuteFire(int caster, int x, int y) {
             if (HasRattanArmour(unit)) TacticSpeak(kRattanBurns, unit);
             Pay(caster, 0, 100);
             RecordSeenThrough(unit, SeenFire);
-            if (GetUnitTroops(unit) == 0) DefeatUnit(unit, caster);
+            ClearEmptyUnit(unit, caster);
         } else {
             Pay(caster, 0, 25);
         }
@@ -341,7 +341,7 @@ int ExecuteRockfall(int caster, int target) {
     bool damaged = GetUnitTroops(target) < before;
     TacticEffectAt(EffectTroops, target, 0, 0, one);
     TacticRedrawStatus();
-    if (GetUnitTroops(target) == 0) DefeatUnit(target, caster);
+    ClearEmptyUnit(target, caster);
     Pay(caster, 30, 200);
     return FreeDamageResult(damaged);
 }
@@ -381,7 +381,7 @@ int ExecuteAmbush(int caster, int target) {
         TacticEffectAt(EffectTroops, target, 0, 0, one);
         TacticRedrawStatus();
         if (GetUnitTroops(target) == 0) {
-            DefeatUnit(target, caster);
+            ClearEmptyUnit(target, caster);
         } else if (!IsUnitConfused(target)) {
             ConfuseUnit(target);
             SubOfficerMorale(target, 5 + RandomBelow(5));

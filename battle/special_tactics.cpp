@@ -331,7 +331,7 @@ int StrikeByLightning(int officer) {
     RestoreBattlePalette();
     TacticTell(kConfusedNotice, target);
     TacticRedrawStatus();
-    if (GetUnitTroops(target) == 0) DefeatUnit(target, officer);
+    ClearEmptyUnit(target, officer);
     return 1;
 }
 

@@ -255,7 +255,7 @@ void TacticWait(int tenths) {
 
 void DefeatEmptyUnits(const uint16_t* units, int victor) {
     for (int k = 0; units[k] != kBattleNone; ++k)
-        if (HasBattleUnit(units[k]) && GetUnitTroops(units[k]) == 0) DefeatUnit(units[k], victor);
+        ClearEmptyUnit(units[k], victor);
 }
 
 int CountList(const uint16_t* units) {

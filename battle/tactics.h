@@ -199,7 +199,8 @@ constexpr int kDisplayTimeUnit = -1;
 extern const char* const kCannotText;
 extern const char* const kFailedText;
 extern const char* const kSucceededText;
-// Every listed unit left with no troops is defeated with the victor.
+// Every listed unit left with no troops leaves the field: taken by the
+// victor when he is an enemy, routed otherwise.
 void DefeatEmptyUnits(const uint16_t* units, int victor);
 int CountList(const uint16_t* units);
 // The run of a single-target tactic: the candidates listed and marked, one

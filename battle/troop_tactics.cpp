@@ -257,6 +257,9 @@ void StrikeOwnNeighbour(int unit) {
     TacticRedrawStatus();
     SubOfficerMorale(unit, 10);
     SubOfficerMorale(v, 10);
+    // Struck down by their own camp, an emptied unit is routed, not taken.
+    ClearEmptyUnit(unit, v);
+    ClearEmptyUnit(v, unit);
 }
 
 int ExecuteMutualStrike(int caster, int target) {
@@ -612,7 +615,7 @@ int ExecuteFury(int caster) {
     TacticRedrawStatus();
     SubUnitStamina(caster, 30);
     if (GetUnitTroops(caster) == 0) {
-        DefeatUnit(caster, last);
+        ClearEmptyUnit(caster, last);
         return 1;
     }
     DefeatEmptyUnits(enemies, caster);
@@ -682,12 +685,12 @@ int ExecuteVolley(int caster, const uint16_t* units) {
     for (int k = 0; hit[k] != kNone; ++k) {
         int o = hit[k];
         if (GetUnitTroops(o) == 0) {
-            DefeatUnit(o, caster);
+            ClearEmptyUnit(o, caster);
         } else if (TryReturnFire(o, caster)) {
             WearCastle(o, caster);
             BowStrike(o, caster);
             if (GetUnitTroops(caster) == 0) {
-                DefeatUnit(caster, o);
+                ClearEmptyUnit(caster, o);
                 return 1;
             }
         }

@@ -10,6 +10,7 @@
 #include "commands/military_commands.h"
 #include "commands/move_command.h"
 #include "commands/personnel_commands.h"
+#include "commands/scheme_command.h"
 #include "commands/search_recruit_command.h"
 #include "commands/trade_patrol_command.h"
 #include "data/city_rules.h"
@@ -510,12 +511,6 @@ int AiSchemeAgainstNeighbours(int ruler, int city) {
     if (!HasActions(ruler) || (GetMonthCount() <= 1 && GetAiLevel() <= 1)) return 0;
     const std::vector<int> schemers = Able(city, kSchemeVigour, PostStratagem);
     if (schemers.empty()) return 0;
-    const ComputerRulerServices& sv = GetComputerRulerServices();
-    // Without any scheme to carry out the cities are not even looked at.
-    if ((sv.inciteGovernor == nullptr || sv.inciteGovernorTest == nullptr) &&
-        (sv.sabotage == nullptr || sv.sabotageTest == nullptr) &&
-        (sv.spreadRumours == nullptr || sv.rumourLevel == nullptr))
-        return 0;
     uint32_t list[kCityCount + 1];
     const int n = ListCitiesForRuler(0x02, ruler, list);
     ShuffleIdList(list, n, 100);
@@ -529,23 +524,21 @@ int AiSchemeAgainstNeighbours(int ruler, int city) {
             const int lordQ = GetRulerOfficer(owner);
             int message = 0;
             ClearNewsSlots();
-            if (IsPlayerRuler(owner) && sv.inciteGovernorTest != nullptr && sv.inciteGovernor != nullptr &&
-                sv.inciteGovernorTest(p, q) && AiChanceAgainstCity(q) == 1) {
-                sv.inciteGovernor(p, q);
+            if (IsPlayerRuler(owner) && InciteGovernorTest(p, q) && AiChanceAgainstCity(q) == 1) {
+                InciteGovernor(p, q);
                 message = NewsOfficerApproached;
                 NewsOfficers[0] = static_cast<uint32_t>(GetCityServingHead(q));
                 NewsOfficers[1] = static_cast<uint32_t>(lordQ);
-            } else if (h >= 80 && sv.sabotageTest != nullptr && sv.sabotage != nullptr && sv.sabotageTest(p, q) &&
-                       AiChanceAgainstCity(q) == 1 && IsCityNextToRuler(ruler, q) &&
+            } else if (h >= 80 && SabotageTest(p, q) > 0 && AiChanceAgainstCity(q) == 1 && IsCityNextToRuler(ruler, q) &&
                        PercentChance(h >= 90 ? (h - 90) / 10 : 0)) {
-                sv.sabotage(p, q);
+                Sabotage(p, q);
                 message = NewsSabotage;
                 NewsOfficers[0] = static_cast<uint32_t>(lordQ);
                 if (GetComputerTurnScenes().cityAnimation != nullptr) GetComputerTurnScenes().cityAnimation(q, 1);
-            } else if (sv.rumourLevel != nullptr && sv.spreadRumours != nullptr && sv.rumourLevel(p, q) > 0 &&
-                       GetCityLoyalty(q) == 0 && GetCityServingHead(q) != kNoOfficer && AiChanceAgainstCity(q) == 1 &&
+            } else if (RumourLevel(p, q) > 0 && GetCityLoyalty(q) == 0 && GetCityServingHead(q) != kNoOfficer && AiChanceAgainstCity(q) == 1 &&
                        PercentChance(h >= 50 ? h - 50 : 0)) {
-                const int affected = sv.spreadRumours(p, q);
+                int affected = kNoOfficer;
+                SpreadRumours(p, q, &affected);
                 message = NewsRumours;
                 NewsOfficers[0] = NewsOfficers[1] = static_cast<uint32_t>(lordQ);
                 NewsOfficers[2] = static_cast<uint32_t>(affected);
@@ -560,17 +553,14 @@ int AiSchemeAgainstNeighbours(int ruler, int city) {
 
 int AiSchemeAgainstTarget(int ruler, int city, int target) {
     if (!HasActions(ruler) || target == kNoCity) return 0;
-    const ComputerRulerServices& sv = GetComputerRulerServices();
     for (int p : Able(city, kSchemeVigour, PostStratagem)) {
-        if (GetCityUnrestMonths(target) == 0 && sv.inciteRiotTest != nullptr && sv.inciteRiot != nullptr &&
-            sv.inciteRiotTest(p, target)) {
-            sv.inciteRiot(p, target);
+        if (GetCityUnrestMonths(target) == 0 && InciteRiotTest(p, target)) {
+            InciteRiot(p, target);
             return 0;
         }
-        if (sv.turnOfficerTest == nullptr || sv.turnOfficer == nullptr) continue;
         for (int f = GetCityServingHead(target); f != kNoOfficer; f = GetOfficerNext(f)) {
-            if (IsOfficerPledged(f) || !sv.turnOfficerTest(p, f)) continue;
-            sv.turnOfficer(p, f);
+            if (IsOfficerPledged(f) || !TurnOfficerTest(p, f)) continue;
+            TurnOfficer(p, f);
             const int owner = GetCityRuler(target);
             if (IsPlayerRuler(owner)) {
                 ClearNewsSlots();

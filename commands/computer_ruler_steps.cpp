@@ -7,6 +7,8 @@
 #include "baselib/random.h"
 #include "commands/computer_rulers.h"
 #include "commands/diplomacy.h"
+#include "commands/diplomacy_proposals.h"
+#include "commands/joint_development.h"
 #include "commands/personnel_commands.h"
 #include "commands/trade_patrol_command.h"
 #include "commands/war_invasion.h"
@@ -297,19 +299,16 @@ int ProposeAiJointOperation(int ruler, int city) {
     if (partner == kNoRuler) return 0;
     const int envoy = PickDiplomat(ruler, kJointEnvoyVigour, false);
     if (envoy == kNoOfficer) return 0;
-    const ComputerRulerServices& services = GetComputerRulerServices();
     ResetProposal();
     SetProposalTarget(partner);
     SetProposalEnvoy(envoy);
     SetProposalCity(city);
     if (!IsPlayerRuler(partner)) {
-        if (services.applyJointOperation == nullptr) return 0;
-        services.applyJointOperation(ruler, true);
+        ApplyJointOperation(ruler, true);
         return 1;
     }
-    if (services.proposeJointOperation == nullptr || !FindLeastOffer(ruler, services.evaluateJointOperation))
-        return 0;
-    return services.proposeJointOperation(ruler) ? 1 : 0;
+    if (!FindLeastOffer(ruler, EvaluateJointOperation)) return 0;
+    return ProposeJointOperation(ruler) ? 1 : 0;
 }
 
 int SeekAllianceAgainstThreat(int ruler) {
@@ -362,8 +361,6 @@ int ProposeAiAlliance(int ruler, int partner, int months) {
 }
 
 int PlanAiWeaponDevelopment(int ruler) {
-    const ComputerRulerServices& services = GetComputerRulerServices();
-    if (services.weaponCost == nullptr || services.weaponMonths == nullptr) return 0;
     if (!HasActions(ruler) || GetMonthCount() < 12 || GetWeaponDevPartner(ruler) != kNoRuler) return 0;
     const int64_t goldTarget = GetAiGoldTarget(ruler);
     if (GetRulerGold(ruler) < 2 * goldTarget + 4500) return 0;
@@ -383,9 +380,9 @@ int PlanAiWeaponDevelopment(int ruler) {
             continue;
         for (int kind = 6; kind >= 1; --kind) {
             if (RulerHasWeapon(ruler, kind) || RulerHasWeapon(q, kind)) continue;
-            const int64_t cost = services.weaponCost(kind);
+            const int64_t cost = GetWeaponDevelopmentCost(kind);
             if (GetRulerGold(ruler) < 3 * goldTarget + cost || GetRulerGold(q) < 7 * cost) continue;
-            const int months = services.weaponMonths(kind);
+            const int months = GetWeaponDevelopmentMonths(kind);
             if (AreAllied(ruler, q)) {
                 if ((!IsPlayerRuler(q) || GetHostility(ruler, q) <= 5) && GetAllianceMonths(ruler, q) >= months) {
                     ProposeAiWeaponDevelopment(ruler, q, kind);
@@ -405,16 +402,14 @@ int PlanAiWeaponDevelopment(int ruler) {
 int ProposeAiWeaponDevelopment(int ruler, int partner, int kind) {
     const int envoy = PickDiplomat(ruler, kDevelopmentEnvoyVigour, true);
     if (envoy == kNoOfficer) return 0;
-    const ComputerRulerServices& services = GetComputerRulerServices();
     ResetProposal();
     SetProposalTarget(partner);
     SetProposalEnvoy(envoy);
     SetProposalWeapon(kind);
     if (IsPlayerRuler(partner)) {
-        return services.proposeJointDevelopment != nullptr && services.proposeJointDevelopment(ruler) ? 1 : 0;
+        return ProposeJointDevelopment(ruler) ? 1 : 0;
     }
-    if (services.applyJointDevelopment == nullptr) return 0;
-    services.applyJointDevelopment(ruler, true);
+    ApplyJointDevelopment(ruler, true);
     return 1;
 }
 

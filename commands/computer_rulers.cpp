@@ -24,7 +24,6 @@ namespace {
 constexpr int kSpecialPersons[] = {35, 44, 48, 59, 60, 61, 62, 63, 83, 90, 116};
 
 std::unique_ptr<RulerAiScratch> Scratch;
-ComputerRulerServices Services;
 ComputerTurnScenes Scenes;
 
 uint32_t SoldiersKey(int officer) { return static_cast<uint32_t>(GetOfficerSoldiers(officer)); }
@@ -78,7 +77,6 @@ int32_t Clamp32(uint64_t value) { return static_cast<int32_t>(std::min<uint64_t>
 }  // namespace
 
 RulerAiScratch* GetRulerAiScratch() { return Scratch.get(); }
-ComputerRulerServices& GetComputerRulerServices() { return Services; }
 ComputerTurnScenes& GetComputerTurnScenes() { return Scenes; }
 
 void FreeRulerAiScratch() { Scratch.reset(); }
@@ -202,11 +200,13 @@ void AssessRulers() {
     for (int c = GetRulerFirstCity(ruler); c != kNoCity; c = GetNextCity(c)) {
         context.targetCity = c;
         uint32_t threat = 0;
+        bool weighed[kRulerCount + 1] = {};
         for (int i = 0; i < 6; ++i) {
             const int n = GetCityNeighbour(c, i);
             if (n < 1 || n > kCityCount || IsCityVacant(n)) continue;
             const int owner = GetCityRuler(n);
-            if (owner == ruler) continue;
+            if (owner == ruler || owner < 1 || owner > kRulerCount || weighed[owner]) continue;
+            weighed[owner] = true;
             uint32_t bases[kCityCount + 1];
             ListAttackBases(owner, c, bases);
             threat = std::max(threat, SumDecayedStrength(bases, c));

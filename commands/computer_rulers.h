@@ -13,8 +13,8 @@
 //   GetAiFoodTarget, HasSpecialFace, IsSpecialRuler, ComputeAiGoldTarget,
 //   ComputeAiFoodTarget, GetAiLoyaltyTarget, AiChanceAgainstCity,
 //   EstimateCityStrength, SumDecayedStrength, ComputeAttackValue,
-//   IsAiWarAllowed, IsAiWarReady, CityTroopRoom, ComputerRulerServices,
-//   GetComputerRulerServices, ComputerTurnScenes, GetComputerTurnScenes
+//   IsAiWarAllowed, IsAiWarReady, CityTroopRoom, ComputerTurnScenes,
+//   GetComputerTurnScenes
 #pragma once
 
 #include <cstdint>
@@ -80,39 +80,6 @@ bool IsAiWarAllowed();
 int CityTroopRoom(int city);
 // 255 for the city asks only about the ruler himself.
 int IsAiWarReady(int ruler, int city);
-
-// What the computer rulers use of the proposals and schemes that come from
-// other parts of the commands. Until those are given: a joint operation or
-// a joint development is declined, a computer partner's acceptance changes
-// nothing, and every scheme's test fails.
-struct ComputerRulerServices {
-    // The joint operation with the proposal record filled: the computed
-    // answer to its offer, the envoy's meeting with a person's partner
-    // (true when agreed), and the outcome put into the tables.
-    bool (*evaluateJointOperation)() = nullptr;
-    bool (*proposeJointOperation)(int proposer) = nullptr;
-    void (*applyJointOperation)(int proposer, bool accepted) = nullptr;
-    // The joint development of the record's weapon, likewise; the gold
-    // cost and the alliance months of weapon kind 1..6.
-    bool (*proposeJointDevelopment)(int proposer) = nullptr;
-    void (*applyJointDevelopment)(int proposer, bool accepted) = nullptr;
-    int (*weaponCost)(int kind) = nullptr;
-    int (*weaponMonths)(int kind) = nullptr;
-    // The schemes of an officer of the stratagem post against a city or
-    // one of its officers: the test, then the deed. The deeds return the
-    // officer the news names (0xFFFF for none).
-    bool (*inciteGovernorTest)(int officer, int city) = nullptr;
-    int (*inciteGovernor)(int officer, int city) = nullptr;
-    bool (*sabotageTest)(int officer, int city) = nullptr;
-    int (*sabotage)(int officer, int city) = nullptr;
-    int (*rumourLevel)(int officer, int city) = nullptr;
-    int (*spreadRumours)(int officer, int city) = nullptr;
-    bool (*inciteRiotTest)(int officer, int city) = nullptr;
-    void (*inciteRiot)(int officer, int city) = nullptr;
-    bool (*turnOfficerTest)(int officer, int target) = nullptr;
-    void (*turnOfficer)(int officer, int target) = nullptr;
-};
-ComputerRulerServices& GetComputerRulerServices();
 
 // What a computer turn shows; without them it is played unseen, as a
 // headless game with its presentation skipped plays it.

@@ -10,15 +10,21 @@
 #include "baselib/screen.h"
 #include "battle/battle_screen_wiring.h"
 #include "battle/battle_aftermath.h"
+#include "battle/battle_ai.h"
 #include "battle/battle_end.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/field_battle.h"
+#include "battle/battle_status_bar.h"
+#include "battle/battle_view.h"
 #include "battle/formation.h"
+#include "battle/persuasion.h"
 #include "battle/player_orders.h"
 #include "battle/side_turn.h"
+#include "battle/tactic_choice.h"
 #include "battle/troop_tactics.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
@@ -55,6 +61,8 @@
 #include "shell/app_texts.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
+#include "ui/message_box_layout.h"
+#include "ui/message_engine.h"
 
 host::CursorHandle ZoneCursors[8] = {};
 host::CursorHandle ArrowCursor = 0;
@@ -82,6 +90,41 @@ void RestoreMapAfterBattle(bool shown) {
     RestoreMapAfterDuel();
 }
 
+// The battle's computer with the rules built beside it: the day phases of
+// a computed battle, the persuasion, the tactic choice, and what a shown
+// side turn of the computer shows. The incitement waits for a form of the
+// order without the person's question.
+void WireBattleComputer() {
+    ComputedDayPhases& days = GetComputedDayPhases();
+    days.chooseWeatherAndWind = [] {
+        SetWeather(ChooseDayWeather());
+        SetWindDirection(ChooseDayWind());
+    };
+    days.applyHunger = ApplyHunger;
+    days.refreshUnitsForDay = RefreshUnitsForDay;
+    days.dayEnd = BattleDayEnd;
+    BattleAiServices& ai = GetBattleAiServices();
+    ai.persuasionOutcome = PersuasionOutcome;
+    ai.persuasionChance = PersuasionChance;
+    ai.attemptPersuasion = AttemptPersuasion;
+    ai.tryTactics = TryTactics;
+    ai.trySupportTactics = TrySupportTactics;
+    ai.tryFallbackTactics = TryFallbackTactics;
+    ai.tryFireRelief = TryFireRelief;
+    ai.sideNotice = [](const char* text) { BattleMessage(text, 0xFFFF, 1, 0xFFFF); };
+    ai.openUnitBox = [](int officer, const char* text) {
+        ScrollToUnit(officer);
+        FlashUnit(officer);
+        OpenMessageBox(text, kTimedBox, 0xFFFF);
+    };
+    ai.closeUnitBox = [] {
+        WaitTenthsOrClick(2);
+        CloseMessageBox();
+    };
+    ai.speak = [](int message, int officer) { UnitBattleMessage(officer, FormatMessageWithOfficer(message, officer)); };
+    GetTacticChoiceHooks().nearestEnemy = [](int) { return GetBattleSituation().nearestEnemy; };
+}
+
 void WireBattle() {
     BattleServices battle;
     battle.checkResidentFiles = CheckBattleResidentFiles;
@@ -101,6 +144,7 @@ void WireBattle() {
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
     RegisterBattleDayPhases();
     GetBattleDayServices().sideTurn = RunSideTurn;
+    WireBattleComputer();
     ProgressView& progress = GetProgressView();
     progress.open = OpenBattleProgress;
     progress.clear = ClearBattleProgress;
@@ -120,6 +164,8 @@ void WireBattle() {
     commands.runFury = RunFury;
     commands.canVolley = [](int officer) { return CanUseVolley(officer) != 0; };
     commands.runVolley = RunVolley;
+    // The battle map's edge zones choose the pointer while a pop-up waits.
+    SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }
 
 // The computer rulers' turn steps, and what their turn shows. Their

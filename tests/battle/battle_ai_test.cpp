@@ -8,6 +8,7 @@
 #include "battle/battle_ai.h"
 #include "battle/battle_end.h"
 #include "battle/battle_sequences.h"
+#include "battle/day_phases.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/movement.h"
@@ -395,7 +396,19 @@ TEST_F(BattleAiTest, ComputerBattlesOnVariedFieldsKeepTheRulesAfterEveryAction) 
         SetBattleDay(RandomBelow(20));
         BattleInvariants watch;
         Watch = &watch;
-        RunDays();
+        if (seed % 2 == 1) {
+            // Half of them with the battle's own day phases: fire, weather,
+            // hunger, desertion, the siege and the recoveries.
+            GetBattleDayServices().dayStart = BattleDayStart;
+            GetBattleDayServices().dayEnd = BattleDayEnd;
+            GetBattleDayServices().sideTurn = RunSideTurn;
+            GetBattleAiServices().openUnitBox = [](int, const char*) {
+                if (Fault.empty() && Watch != nullptr) Fault = Watch->Check();
+            };
+            RunBattleDayLoop();
+        } else {
+            RunDays();
+        }
         ASSERT_EQ(Fault, "") << "seed " << seed;
         ASSERT_EQ(watch.Check(), "") << "seed " << seed;
         ASSERT_EQ(BattleInvariants::NoEmptyUnitOnMap(), "") << "seed " << seed;

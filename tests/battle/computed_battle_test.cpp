@@ -10,6 +10,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/computed_battle.h"
+#include "battle/day_phases.h"
 #include "battle_fixture.h"
 #include "battle_invariants.h"
 #include "data/battle_context.h"
@@ -228,6 +229,17 @@ TEST_F(ComputedBattleTest, AHundredBattlesKeepTheRulesAfterEveryAction) {
     for (uint32_t seed = 1; seed <= 100; ++seed) {
         SetUp();
         MakeBattle(seed);
+        if (seed % 2 == 1) {
+            // Half of them with the battle's own day phases.
+            ComputedDayPhases& days = GetComputedDayPhases();
+            days.chooseWeatherAndWind = [] {
+                SetWeather(ChooseDayWeather());
+                SetWindDirection(ChooseDayWind());
+            };
+            days.applyHunger = ApplyHunger;
+            days.refreshUnitsForDay = RefreshUnitsForDay;
+            days.dayEnd = BattleDayEnd;
+        }
         BattleInvariants watch;
         Watched(watch);
         SetBattleDay(static_cast<int>(seed % 5));

@@ -309,6 +309,17 @@ TEST_F(TacticRunTest, HermitArtsAloneAndASecondActionInADay) {
     EXPECT_GT(again, 0);
 }
 
+TEST_F(TacticRunTest, AUnitStruckDownByItsOwnCampIsRouted) {
+    constexpr int kComrade = 11;
+    Deploy(kComrade, 1, 7, 5, 20, {.war = 10});
+    SetOfficerFormation(kComrade, 1);
+    SetOfficerSoldiers(kEnemy, 30000);
+    StrikeOwnNeighbour(kEnemy);
+    EXPECT_FALSE(IsUnitOnMap(kComrade) && GetUnitTroops(kComrade) == 0);
+    EXPECT_EQ(UnitAtCell(7, 5), kBattleNone);
+    EXPECT_LT(GetOfficerMorale(kEnemy), 40);
+}
+
 TEST_F(TacticRunTest, ExhortationThatFindsEveryoneKeenFailsButPays) {
     SetOfficerMorale(kCaster, 100);
     LearnOfficerTactic(kCaster, SkillExhort);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "baselib/random.h"
+#include "commands/computer_city_pipeline.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "data/battle_context.h"
@@ -14,6 +15,7 @@
 #include "data/entity_queries.h"
 #include "data/game_state.h"
 #include "data/march_estimates.h"
+#include "data/officer_standing.h"
 #include "data/officer_table.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
@@ -259,6 +261,139 @@ TEST_F(AssessmentTest, TheAdviserIsTheCleverestAndPromotionsSwapOnlyInJanuary) {
             EXPECT_EQ(GetOfficerRank(o), before[o]) << o;
         }
     }
+}
+
+TEST_F(AssessmentTest, PostsByTheRoleScoresInJanuaryAndForTheUnpostedOtherwise) {
+    struct Case {
+        int war, intelligence, politics, charm, post;
+    } cases[] = {
+        {70, 40, 40, 40, PostMilitary},   // war + 30 reaches 100 first
+        {40, 90, 40, 40, PostStratagem},  // 90 + 20 + 10
+        {40, 40, 40, 40, PostDomestic},   // nothing reaches 100
+        {30, 30, 60, 30, PostDiplomacy},  // 2 x 60 with no diplomat yet
+        {30, 30, 60, 30, PostDomestic},   // 2 x 60 / 2 once there is one
+    };
+    SetMonth(1);
+    AssessRulers();
+    for (const Case& c : cases) {
+        const int o = 15;
+        SetOfficerWar(o, c.war);
+        SetOfficerIntelligence(o, c.intelligence);
+        SetOfficerPolitics(o, c.politics);
+        SetOfficerCharm(o, c.charm);
+        SetOfficerFame(o, 0);
+        AssignAiPost(o);
+        EXPECT_EQ(GetOfficerPost(o), __builtin_ctz(static_cast<unsigned>(c.post))) << c.war << " " << c.politics;
+    }
+    EXPECT_EQ(GetRulerAiScratch()->diplomatCount, 1);
+    // Outside January an officer with a post keeps it.
+    SetMonth(5);
+    SetOfficerWar(15, 99);
+    AssignAiPost(15);
+    EXPECT_EQ(GetOfficerPost(15), __builtin_ctz(static_cast<unsigned>(PostDomestic)));
+}
+
+TEST_F(AssessmentTest, TheReserveFillsTheFirstOfficersFirst) {
+    // City 5: officers 15, 16 and 17 of ruler 2. The reserve goes back to
+    // them by priority: maximum soldiers / 200 + war x 6 / 5.
+    SetCityReserve(5, 0);
+    AiRedistributeTroops(2, 5, 1);
+    EXPECT_EQ(GetOfficerSoldiers(17), 6200) << "nothing to share: untouched";
+    for (int o : {15, 16, 17}) SetOfficerSoldiers(o, 0);
+    SetOfficerWar(15, 90);
+    SetCityReserve(5, GetOfficerMaxSoldiers(15) + 1000);
+    AiRedistributeTroops(2, 5, 1);
+    EXPECT_EQ(GetOfficerSoldiers(15), GetOfficerMaxSoldiers(15)) << "the warrior first";
+    EXPECT_EQ(GetOfficerSoldiers(17), 1000) << "then the next by war";
+    EXPECT_EQ(GetOfficerSoldiers(16), 0);
+    EXPECT_EQ(GetCityReserve(5), 0);
+}
+
+TEST_F(AssessmentTest, ACityTurnKeepsTheWorldWholeAndActsThroughTheCommands) {
+    for (int m = 0; m < 12; ++m) CountMonth();
+    SetDifficulty(1);
+    SetRulerGold(2, 20000);
+    for (int r = 1; r <= 4; ++r) {
+        CurrentRuler = r;
+        CurrentRulerOfficer = GetRulerOfficer(r);
+        AssessRulers();
+        RunAiRulerRound();
+        AssessRulers();
+        RunAiCityTurns();
+        FreeRulerAiScratch();
+        ASSERT_TRUE(WorldIsConsistent()) << "after ruler " << r;
+    }
+    int posted = 0;
+    for (int o = 1; o <= 40; ++o) posted += GetOfficerPost(o) != 5 ? 1 : 0;
+    EXPECT_GT(posted, 30) << "the officers were given posts";
+}
+
+TEST_F(AssessmentTest, HelpLeavesAtLeastThreeOfficersAndNeverLeavesTheBase) {
+    // City 5 gets a fourth officer; all four are at full strength and fully
+    // trained, and city 4 is short of defence.
+    OfficerSpec spec;
+    spec.war = 60;
+    MakeServing(41, 2, 5, spec);
+    for (int o : {15, 16, 17, 41}) {
+        SetOfficerSoldiers(o, GetOfficerMaxSoldiers(o));
+        SetOfficerTraining(o, 100);
+        SetOfficerVigour(o, 100);
+    }
+    struct Case {
+        int base, moved;
+    } cases[] = {{5, 0}, {255, 1}};
+    for (const Case& c : cases) {
+        AssessRulers();
+        RulerAiScratch& s = *GetRulerAiScratch();
+        s.ourStrength[4] = 0;
+        s.theirStrength[4] = 1000000;
+        s.ourStrength[5] = 1000000;
+        s.theirStrength[5] = 0;
+        s.baseCity = c.base;
+        const int before = static_cast<int>(ServingList(5).size());
+        AiMoveOfficers(2, 5);
+        EXPECT_EQ(before - static_cast<int>(ServingList(5).size()), c.moved) << "base " << c.base;
+        EXPECT_TRUE(WorldIsConsistent());
+    }
+}
+
+TEST_F(AssessmentTest, AnInvasionIsLaunchedWithRestedOfficersAndHeldBackWithTiredOnes) {
+    for (int m = 0; m < 12; ++m) CountMonth();
+    SetDifficulty(1);
+    for (int o = 1; o <= 40; ++o) SetOfficerUnit(o, 255);
+    // Only the rested can march: one rested officer alone falls short of
+    // the best target's worth, so the tired are listed and held back.
+    struct Case {
+        int restedFrom;  // the one rested officer; 0 for all of them
+        int launched, heldBack;
+    } cases[] = {{13, 0, 1}, {0, 1, 0}};
+    for (const Case& c : cases) {
+        for (int o = 11; o <= 20; ++o) {
+            SetOfficerVigour(o, c.restedFrom == 0 || o == c.restedFrom ? 100 : 20);
+            ClearOfficerActed(o);
+        }
+        AssessRulers();
+        RulerAiScratch& s = *GetRulerAiScratch();
+        s.threatBalance = 1;
+        for (int city : {4, 5, 6}) s.cityBalance[city] = 1;
+        uint32_t best = 0;
+        for (int x : {3, 7}) {
+            GetBattleContext().targetCity = x;
+            best = std::max(best, ComputeAttackValue(2, x, static_cast<uint32_t>(s.ourStrength[x]),
+                                                     static_cast<uint32_t>(s.theirStrength[x])));
+        }
+        AiWarThreshold = c.heldBack ? static_cast<int32_t>(best) : 0;
+        ClearProgressFlag(ProgressBattlePending);
+        EXPECT_EQ(PlanAiInvasion(2), c.launched) << c.restedFrom;
+        EXPECT_EQ(s.invasionHeldBack, c.heldBack) << c.restedFrom;
+        EXPECT_EQ(TestProgressFlag(ProgressBattlePending), c.launched == 1);
+        EXPECT_TRUE(s.targetCity == 3 || s.targetCity == 7) << s.targetCity;
+        int acted = 0;
+        for (int o = 11; o <= 20; ++o) acted += HasOfficerActed(o) ? 1 : 0;
+        EXPECT_GT(acted, 1) << "the army's officers, or every listed one, are marked";
+    }
+    ClearProgressFlag(ProgressBattlePending);
+    ResetAiWarThreshold();
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // envoy before a computer ruler, who asks his adviser and agrees, and a
 // computer ruler's envoy before the person's ruler, answered through the
 // answer list (data/meeting_*.png); a person's gift brought and taken
-// (data/gift_*.png); and the alliance command of a person's
-// ruler from its first picker to the envoy's report (data/alliance_*.png).
+// (data/gift_*.png); the alliance command of a person's ruler from its
+// first picker to the envoy's report (data/alliance_*.png); and the same
+// for a joint operation, a threat, a request for aid and a joint
+// development (data/joint_*, threat_*, aid_*, development_*.png), with a
+// joint development the person cannot pay for answered in the list.
 // OSK_REGENERATE=1 writes the frames anew.
 #include <filesystem>
 #include <initializer_list>
@@ -243,6 +246,29 @@ TEST_F(DiplomacyMeeting, APersonsRulerProposesAJointOperation) {
     EXPECT_EQ(GetJointOpMonths(kPerson), 3);
     EXPECT_EQ(GetJointOpReward(kPerson), 10000);
     EXPECT_EQ(GetRulerGold(kPerson), 20000);
+}
+
+// A computer ally asks the person's ruler to develop a weapon he cannot
+// pay for: his acceptance is stopped by the shortfall, his adviser says
+// so, and he refuses.
+TEST_F(DiplomacyMeeting, APersonCannotAcceptAJointDevelopmentHeCannotPay) {
+    Fill(other, kPerson);
+    ClearProposalOffer();
+    SetProposalWeapon(2);
+    SetAllianceMonths(kPerson, other, 60);
+    SetRulerGold(kPerson, 5000);
+    SetHostility(kPerson, other, 0);
+    // Nobody at his court is hot-headed enough to break the audience off.
+    for (int o = 1; o <= kOfficerCount; ++o)
+        if (GetOfficerRuler(o) == kPerson) SetOfficerCalm(o, 7);
+    Script("wait 200\n" + Click(320, 69) + Lines({"", ""}) + "wait 600\n" + Click(360, 266) +
+           "wait 100\nshot development_blocked.png\n" + Click(600, 460) + "wait 600\n" + Click(360, 326) +
+           Lines({"development_advice"}) +
+           "wait 600\n" + Click(360, 286) + Lines({"", ""}));
+    EXPECT_FALSE(ProposeJointDevelopment(other));
+    for (const char* shot : {"development_blocked", "development_advice"}) ExpectShot(shot);
+    EXPECT_EQ(GetWeaponDevKind(kPerson), 0);
+    EXPECT_EQ(GetRulerGold(kPerson), 5000);
 }
 
 }  // namespace

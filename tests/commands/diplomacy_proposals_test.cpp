@@ -3,6 +3,8 @@
 // it is taken or refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "commands/diplomacy.h"
 #include "commands/diplomacy_proposals.h"
 #include "commands/joint_development.h"
@@ -337,6 +339,9 @@ TEST_F(ThreatTest, ARulerWhoSubmitsIsMergedWithHisOfficersAndGovernors) {
     ASSERT_EQ(GetCityGovernor(8), kTargetGovernor);
     SetRulerGold(kTarget, 700);
     SetRulerFamePoints(kProposer, 100);
+    SetHostility(kTarget, kProposer, 50);
+    const int lordDistance = CompatibilityDistance(kTargetLord, kLord);
+    const int governorDistance = CompatibilityDistance(kTargetGovernor, kLord);
     ApplyThreat(kProposer, true);
     EXPECT_TRUE(IsRulerGone(kTarget));
     EXPECT_EQ(GetCityRuler(kTargetCity), kProposer);
@@ -344,7 +349,10 @@ TEST_F(ThreatTest, ARulerWhoSubmitsIsMergedWithHisOfficersAndGovernors) {
     EXPECT_EQ(GetCityGovernor(8), kTargetGovernor);
     EXPECT_TRUE(IsOfficerGovernor(kTargetGovernor));
     EXPECT_EQ(GetOfficerRuler(kTargetLord), kProposer);
+    // The lord by agreement and grudge, the others by their old loyalty too.
+    EXPECT_EQ(GetOfficerLoyalty(kTargetLord), 100 - lordDistance / 3 - 50 / 5);
     EXPECT_GE(GetOfficerLoyalty(kTargetLord), 55);
+    EXPECT_EQ(GetOfficerLoyalty(kTargetGovernor), std::min(100, 110 - (governorDistance / 3 + 90 / 10 + 50 / 10)));
     EXPECT_EQ(GetOfficerRuler(kTargetGovernor), kProposer);
     EXPECT_EQ(GetRulerGold(kProposer), 20700);
     EXPECT_EQ(GetRulerFamePoints(kProposer), 90);
@@ -404,6 +412,8 @@ TEST_F(ProposalsTest, AidComesInFoodOrGoldByWhatTheAllyHas) {
         // Gold: min(G / 5, 4000), and up to 999 more.
         {5000, 19999, true, 1000, 1999},
         {100000, 0, true, 4000, 4999},
+        // Nobody gives more than he holds.
+        {0, 1000, false, 200, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gold << " gold, " << c.food << " food");
@@ -440,6 +450,23 @@ TEST_F(ProposalsTest, TheAidCommandNeedsAnEnvoyAndAnAlly) {
     EXPECT_EQ(CheckThreatCommand(kProposer), 2) << "allied with everybody";
     Ally(0);
     EXPECT_EQ(CheckThreatCommand(kProposer), 0);
+}
+
+// However rich the partner, nobody answers a proposal to oneself, to no
+// ruler or to a ruler who is gone.
+TEST_F(ProposalsTest, AProposalToOneselfOrToNobodyIsNeverTaken) {
+    Ally(60);
+    SetRulerGold(kTarget, 100000);
+    SetProposalWeapon(1);
+    SetProposalCity(kTargetCity);
+    for (int target : {kProposer, 255, 0, 22, 4}) {
+        SCOPED_TRACE(target);
+        SetProposalTarget(target);
+        EXPECT_FALSE(EvaluateJointOperation());
+        EXPECT_FALSE(EvaluateThreat());
+        EXPECT_FALSE(EvaluateAid());
+        EXPECT_FALSE(EvaluateJointDevelopment());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // OSK_REGENERATE=1 writes the frame anew.
 #include <gtest/gtest.h>
 
+#include "baselib/integer.h"
 #include "commands/patrol_command.h"
 #include "data/city_table.h"
 #include "data/current_ruler.h"
@@ -108,20 +109,27 @@ TEST_F(PatrolTest, ACityIsPatrolledOnceAMonthByAnOfficerWithoutAPost) {
     EXPECT_FALSE(CanPatrolCity(kCity)) << "he holds a post";
 }
 
-// The patrol of a deserted city in the person's realm, on the map of
-// scenario 1: the officer reports that nothing happened, and the patrol
-// costs what it always costs.
-class PatrolScreen : public InfoWindowTest {};
+// The patrols of the person's ruler 7 on the map of scenario 1, his ruler
+// officer walking his seat.
+class PatrolScreen : public InfoWindowTest {
+protected:
+    static constexpr int ruler = 7;
+    int lord = 0, city = 0;
+    void PatrolTheSeatIn(int month) {
+        LoadOnTheMap(1);
+        lord = GetRulerOfficer(ruler);
+        city = GetOfficerCity(lord);
+        CurrentRuler = ruler;
+        SetPlayerControl(ruler);
+        SetRulerActions(ruler, 3);
+        SetMonth(month);
+    }
+};
 
+// A deserted city: the officer reports that nothing happened, and the
+// patrol costs what it always costs.
 TEST_F(PatrolScreen, ADesertedCityIsPatrolledWithNothingToReport) {
-    LoadOnTheMap(1);
-    const int ruler = 7;
-    const int lord = GetRulerOfficer(ruler);
-    const int city = GetOfficerCity(lord);
-    CurrentRuler = ruler;
-    SetPlayerControl(ruler);
-    SetRulerActions(ruler, 3);
-    SetMonth(5);
+    PatrolTheSeatIn(5);
     SetCityPopulation(city, 0);
     SetCityLoyalty(city, 0);
     const int food = GetRulerFood(ruler);
@@ -135,6 +143,30 @@ TEST_F(PatrolScreen, ADesertedCityIsPatrolledWithNothingToReport) {
     EXPECT_EQ(GetRulerActions(ruler), 2);
     EXPECT_EQ(GetOfficerVigour(lord), std::max(0, vigour - 30));
     EXPECT_TRUE(HasOfficerActed(lord));
+}
+
+// The plague in a season's first month: the people plead, the options are
+// the gifts the realm can afford and the encouragement, and the food
+// chosen with a click is paid and raises their loyalty.
+TEST_F(PatrolScreen, ThePeopleOfAPlagueCityAreGivenFood) {
+    PatrolTheSeatIn(4);
+    SetCityPlague(city);
+    SetCityLoyalty(city, 50);
+    const int share = static_cast<int>(IntegerSqrt(static_cast<uint32_t>(GetCityPopulation(city))));
+    ASSERT_GT(share, 20);
+    SetRulerGold(ruler, 60 * share - 1);
+    SetRulerFood(ruler, 250 * share + 1000);
+    ASSERT_EQ(ChoosePatrolIncident(city, lord), PatrolPlague);
+    // Without the gold for its gift, the food comes first.
+    Script("wait 4500\nshot patrol_plague.png\n" + Click(312, 236) + "wait 8000\n");
+    RunPatrol(city, lord);
+    ExpectShot("patrol_plague");
+    EXPECT_EQ(GetRulerFood(ruler), 1000);
+    EXPECT_EQ(GetRulerGold(ruler), 60 * share - 1);
+    EXPECT_GE(GetCityLoyalty(city), 54);
+    EXPECT_LE(GetCityLoyalty(city), 58);
+    EXPECT_GE(GetOfficerExperience(lord), 75 + 250);
+    EXPECT_TRUE(WasCityPatrolled(city));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "commands/scheme_command.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
+#include "data/command_support.h"
 #include "data/current_ruler.h"
 #include "data/game_state.h"
 #include "data/officer_lists.h"
@@ -206,25 +207,45 @@ TEST_F(SchemeTest, RumoursOfTheThirdLevelShakeThePeopleTheWeakestOfficerAndTheFa
     EXPECT_EQ(GetRulerActions(kRuler), 2);
 }
 
-// The person's schemes on the map of scenario 1 refuse at once when no
-// officer of the stratagem post is able, and spend nothing.
-class SchemeForms : public InfoWindowTest {};
+// The person's schemes on the map of scenario 1, for ruler 7.
+class SchemeForms : public InfoWindowTest {
+protected:
+    static constexpr int ruler = 7;
+    void SetUp() override {
+        InfoWindowTest::SetUp();
+        LoadOnTheMap(1);
+        CurrentRuler = ruler;
+        SetPlayerControl(ruler);
+        SetRulerActions(ruler, 3);
+    }
+    // Every scheme refused with its message, the one of the item shown in
+    // the frame of that name; nothing spent.
+    void EverySchemeRefuses(int shownItem, const std::string& shot) {
+        for (int item = 0; item < 5; ++item) {
+            SCOPED_TRACE(item);
+            Script(item == shownItem ? "wait 300\nshot " + shot + ".png\nwait 4000\n" : "wait 4000\n");
+            EXPECT_EQ(RunSchemeCommand(item), 0);
+            EXPECT_EQ(GetRulerActions(ruler), 3);
+        }
+        ExpectShot(shot);
+    }
+};
 
+// Without an able officer of the stratagem post every scheme refuses at
+// once.
 TEST_F(SchemeForms, EverySchemeNeedsAnAbleOfficerOfTheStratagemPost) {
-    LoadOnTheMap(1);
-    const int ruler = 7;
-    CurrentRuler = ruler;
-    SetPlayerControl(ruler);
-    SetRulerActions(ruler, 3);
     for (int o = 1; o <= kOfficerCount; ++o)
         if (GetOfficerRuler(o) == ruler) ClearOfficerPostFlags(o, PostStratagem);
-    for (int item = 0; item < 5; ++item) {
-        SCOPED_TRACE(item);
-        Script(item == 0 ? "wait 300\nshot scheme_nobody.png\nwait 4000\n" : "wait 4000\n");
-        EXPECT_EQ(RunSchemeCommand(item), 0);
-        EXPECT_EQ(GetRulerActions(ruler), 3);
-    }
-    ExpectShot("scheme_nobody");
+    EverySchemeRefuses(0, "scheme_nobody");
+}
+
+// With every city in the realm there is nobody to scheme against: each
+// scheme says so and spends nothing.
+TEST_F(SchemeForms, WithoutAnotherRulersCityNoSchemeHasATarget) {
+    ASSERT_GT(ListAbleRulerOfficers(ruler, 40, PostStratagem, nullptr), 0);
+    for (int c = 1; c <= kCityCount; ++c)
+        if (GetCityRuler(c) != ruler && GetCityRuler(c) != 255) ChangeCityRuler(c, ruler);
+    EverySchemeRefuses(2, "scheme_no_target");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/attack_animations.h"
+#include "battle/attacks.h"
 #include "battle/battle_end.h"
 #include "battle/defeat.h"
 #include "battle/effect_animations.h"
@@ -21,6 +22,11 @@ protected:
         StartTheFixtureBattle();
         unit = GetSideUnitHead(1);
         CentreOnUnit(unit);
+        RegisterBattleScreen();
+    }
+    void TearDown() override {
+        GetAttackServices() = AttackServices{};
+        BattleScreenTest::TearDown();
     }
     int unit = 0;
 };
@@ -41,7 +47,8 @@ TEST_F(BattleAnimationsTest, ArrowsAndStepsFollowTheTroopsAndTheDistance) {
     struct Case {
         int troops, arrows;
     };
-    for (const Case c : {Case{1000, 6}, Case{3499, 6}, Case{5000, 10}, Case{12000, 20}}) EXPECT_EQ(ArrowCount(c.troops), c.arrows) << c.troops;
+    for (const Case c : {Case{1000, 6}, Case{3499, 6}, Case{5000, 10}, Case{12000, 20}})
+        EXPECT_EQ(ArrowCount(c.troops), c.arrows) << c.troops;
     EXPECT_EQ(ArrowFlightSteps(3, 3, 4, 3), 6);
     EXPECT_EQ(ArrowFlightSteps(3, 3, 3, 3), 0);
     // No distance: nothing is drawn.
@@ -78,9 +85,27 @@ TEST_F(BattleAnimationsTest, NothingIsDrawnWhileTheBattleIsUnseen) {
     EXPECT_TRUE(host::headless::CurrentFrame().pixels == before.pixels);
 }
 
-// Every unit on the field shoots at the first enemy it finds and the
-// target loses a number of troops drawn by the game; the battle's last
-// three days.
+// A melee on the map: the sparks at the border of the two cells, the troop
+// counts flashed, the map drawn as the blow left it.
+TEST_F(BattleAnimationsTest, AMeleeShowsItsSparksAndTheTroopsLeft) {
+    const int attacker = GetSideUnitHead(3);
+    const Point c = GetUnitCell(unit);
+    PlaceUnitOnGrid(attacker, false);
+    SetUnitCell(attacker, c.x + 1, c.y);
+    PlaceUnitOnGrid(attacker, true);
+    RedrawWholeMap();
+    const int before = GetUnitTroops(unit);
+    Script("wait 40\nshot battle_melee.png\n");
+    EXPECT_EQ(MeleeAttack(attacker, unit), 1);
+    ExpectShot("battle_melee");
+    EXPECT_LT(GetUnitTroops(unit), before);
+    EXPECT_EQ(GetUnitFacing(attacker), 3) << "the attacker turned to its target";
+}
+
+// Every unit on the field plays its volley, sparks and burst on the first
+// enemy it finds, which loses a number of troops drawn by the game (the
+// rules' own unseen forms aside, only the pictures differ between a shown
+// and an unseen battle); the battle's last three days.
 int ShootingTurn() {
     const int side = GetCurrentSide();
     for (int u = GetSideUnitHead(side); u != kBattleNone; u = GetOfficerNext(u)) {
@@ -89,8 +114,10 @@ int ShootingTurn() {
         if (CollectBattleUnitsOf(u, 0x801, nullptr, enemies) == 0) break;
         PlayUnitArrows(u, enemies[0], false);
         PlayUnitClash(u, enemies[0]);
+        PlayUnitBurst(enemies[0]);
         LoseUnitTroops(enemies[0], RandomBelow(400));
         ShowUnitTroops(enemies[0]);
+        PlayNamedEffect(enemies[0], EffectConfusion);
         DrawStatusTroops();
     }
     return 0;

@@ -60,7 +60,9 @@ TEST_F(BattlePopupsTest, TheCellBoxShowsTheHoverCardOfTheUnitUnderThePointer) {
     Script("move " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nwait 300\nshot battle_popup_cell.png\n" +
            Click(at.x, at.y));
     // "攻撃する部隊を選んでください"
-    EXPECT_EQ(AskBattleUnit("\x8D\x55\x8C\x82\x82\xB7\x82\xE9\x95\x94\x91\xE0\x82\xF0\x91\x49\x82\xF1\x82\xC5\x82\xAD\x82\xBE\x82\xB3\x82\xA2"), unit);
+    EXPECT_EQ(AskBattleUnit("\x8D\x55\x8C\x82\x82\xB7\x82\xE9\x95\x94\x91\xE0\x82\xF0\x91\x49\x82\xF1\x82\xC5\x82\xAD"
+                            "\x82\xBE\x82\xB3\x82\xA2"),
+              unit);
     ExpectShot("battle_popup_cell");
 }
 
@@ -102,7 +104,8 @@ TEST_F(BattlePopupsTest, APersonsCampPlacesItsUnitsInItsHighlightedZone) {
         }
     ASSERT_GE(cells.size(), 4u);
     std::string script = "wait 300\nshot battle_deploy_zone.png\n";
-    for (int i = 0; i < 4; ++i) script += Click(CellCentre(cells[i].x, cells[i].y).x, CellCentre(cells[i].x, cells[i].y).y);
+    for (int i = 0; i < 4; ++i)
+        script += Click(CellCentre(cells[i].x, cells[i].y).x, CellCentre(cells[i].x, cells[i].y).y);
     Script(script);
     DeployBattleSides();
     ExpectShot("battle_deploy_zone");

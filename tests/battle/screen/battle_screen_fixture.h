@@ -60,6 +60,8 @@ protected:
         for (int o = 1; o <= kOfficerCount; ++o) SetOfficerUnit(o, kNoUnitSlot);
         ResetBattleRecords();
         SetBattleDay(0);
+        SetBattleWinner(kBattleNone);  // as the war command leaves it
+        SetBattleEndReason(kBattleNone);
         SetSideRuler(1, defender);
         SetSideCamp(1, CampDefence);
         SetSideProvisions(1, 12000);
@@ -76,7 +78,8 @@ protected:
             // The ruler himself first, then his officers.
             std::vector<int> officers{GetRulerOfficer(ruler)};
             for (int o = 1; o <= kOfficerCount; ++o)
-                if (o != officers[0] && GetOfficerRuler(o) == ruler && GetOfficerStatus(o) <= OfficerGeneral) officers.push_back(o);
+                if (o != officers[0] && GetOfficerRuler(o) == ruler && GetOfficerStatus(o) <= OfficerGeneral)
+                    officers.push_back(o);
             for (int o : officers) {
                 if (n++ == 3) break;
                 const int slot = FindFreeUnitSlot();
@@ -112,6 +115,8 @@ protected:
         StartShownBattle();
     }
 
-    static std::string Frame(const std::string& name) { return std::string(OSK_TEST_DATA) + "/battle_" + name + ".png"; }
+    static std::string Frame(const std::string& name) {
+        return std::string(OSK_TEST_DATA) + "/battle_" + name + ".png";
+    }
     static void ExpectBattleFrame(const std::string& name) { ExpectFrameMatchesPng(Frame(name)); }
 };

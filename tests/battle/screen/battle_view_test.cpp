@@ -29,7 +29,8 @@ TEST_F(BattleViewTest, EachBattlefieldClassIsDrawnWithBothCampsDeployed) {
         MakeBattle(city);
         StartShownBattle();
         for (int side : {1, 3})
-            EXPECT_EQ(CollectBattleUnits(side, 0x804, nullptr, nullptr), CollectBattleUnits(side, 0x04, nullptr, nullptr))
+            EXPECT_EQ(CollectBattleUnits(side, 0x804, nullptr, nullptr),
+                      CollectBattleUnits(side, 0x04, nullptr, nullptr))
                 << c.name << ": every unit of side " << side << " on the map";
         EXPECT_NE(GetProvisionsDepotCell().x, kBattleNone) << c.name;
         ExpectBattleFrame(c.name);
@@ -99,6 +100,73 @@ TEST_F(BattleViewTest, CastlesAreNumberedRowByRow) {
     for (int k = 2; k <= GetCastleCount(); ++k) {
         const Point a = GetCastleCell(k - 1), b = GetCastleCell(k);
         EXPECT_TRUE(a.y < b.y || (a.y == b.y && a.x < b.x)) << k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class BattleGeometryTest : public BattleScreenTest {};
+
+// Centring keeps the view on the map; the status bar and the lines below
+// the view are no cell.
+TEST_F(BattleGeometryTest, TheViewCentresWithinTheMapAndKnowsItsCells) {
+    BattleView& v = TheBattleView;
+    v.Init(0, kStatusBarHeight, 20, 13);
+    SetBattleUnseen(1);  // the scroll without drawing
+    struct Case {
+        int x, y, column, row;
+    };
+    for (const Case c : {Case{0, 0, 0, 0}, Case{24, 23, 5, 11}, Case{12, 12, 2, 6}, Case{3, 20, 0, 11}}) {
+        v.CentreOn(c.x, c.y);
+        EXPECT_EQ(v.scrollColumn, c.column) << c.x << "," << c.y;
+        EXPECT_EQ(v.scrollRow, c.row) << c.x << "," << c.y;
+        EXPECT_TRUE(v.IsCellInView(c.x, c.y));
+    }
+    v.CentreOn(12, 12);
+    EXPECT_EQ(v.PixelToCell(Point(40, 20)).x, kBattleNone) << "the status bar";
+    EXPECT_EQ(v.PixelToCell(Point(40, kStatusBarHeight + 32 * 13)).x, kBattleNone) << "below the view";
+    EXPECT_EQ(v.PixelToCell(Point(40, kStatusBarHeight + 33)).x, 3);
+    EXPECT_EQ(v.PixelToCell(Point(40, kStatusBarHeight + 33)).y, 7);
+    EXPECT_EQ(v.CellToPixel(1, 12).x, kBattleNone) << "left of the view";
+    EXPECT_EQ(v.CellToPixel(5, 8).x, 96);
+    EXPECT_EQ(v.CellToPixel(5, 8).y, 64);
+}
+
+// A zone is found wherever the search starts, and an empty zone gives none.
+TEST_F(BattleGeometryTest, AZoneCellIsFoundFromAnyStart) {
+    MakeBattle();
+    for (uint32_t seed = 1; seed < 20; ++seed) {
+        SetViewRandomSeed(seed);
+        const Point c = FindZoneCell(6);
+        ASSERT_NE(c.x, kBattleNone);
+        EXPECT_TRUE(CanStandInZone(c.x, c.y, 6, false));
+    }
+    for (uint8_t& z : EntryZoneGrid)
+        if (z == 5) z = 255;
+    EXPECT_EQ(FindZoneCell(5).x, kBattleNone);
+}
+
+// Outside the north the second and fourth seasons take sets 4 and 5.
+TEST_F(BattleGeometryTest, TheBattleColoursFollowTheSeasonAndTheNorth) {
+    int north = 0, south = 0;
+    for (int c = 1; c <= kCityCount; ++c) (IsNorthernCity(c) ? north : south) = c;
+    ASSERT_NE(north, 0);
+    ASSERT_NE(south, 0);
+    struct Case {
+        int city, season, set;
+    };
+    for (const Case k :
+         {Case{north, 1, 1}, Case{north, 3, 3}, Case{south, 1, 4}, Case{south, 3, 5}, Case{south, 0, 0}}) {
+        GetBattleContext().targetCity = k.city;
+        SetSeason(k.season);
+        uint8_t colours[48];
+        BuildBattlePalette(colours);
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 3; ++j)
+                EXPECT_EQ(colours[3 * i + j], BattlePaletteSets[k.set][i][j]) << k.city << " " << k.season;
+        EXPECT_EQ(colours[3 * 15], 12);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "baselib/formatter.h"
+#include "baselib/platform_help.h"
+#include "baselib/random.h"
 #include "battle/attack_animations.h"
 #include "battle/battle_ai.h"
 #include "battle/battle_popups.h"
@@ -20,6 +22,7 @@
 #include "battle/player_orders.h"
 #include "battle/retreat.h"
 #include "battle/tactics.h"
+#include "battle/unit_action_ai.h"
 #include "data/officer_table.h"
 #include "media/frame_pacing.h"
 #include "media/input_waits.h"
@@ -39,6 +42,8 @@ constexpr int kNoCity = 255;
 constexpr int kTimedUnits = 2;
 constexpr uint32_t kOfficerColumns = 0x7C0;
 constexpr uint32_t kCityColumns = 4054;
+// "よろしいですか？"
+const char* const kConfirmMoveText = "\x82\xe6\x82\xeb\x82\xb5\x82\xa2\x82\xc5\x82\xb7\x82\xa9\x81\x48";
 
 bool Shown() { return IsBattleUnseen() == 0; }
 
@@ -187,6 +192,27 @@ void CentreAndFlash(int officer) {
     FlashUnit(officer);
 }
 
+// The person's move: the unit walks there, and a no takes it back to its
+// cell and facing with its points unspent.
+int PlayerMoveCommand(int officer, int x, int y) {
+    constexpr int kFinishMoveHelp = 5020;
+    const Point from = GetUnitCell(officer);
+    const int facing = GetUnitFacing(officer);
+    const int moves = GetUnitMoves(officer);
+    const int left = MoveUnitAlongPath(officer, x, y, true);
+    if (left == moves) return 0;
+    if (!AskText(kConfirmMoveText)) {
+        MoveUnitTo(officer, from.x, from.y, facing + 1);
+        return 0;
+    }
+    SetUnitMoves(officer, left);
+    ClearUnitQuickAttack(officer);
+    PushHelpContext(kFinishMoveHelp);
+    const int result = FinishMove(officer);
+    PopHelpContext();
+    return result;
+}
+
 bool CancelRequested() {
     if (AreBothButtonsDown()) return true;
     return PollKey() == 27;
@@ -217,6 +243,7 @@ void WireOrders() {
     s.chooseFormation = ShowOfficerFormations;
     s.showFormationInfo = ShowFormationChooser;
     s.centreOnUnit = CentreAndFlash;
+    s.moveUnit = PlayerMoveCommand;
     s.cancelRequested = CancelRequested;
     GetUnitCommandServices().tacticIcon = TacticIcon;
 }
@@ -271,7 +298,7 @@ void WireDayPhases() {
     s.speak = [](int message, int officer, int b) { Spoken(officer, Text(message, officer, b)); };
     s.noticeText = TimedWithName;
     s.placeByClick = PlaceArrivalByClick;
-    s.placeByComputer = [](int officer) { PlaceUnitByScan(officer, false); };
+    s.placeByComputer = [](int officer) { PlaceUnitByScan(officer, true); };
     s.endPlacements = EndPlacements;
 }
 
@@ -290,7 +317,15 @@ void WirePersuasion() {
     };
 }
 
+// While the battle is computed unseen the person is asked nothing: a city
+// is drawn as the computer draws it, a list that must be answered takes its
+// first entry, and a menu or question is cancelled.
+int DrawnCity(const uint8_t* cities, int count) {
+    return count > 0 ? cities[RandomBelow(static_cast<uint32_t>(count))] : kNoCity;
+}
+
 int PickCityOf(int officer, const uint8_t* cities, int count, int message) {
+    if (!Shown()) return DrawnCity(cities, count);
     uint32_t list[49];
     int n = 0;
     for (; n < count && n < 48 && cities[n] != kNoCity; ++n) list[n] = cities[n];
@@ -302,6 +337,7 @@ int PickCityOf(int officer, const uint8_t* cities, int count, int message) {
 }
 
 int PickOfficerOf(const uint16_t* list, int message, bool mustChoose) {
+    if (!Shown()) return mustChoose ? list[0] : kNone;
     for (;;) {
         const int picked = PickUnit(list, message);
         if (picked != kNone || !mustChoose || list[0] == kNone) return picked;
@@ -310,11 +346,11 @@ int PickOfficerOf(const uint16_t* list, int message, bool mustChoose) {
 
 void WireRetreat() {
     RetreatServices& s = GetRetreatServices();
-    s.chooseMenu = ChooseMenu;
+    s.chooseMenu = [](const char* const* names, int count) { return Shown() ? ChooseMenu(names, count) : kNone; };
     s.pickOfficer = PickOfficerOf;
     s.pickCity = PickCityOf;
-    s.ask = AskMessage;
-    s.confirm = AskText;
+    s.ask = [](int message, int officer) { return Shown() && AskMessage(message, officer); };
+    s.confirm = [](const char* text) { return Shown() && AskText(text); };
     s.notice = [](int message, int officer, int city) { Timed(Text(message, officer, kNone, kNone, kNone, city)); };
     s.speak = [](int message, int officer) { Spoken(officer, Text(message, officer)); };
     s.redrawStatusBar = [] {

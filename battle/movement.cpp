@@ -7,6 +7,7 @@
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
+#include "battle/battle_view.h"
 #include "battle/combat.h"
 #include "battle/defeat.h"
 #include "battle/formation.h"
@@ -16,6 +17,7 @@
 #include "data/officer_standing.h"
 #include "data/officer_table.h"
 #include "data/ruler_table.h"
+#include "media/frame_pacing.h"
 
 namespace {
 
@@ -319,11 +321,14 @@ void MoveUnitTo(int officer, int x, int y, int direction) {
     if (IsUnitOnMap(officer)) {
         Point p = GetUnitCell(officer);
         if (UnitAtCell(p.x, p.y) == officer) SetCellUnit(p.x, p.y, kBattleNone);
+        RedrawBattleCell(p.x, p.y);
     }
     SetUnitCell(officer, x, y);
     if (x == kBattleNone) return;
     if (!IsCellOccupied(x, y)) SetCellUnit(x, y, officer);
     if (direction != kBattleNone) SetUnitFacing(officer, (direction - 1) & 3);
+    RedrawBattleCell(x, y);
+    if (IsBattleUnseen() == 0 && !IsPlayerControlled(officer) && !IsUnitInView(officer)) CentreOnUnit(officer);
 }
 
 int MoveUnitAlongPath(int officer, int x, int y, bool trial) {
@@ -343,6 +348,7 @@ int MoveUnitAlongPath(int officer, int x, int y, bool trial) {
         int c = StepCost(officer, nx, ny);
         if (p < c) break;
         MoveUnitTo(officer, nx, ny, d);
+        if (IsBattleUnseen() == 0) WaitFrames(2);
         p -= c;
     }
     if (p != start && !trial) {

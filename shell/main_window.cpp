@@ -29,6 +29,7 @@
 #include "battle/tactic_choice.h"
 #include "battle/tactics.h"
 #include "battle/troop_tactics.h"
+#include "commands/computer_city_pipeline.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
 #include "commands/main_command_table.h"
@@ -193,13 +194,13 @@ void WireBattle() {
     SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }
 
-// The computer rulers' turn steps, and what their turn shows. Their
-// ruler-level steps and city pipeline (RunAiRulerRound, RunAiCityTurns)
-// join the turn once the shell's scripted plays are played against rulers
-// that act.
+// The computer rulers' turn steps (the assessment, the ruler-level round
+// and the city pipeline), and what their turn shows.
 void WireComputerRulers() {
     ComputerTurnSteps steps;
     steps.assessRulers = AssessRulers;
+    steps.runAiRulerRound = RunAiRulerRound;
+    steps.runAiCityTurns = RunAiCityTurns;
     steps.startGame = ResetAiWarThreshold;
     steps.freeRulerAiScratch = FreeRulerAiScratch;
     SetComputerTurnSteps(steps);

@@ -1,8 +1,8 @@
 // A whole game played by the computer alone, headless and unseen: a
 // campaign of the built scenario file with no person's ruler, month after
 // month through the month start, the seasons, the New Year and every
-// ruler's turn with its battles (the defence holds until battles are
-// fought out), to unification or a limit of years. The tests, the soak and
+// ruler's turn with its battles (fought by the computed battle), to
+// unification or a limit of years. The tests, the soak and
 // the benchmark share it.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "baselib/random.h"
 #include "battle/battle_aftermath.h"
 #include "battle/battle_state.h"
+#include "battle/computed_battle.h"
 #include "commands/computer_city_pipeline.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
@@ -71,9 +72,6 @@ inline std::vector<std::string> CheckBattleInvariants() {
     return problems;
 }
 
-inline void DefenceHolds() {
-    if (GetBattleWinner() == kBattleNone) SetBattleWinner(CampDefence);
-}
 inline void SettleAndCheck() {
     if (GetBattleWinner() == kBattleNone) return;
     WithdrawBeatenCamp();
@@ -82,16 +80,17 @@ inline void SettleAndCheck() {
     for (const std::string& p : CheckBattleInvariants()) Current().problems.push_back("battle: " + p);
 }
 
-// The computer turn's steps and a battle service as the shell wires them,
-// with nothing shown.
+// The computer turn's steps and the battle services as the shell wires
+// them, with nothing shown: with no person's ruler and no watching, every
+// battle is fought computed, and one that would be shown is as well.
 inline void Wire() {
     BattleServices battle;
     battle.isUnseen = IsBattleUnseen;
     battle.setUnseen = SetBattleUnseen;
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
-    battle.runFieldBattle = DefenceHolds;
-    battle.autoBattle = DefenceHolds;
+    battle.runFieldBattle = AutoBattle;
+    battle.autoBattle = AutoBattle;
     battle.aftermath = SettleAndCheck;
     SetBattleServices(battle);
     ComputerTurnSteps steps;

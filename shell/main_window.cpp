@@ -9,19 +9,16 @@
 #include "baselib/platform_help.h"
 #include "baselib/screen.h"
 #include "battle/battle_aftermath.h"
-#include "battle/battle_duel.h"
 #include "battle/battle_end.h"
 #include "battle/battle_hooks.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
-#include "battle/battle_units.h"
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/field_battle.h"
 #include "battle/formation.h"
 #include "battle/player_orders.h"
 #include "battle/side_turn.h"
-#include "battle/tactics.h"
 #include "battle/troop_tactics.h"
 #include "commands/computer_ruler_steps.h"
 #include "commands/computer_rulers.h"
@@ -31,9 +28,7 @@
 #include "editors/data_editor.h"
 #include "editors/item_editor.h"
 #include "editors/officer_registry.h"
-#include "duel/duel.h"
 #include "duel/duel_services.h"
-#include "duel/duel_state.h"
 #include "duel/tournament_event.h"
 #include "duel/tournament_mode.h"
 #include "editors/registry_state.h"
@@ -58,6 +53,7 @@
 #include "screens/info_panel.h"
 #include "screens/strategic_map.h"
 #include "shell/app_texts.h"
+#include "shell/battle_duel_wiring.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
 
@@ -85,24 +81,6 @@ void RestoreMapAfterBattle(bool shown) {
     ReloadMapWithFlags(error);
     DrawMapView();
     RestoreMapAfterDuel();
-}
-
-// A challenge taken up on the battle map is fought on the duel's screen;
-// the duel reads the battle's staminas and its relief officers and gives
-// the battle its screen back.
-int RunDuelOfBattle(int challenger, int opponent) {
-    const int winner = RunBattleDuel(challenger, opponent);
-    SetDuelReliefOfficer(DuelReliefOfficer);
-    return winner;
-}
-
-void WireBattleDuel() {
-    GetBattleDuelServices().runBattleDuel = RunDuelOfBattle;
-    DuelServices& duel = GetDuelServices();
-    duel.getUnitStamina = GetUnitStamina;
-    duel.setUnitStamina = SetUnitStamina;
-    duel.findDuelRelief = FindDuelRelief;
-    duel.restoreBattleScreen = RestoreBattleAfterDuel;
 }
 
 void WireBattle() {

@@ -1,19 +1,28 @@
 #include "battle/battle_hooks.h"
 
+#include "battle/battle_aftermath.h"
 #include "battle/battle_ai.h"
 #include "battle/battle_state.h"
 #include "battle/computed_battle.h"
 #include "battle/day_phases.h"
 #include "battle/persuasion.h"
+#include "battle/player_orders.h"
 #include "battle/tactic_choice.h"
 #include "battle/tactics.h"
 #include "battle/unit_action_ai.h"
+#include "data/world_hooks.h"
 
 namespace {
 
 // The stock of the battle computer is taken for the unit about to act
 // before its tactics are weighed.
 int SituationNearestEnemy(int) { return GetBattleSituation().nearestEnemy; }
+
+// An executed captive leaves the end conditions' targets as every officer
+// who dies does.
+void ReplaceExecutedTarget(int officer) {
+    if (GetWorldHooks().targetOfficerDied != nullptr) GetWorldHooks().targetOfficerDied(officer);
+}
 
 void ChooseDayWeatherAndWind() {
     SetWeather(ChooseDayWeather());
@@ -33,6 +42,7 @@ void RegisterBattleHooks() {
     ai.persuasionOutcome = PersuasionOutcome;
     ai.persuasionChance = PersuasionChance;
     ai.attemptPersuasion = AttemptPersuasion;
+    ai.incite = InciteCityPeople;
     ai.tryTactics = TryTactics;
     ai.trySupportTactics = TrySupportTactics;
     ai.tryFallbackTactics = TryFallbackTactics;
@@ -42,4 +52,5 @@ void RegisterBattleHooks() {
     day.applyHunger = ApplyHunger;
     day.refreshUnitsForDay = RefreshUnitsForDay;
     day.dayEnd = BattleDayEnd;
+    GetAftermathServices().replaceTargetOfficer = ReplaceExecutedTarget;
 }

@@ -37,7 +37,6 @@
 #include "data/march_estimates.h"
 #include "duel/duel.h"
 #include "duel/duel_services.h"
-#include "duel/duel_state.h"
 #include "duel/tournament_event.h"
 #include "duel/tournament_mode.h"
 #include "editors/data_editor.h"
@@ -65,6 +64,7 @@
 #include "screens/map_panels.h"
 #include "screens/strategic_map.h"
 #include "shell/app_texts.h"
+#include "shell/battle_duel_wiring.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
 #include "ui/message_box_layout.h"
@@ -129,24 +129,6 @@ void WireBattleComputer() {
     };
     ai.speak = [](int message, int officer) { UnitBattleMessage(officer, FormatMessageWithOfficer(message, officer)); };
     GetTacticChoiceHooks().nearestEnemy = [](int) { return GetBattleSituation().nearestEnemy; };
-}
-
-// A challenge taken up on the battle map is fought on the duel's screen;
-// the duel reads the battle's staminas and its relief officers and gives
-// the battle its screen back.
-int RunDuelOfBattle(int challenger, int opponent) {
-    const int winner = RunBattleDuel(challenger, opponent);
-    SetDuelReliefOfficer(DuelReliefOfficer);
-    return winner;
-}
-
-void WireBattleDuel() {
-    GetBattleDuelServices().runBattleDuel = RunDuelOfBattle;
-    DuelServices& duel = GetDuelServices();
-    duel.getUnitStamina = GetUnitStamina;
-    duel.setUnitStamina = SetUnitStamina;
-    duel.findDuelRelief = FindDuelRelief;
-    duel.restoreBattleScreen = RestoreBattleAfterDuel;
 }
 
 void WireBattle() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "baselib/random.h"
+#include "battle/battle_ai.h"
 #include "battle/battle_hooks.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
@@ -10,6 +11,7 @@
 #include "battle/special_tactics.h"
 #include "battle/tactics.h"
 #include "battle_fixture.h"
+#include "data/city_table.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
 
@@ -97,6 +99,17 @@ TEST_F(BattleHooksTest, AReliefOfficerIsOneWhoWouldTakeTheDuelUp) {
     EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), kNear);
     SetDifficulty(0);
     EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), kDevoted);
+}
+
+TEST_F(BattleHooksTest, TheComputerIncitesTheCitysPeopleAsAPersonWould) {
+    // Side 3 attacks city 2, whose people are stirred up.
+    SetCityUnrestMonths(2, 3);
+    SetOfficerExperience(kCaster, 0);
+    EXPECT_EQ(TryComputerIncitement(kEnemy), 0);  // a defender cannot
+    EXPECT_EQ(TryComputerIncitement(kCaster), 1);
+    EXPECT_EQ(GetCityUnrestMonths(2), 0);
+    EXPECT_EQ(GetOfficerExperience(kCaster), 200);
+    EXPECT_EQ(TryComputerIncitement(kCaster), 0);  // the unrest is spent
 }
 
 }  // namespace

@@ -18,8 +18,13 @@ namespace {
 // before its tactics are weighed.
 int SituationNearestEnemy(int) { return GetBattleSituation().nearestEnemy; }
 
-// An executed captive leaves the end conditions' targets as every officer
-// who dies does.
+// An executed captive ruler's death is told and his line followed, and an
+// executed captive leaves the end conditions' targets, as for every
+// officer who dies.
+void ExecutedRulerDied(int officer) {
+    if (GetWorldHooks().rulerOfficerDied != nullptr) GetWorldHooks().rulerOfficerDied(officer);
+}
+
 void ReplaceExecutedTarget(int officer) {
     if (GetWorldHooks().targetOfficerDied != nullptr) GetWorldHooks().targetOfficerDied(officer);
 }
@@ -52,5 +57,6 @@ void RegisterBattleHooks() {
     day.applyHunger = ApplyHunger;
     day.refreshUnitsForDay = RefreshUnitsForDay;
     day.dayEnd = BattleDayEnd;
+    GetAftermathServices().rulerDied = ExecutedRulerDied;
     GetAftermathServices().replaceTargetOfficer = ReplaceExecutedTarget;
 }

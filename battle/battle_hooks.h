@@ -3,7 +3,8 @@
 // acceptance of a duel to the choice of a relief officer, the battle
 // computer's stock to its choice of tactics, and the persuasion, the
 // incitement and the tactic choice to the battle computer; and the
-// world's end-condition targets to the aftermath's executions.
+// world's own steps for a death (a ruler's succession, the end-condition
+// targets) to the aftermath's executions.
 //
 // Declared here:
 //   RegisterBattleHooks

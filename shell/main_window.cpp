@@ -85,11 +85,21 @@ void SettleBattle() {
 
 void RestoreMapAfterDuel();
 
+// Set while a field battle has drawn its pictures over the strategic map's;
+// a battle decided before it was fought (a city given up) drew nothing.
+bool BattleMapDrawn = false;
+
+void FightOnBattleMap() {
+    BattleMapDrawn = true;
+    RunFieldBattle();
+}
+
 // A shown battle drew its pictures over the strategic map's: the map is
 // read again with its flags and the screen repainted in the season's
-// colours.
+// colours. Where no battle map was drawn the strategic map still stands.
 void RestoreMapAfterBattle(bool shown) {
-    if (!shown) return;
+    if (!shown || !BattleMapDrawn) return;
+    BattleMapDrawn = false;
     std::string error;
     ReloadMapWithFlags(error);
     DrawMapView();
@@ -141,7 +151,7 @@ void WireBattle() {
     battle.setUnseen = SetBattleUnseen;
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
-    battle.runFieldBattle = RunFieldBattle;
+    battle.runFieldBattle = FightOnBattleMap;
     battle.autoBattle = AutoBattle;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);

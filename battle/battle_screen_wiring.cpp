@@ -7,6 +7,7 @@
 #include "baselib/platform_help.h"
 #include "baselib/random.h"
 #include "battle/attack_animations.h"
+#include "battle/attacks.h"
 #include "battle/battle_ai.h"
 #include "battle/battle_popups.h"
 #include "battle/battle_screen_effects.h"
@@ -213,6 +214,50 @@ int PlayerMoveCommand(int officer, int x, int y) {
     return result;
 }
 
+// The person's attack after a move: the question, the target among the
+// marked enemies and the kind from the icon grid.
+int PersonAttack(int officer) {
+    constexpr int kAskAttack = 21005, kPickTarget = 21070, kAskNoAttack = 21071, kAttackHelp = 5030;
+    if (!Shown()) return 0;
+    if (!AskMessage(kAskAttack, officer)) {
+        ChooseFacing(officer);
+        return 0;
+    }
+    uint16_t enemies[kBattleUnitCount + 1], targets[kBattleUnitCount + 1];
+    const int n = CollectBattleUnitsOf(officer, QueryEnemySides | QueryOnMapOnly, nullptr, enemies);
+    int m = 0;
+    for (int k = 0; k < n; ++k)
+        if (ListAttackOptions(officer, enemies[k], nullptr, nullptr) > 0) targets[m++] = enemies[k];
+    targets[m] = kNone;
+    for (;;) {
+        ShowUnitTargets(officer, targets);
+        const int answer = AskCellMessage(kPickTarget, officer);
+        HideUnitTargets(officer, targets);
+        int x = 0, y = 0, target = kNone;
+        if (CellAnswer(answer, x, y)) target = UnitAtCell(x, y);
+        if (target == kNone) {
+            if (AskMessage(kAskNoAttack, officer)) {
+                ChooseFacing(officer);
+                return 0;
+            }
+            continue;
+        }
+        bool listed = false;
+        for (int k = 0; k < m; ++k) listed = listed || targets[k] == target;
+        if (!listed) continue;
+        bool flags[6];
+        int icons[6];
+        const int kinds = ListAttackOptions(officer, target, flags, icons);
+        if (kinds == 0) return 0;
+        const int choice = IconGridOf(icons, kinds, false);
+        if (choice < 0 || choice >= kinds) return 0;
+        PushHelpContext(kAttackHelp);
+        AttackKindTable[NthShownEntry(choice, 6, flags)](officer, target);
+        PopHelpContext();
+        return 1;
+    }
+}
+
 bool CancelRequested() {
     if (AreBothButtonsDown()) return true;
     return PollKey() == 27;
@@ -244,6 +289,7 @@ void WireOrders() {
     s.showFormationInfo = ShowFormationChooser;
     s.centreOnUnit = CentreAndFlash;
     s.moveUnit = PlayerMoveCommand;
+    GetUnitActionServices().personAttack = PersonAttack;
     s.cancelRequested = CancelRequested;
     GetUnitCommandServices().tacticIcon = TacticIcon;
 }

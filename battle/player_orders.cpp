@@ -497,9 +497,15 @@ int RunDirectionCommand(int officer) {
 }
 
 int RunIncitement(int officer) {
-    int city = BattleCity();
-    if (GetCityUnrestMonths(city) <= 0 || !IsAttackUnit(officer)) return 0;
+    if (GetCityUnrestMonths(BattleCity()) <= 0 || !IsAttackUnit(officer)) return 0;
     if (!Ask(kAskIncite, officer)) return 0;
+    InciteCityPeople(officer);
+    AddOfficerExperience(officer, 200);
+    return 1;
+}
+
+void InciteCityPeople(int officer) {
+    int city = BattleCity();
     SetCityUnrestMonths(city, 0);
     int castle = FirstUntakenCastle();
     if (castle != kBattleNone) {
@@ -524,8 +530,6 @@ int RunIncitement(int officer) {
             }
         }
     }
-    AddOfficerExperience(officer, 200);
-    return 1;
 }
 
 void ShowUnitDetail(int officer) {

@@ -12,7 +12,7 @@
 //   RunPlayerOrders, PickBattleUnit, RunUnitOrders, CanOrderUnit,
 //   NoOrdersLeft, UnitMenuOptions, RunUnitMenu, RunBattleMenu,
 //   OpenBattleMenu, ChooseAttack, RunFormationCommand, RunTacticMenu,
-//   RunSpecialTacticMenu, RunDirectionCommand, RunIncitement,
+//   RunSpecialTacticMenu, RunDirectionCommand, RunIncitement, InciteCityPeople,
 //   ListUsableTactics, ShowUnitDetail, ShowUnitList,
 //   ShowFormationInfo, RunDelegationMenu, RunDelegationCancelMenu,
 //   EndOrders, RunDelegationWatch, RefillUnitMoves
@@ -154,6 +154,9 @@ int RunTacticMenu(int officer);
 int RunSpecialTacticMenu(int officer);
 int RunDirectionCommand(int officer);
 int RunIncitement(int officer);
+// The incitement carried out, without its question or its experience: the
+// city's unrest spent, its defence lowered and the castle's defenders hit.
+void InciteCityPeople(int officer);
 void ShowUnitDetail(int officer);
 int ShowUnitList();
 int ShowFormationInfo();

@@ -37,7 +37,6 @@
 #include "data/march_estimates.h"
 #include "duel/duel.h"
 #include "duel/duel_services.h"
-#include "duel/duel_state.h"
 #include "duel/tournament_event.h"
 #include "duel/tournament_mode.h"
 #include "editors/data_editor.h"
@@ -65,6 +64,7 @@
 #include "screens/map_panels.h"
 #include "screens/strategic_map.h"
 #include "shell/app_texts.h"
+#include "shell/battle_duel_wiring.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
 #include "ui/message_box_layout.h"
@@ -106,27 +106,9 @@ void RestoreMapAfterBattle(bool shown) {
     RestoreMapAfterDuel();
 }
 
-// The battle's computer with the rules built beside it: the day phases of
-// a computed battle, the persuasion, the tactic choice, and what a shown
-// side turn of the computer shows. The incitement waits for a form of the
-// order without the person's question.
+// What a shown side turn of the battle's computer shows.
 void WireBattleComputer() {
-    ComputedDayPhases& days = GetComputedDayPhases();
-    days.chooseWeatherAndWind = [] {
-        SetWeather(ChooseDayWeather());
-        SetWindDirection(ChooseDayWind());
-    };
-    days.applyHunger = ApplyHunger;
-    days.refreshUnitsForDay = RefreshUnitsForDay;
-    days.dayEnd = BattleDayEnd;
     BattleAiServices& ai = GetBattleAiServices();
-    ai.persuasionOutcome = PersuasionOutcome;
-    ai.persuasionChance = PersuasionChance;
-    ai.attemptPersuasion = AttemptPersuasion;
-    ai.tryTactics = TryTactics;
-    ai.trySupportTactics = TrySupportTactics;
-    ai.tryFallbackTactics = TryFallbackTactics;
-    ai.tryFireRelief = TryFireRelief;
     ai.sideNotice = [](const char* text) { BattleMessage(text, 0xFFFF, 1, 0xFFFF); };
     ai.openUnitBox = [](int officer, const char* text) {
         ScrollToUnit(officer);
@@ -138,25 +120,6 @@ void WireBattleComputer() {
         CloseMessageBox();
     };
     ai.speak = [](int message, int officer) { UnitBattleMessage(officer, FormatMessageWithOfficer(message, officer)); };
-    GetTacticChoiceHooks().nearestEnemy = [](int) { return GetBattleSituation().nearestEnemy; };
-}
-
-// A challenge taken up on the battle map is fought on the duel's screen;
-// the duel reads the battle's staminas and its relief officers and gives
-// the battle its screen back.
-int RunDuelOfBattle(int challenger, int opponent) {
-    const int winner = RunBattleDuel(challenger, opponent);
-    SetDuelReliefOfficer(DuelReliefOfficer);
-    return winner;
-}
-
-void WireBattleDuel() {
-    GetBattleDuelServices().runBattleDuel = RunDuelOfBattle;
-    DuelServices& duel = GetDuelServices();
-    duel.getUnitStamina = GetUnitStamina;
-    duel.setUnitStamina = SetUnitStamina;
-    duel.findDuelRelief = FindDuelRelief;
-    duel.restoreBattleScreen = RestoreBattleAfterDuel;
 }
 
 void WireBattle() {
@@ -176,10 +139,8 @@ void WireBattle() {
     RegisterBattleScreen();
     RegisterBattleScreenServices();
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
-    RegisterBattleDayPhases();
     RegisterBattleHooks();
     WireBattleDuel();
-    GetBattleDayServices().sideTurn = RunSideTurn;
     WireBattleComputer();
     ProgressView& progress = GetProgressView();
     progress.open = OpenBattleProgress;
@@ -188,18 +149,6 @@ void WireBattle() {
     progress.wait = [](int units) { WaitDisplayTime(units); };
     progress.showResult = [](const char* text) { ShowTimedMessage(text, 0xFFFF, 2, 0xFFFF); };
     progress.close = CloseBattleProgress;
-    // A person's side takes its orders; the tactics and the unit commands
-    // are the battle's own.
-    GetSideTurnServices().playerOrders = RunPlayerOrders;
-    GetSideTurnServices().delegationWatch = RunDelegationWatch;
-    GetTacticHooks().runSpecialTacticMenu = RunSpecialTacticMenu;
-    UnitCommandServices& commands = GetUnitCommandServices();
-    commands.canQuickAttack = [](int officer) { return CanUseQuickAttack(officer) != 0; };
-    commands.runQuickAttack = [](int officer) { RunQuickAttack(officer); };
-    commands.canFury = [](int officer) { return CanUseFury(officer) != 0; };
-    commands.runFury = RunFury;
-    commands.canVolley = [](int officer) { return CanUseVolley(officer) != 0; };
-    commands.runVolley = RunVolley;
     // The battle map's edge zones choose the pointer while a pop-up waits.
     SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }

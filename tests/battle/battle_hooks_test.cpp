@@ -3,6 +3,8 @@
 #include <string>
 
 #include "baselib/random.h"
+#include "battle/battle_aftermath.h"
+#include "battle/battle_ai.h"
 #include "battle/battle_hooks.h"
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
@@ -10,8 +12,12 @@
 #include "battle/special_tactics.h"
 #include "battle/tactics.h"
 #include "battle_fixture.h"
+#include "data/city_rules.h"
+#include "data/city_table.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
+#include "data/ruler_table.h"
+#include "data/world_hooks.h"
 
 namespace {
 
@@ -97,6 +103,33 @@ TEST_F(BattleHooksTest, AReliefOfficerIsOneWhoWouldTakeTheDuelUp) {
     EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), kNear);
     SetDifficulty(0);
     EXPECT_EQ(FindDuelRelief(kCaster, kEnemy), kDevoted);
+}
+
+TEST_F(BattleHooksTest, TheComputerIncitesTheCitysPeopleAsAPersonWould) {
+    // Side 3 attacks city 2, whose people are stirred up.
+    SetCityUnrestMonths(2, 3);
+    SetOfficerExperience(kCaster, 0);
+    EXPECT_EQ(TryComputerIncitement(kEnemy), 0);  // a defender cannot
+    EXPECT_EQ(TryComputerIncitement(kCaster), 1);
+    EXPECT_EQ(GetCityUnrestMonths(2), 0);
+    EXPECT_EQ(GetOfficerExperience(kCaster), 200);
+    EXPECT_EQ(TryComputerIncitement(kCaster), 0);  // the unrest is spent
+}
+
+TEST_F(BattleHooksTest, AnExecutedRulerDiesAsEveryRulerDoes) {
+    // Ruler 1 has lost his only city and, taken by side 3, will not serve.
+    static int died = 0, replaced = 0;
+    GetWorldHooks().rulerOfficerDied = [](int officer) { died = officer; };
+    GetWorldHooks().targetOfficerDied = [](int officer) { replaced = officer; };
+    ChangeCityRuler(2, 2);
+    SetOfficerDuty(1, 15);
+    SetOfficerAmbition(1, 31);
+    AddSideCaptive(3, 1);
+    DecideCaptives();
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(GetOfficerStatus(1), OfficerDead);
+    GetWorldHooks() = {};
 }
 
 }  // namespace

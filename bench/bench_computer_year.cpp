@@ -1,8 +1,8 @@
 // One year of scenario 1 played by the computer alone, headless with its
 // presentation skipped, from a fixed seed: the month start, the seasons,
-// the New Year and every computer ruler's turn with its battles (computed
-// as the defence holding until the battle is fought out). The time of the
-// battles is counted apart, and the peak memory of the process is reported.
+// the New Year and every computer ruler's turn with its battles (the
+// computed battle and its settlement). The time of the battles is counted
+// apart, and the peak memory of the process is reported.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -22,12 +22,15 @@ namespace {
 constexpr uint32_t kSeed = 20261227;
 
 double BattleSeconds = 0;
+void (*Fight)() = nullptr;
 void (*Settle)() = nullptr;
-void TimedSettle() {
+void Timed(void (*step)()) {
     const auto start = std::chrono::steady_clock::now();
-    Settle();
+    step();
     BattleSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+void TimedFight() { Timed(Fight); }
+void TimedSettle() { Timed(Settle); }
 
 bool Prepare(benchmark::State& state) {
     namespace fs = std::filesystem;
@@ -42,7 +45,10 @@ bool Prepare(benchmark::State& state) {
     }
     computer_game::Wire();
     BattleServices battle = GetBattleServices();
+    Fight = battle.autoBattle;
     Settle = battle.aftermath;
+    battle.autoBattle = TimedFight;
+    battle.runFieldBattle = TimedFight;
     battle.aftermath = TimedSettle;
     SetBattleServices(battle);
     ready = true;

@@ -24,6 +24,9 @@
 
 namespace {
 
+constexpr const char* kGoldWord = "\x8B\xE0";          // 金
+constexpr const char* kFoodWord = "\x95\xBA\x97\xC6";  // 兵糧
+
 constexpr int kEnd = 0xFFFF;
 
 int W = 3;  // the winner's main side
@@ -447,10 +450,10 @@ void PayPartnerReward(int n, int kind, int amount) {
         AddRulerFamePoints(receiver, 15);
         int paid = 0;
         bool short_ = false;
-        const char* word = "金";
+        const char* word = kGoldWord;
         bool item = false;
         if (kind == 0 || kind == 1) {
-            word = kind == 0 ? "金" : "兵糧";
+            word = kind == 0 ? kGoldWord : kFoodWord;
             int have = kind == 0 ? GetRulerGold(payer) : GetRulerFood(payer);
             paid = std::min(amount, have);
             short_ = paid < amount;

@@ -1,9 +1,12 @@
-// The battle's pieces lent to one another: the day phases' weather, wind
+// The battle's pieces lent to one another: the day phases in the day loop
+// and the side turns with a person's orders, the tactics and the unit
+// commands in those orders, the day phases' weather, wind
 // and rain to the tactics and to the computed battle's short day, the
 // acceptance of a duel to the choice of a relief officer, the battle
 // computer's stock to its choice of tactics, and the persuasion, the
 // incitement and the tactic choice to the battle computer; and the
-// world's end-condition targets to the aftermath's executions.
+// world's own steps for a death (a ruler's succession, the end-condition
+// targets) to the aftermath's executions.
 //
 // Declared here:
 //   RegisterBattleHooks

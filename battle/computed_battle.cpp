@@ -335,9 +335,15 @@ bool TryComputedTactics(int officer) {
 void ComputedUnitAction(int officer) {
     uint16_t enemies[kBattleUnitCount + 1];
     if (EnemiesByTroops(officer, enemies) == 0) return;
-    const int target = enemies[0];
+    int target = enemies[0];
     if (IsMainSideUnit(officer) && TryComputerIncitement(officer) == 1) return;
     if (TryFlee(officer) || TryHealing(officer) || TryComputedTactics(officer)) return;
+    // A sorcery that failed may still have emptied the target and taken it
+    // off the field: the blow goes to the strongest enemy still there.
+    if (!IsUnitOnMap(target)) {
+        if (EnemiesByTroops(officer, enemies) == 0) return;
+        target = enemies[0];
+    }
     AutoAttack(officer, target);
 }
 

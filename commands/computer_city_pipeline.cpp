@@ -529,6 +529,8 @@ int AiSchemeAgainstNeighbours(int ruler, int city) {
                 message = NewsOfficerApproached;
                 NewsOfficers[0] = static_cast<uint32_t>(GetCityServingHead(q));
                 NewsOfficers[1] = static_cast<uint32_t>(lordQ);
+                // The news names whose agents came, as every approach does.
+                NewsOfficers[2] = static_cast<uint32_t>(GetRulerOfficer(ruler));
             } else if (h >= 80 && SabotageTest(p, q) > 0 && AiChanceAgainstCity(q) == 1 && IsCityNextToRuler(ruler, q) &&
                        PercentChance(h >= 90 ? (h - 90) / 10 : 0)) {
                 Sabotage(p, q);
@@ -566,6 +568,7 @@ int AiSchemeAgainstTarget(int ruler, int city, int target) {
                 ClearNewsSlots();
                 NewsOfficers[0] = static_cast<uint32_t>(f);
                 NewsOfficers[1] = static_cast<uint32_t>(GetRulerOfficer(owner));
+                NewsOfficers[2] = static_cast<uint32_t>(GetRulerOfficer(ruler));
                 NewsCities[0] = static_cast<uint32_t>(target);
                 ShowNews(NewsOfficerApproached, 3, 9);
             }

@@ -28,7 +28,8 @@
 #include "data/ruler_table.h"
 
 int32_t AiWarThreshold = kAiWarThresholdStart;
-const char* const kAllianceNewsText = "%sと%sが同盟した様です";
+const char* const kAllianceNewsText =
+    "%s\x82\xC6%s\x82\xAA\x93\xAF\x96\xBF\x82\xB5\x82\xBD\x97" "l\x82\xC5\x82\xB7";  // %sと%sが同盟した様です
 
 namespace {
 

@@ -85,38 +85,30 @@ void SettleBattle() {
 
 void RestoreMapAfterDuel();
 
+// Set while a field battle has drawn its pictures over the strategic map's;
+// a battle decided before it was fought (a city given up) drew nothing.
+bool BattleMapDrawn = false;
+
+void FightOnBattleMap() {
+    BattleMapDrawn = true;
+    RunFieldBattle();
+}
+
 // A shown battle drew its pictures over the strategic map's: the map is
 // read again with its flags and the screen repainted in the season's
-// colours.
+// colours. Where no battle map was drawn the strategic map still stands.
 void RestoreMapAfterBattle(bool shown) {
-    if (!shown) return;
+    if (!shown || !BattleMapDrawn) return;
+    BattleMapDrawn = false;
     std::string error;
     ReloadMapWithFlags(error);
     DrawMapView();
     RestoreMapAfterDuel();
 }
 
-// The battle's computer with the rules built beside it: the day phases of
-// a computed battle, the persuasion, the tactic choice, and what a shown
-// side turn of the computer shows. The incitement waits for a form of the
-// order without the person's question.
+// What a shown side turn of the battle's computer shows.
 void WireBattleComputer() {
-    ComputedDayPhases& days = GetComputedDayPhases();
-    days.chooseWeatherAndWind = [] {
-        SetWeather(ChooseDayWeather());
-        SetWindDirection(ChooseDayWind());
-    };
-    days.applyHunger = ApplyHunger;
-    days.refreshUnitsForDay = RefreshUnitsForDay;
-    days.dayEnd = BattleDayEnd;
     BattleAiServices& ai = GetBattleAiServices();
-    ai.persuasionOutcome = PersuasionOutcome;
-    ai.persuasionChance = PersuasionChance;
-    ai.attemptPersuasion = AttemptPersuasion;
-    ai.tryTactics = TryTactics;
-    ai.trySupportTactics = TrySupportTactics;
-    ai.tryFallbackTactics = TryFallbackTactics;
-    ai.tryFireRelief = TryFireRelief;
     ai.sideNotice = [](const char* text) { BattleMessage(text, 0xFFFF, 1, 0xFFFF); };
     ai.openUnitBox = [](int officer, const char* text) {
         ScrollToUnit(officer);
@@ -128,7 +120,6 @@ void WireBattleComputer() {
         CloseMessageBox();
     };
     ai.speak = [](int message, int officer) { UnitBattleMessage(officer, FormatMessageWithOfficer(message, officer)); };
-    GetTacticChoiceHooks().nearestEnemy = [](int) { return GetBattleSituation().nearestEnemy; };
 }
 
 void WireBattle() {
@@ -141,17 +132,15 @@ void WireBattle() {
     battle.setUnseen = SetBattleUnseen;
     battle.getWinner = GetBattleWinner;
     battle.getSideRuler = GetSideRuler;
-    battle.runFieldBattle = RunFieldBattle;
+    battle.runFieldBattle = FightOnBattleMap;
     battle.autoBattle = AutoBattle;
     battle.aftermath = SettleBattle;
     SetBattleServices(battle);
     RegisterBattleScreen();
     RegisterBattleScreenServices();
     GetAftermathServices().restoreMap = RestoreMapAfterBattle;
-    RegisterBattleDayPhases();
     RegisterBattleHooks();
     WireBattleDuel();
-    GetBattleDayServices().sideTurn = RunSideTurn;
     WireBattleComputer();
     ProgressView& progress = GetProgressView();
     progress.open = OpenBattleProgress;
@@ -160,18 +149,6 @@ void WireBattle() {
     progress.wait = [](int units) { WaitDisplayTime(units); };
     progress.showResult = [](const char* text) { ShowTimedMessage(text, 0xFFFF, 2, 0xFFFF); };
     progress.close = CloseBattleProgress;
-    // A person's side takes its orders; the tactics and the unit commands
-    // are the battle's own.
-    GetSideTurnServices().playerOrders = RunPlayerOrders;
-    GetSideTurnServices().delegationWatch = RunDelegationWatch;
-    GetTacticHooks().runSpecialTacticMenu = RunSpecialTacticMenu;
-    UnitCommandServices& commands = GetUnitCommandServices();
-    commands.canQuickAttack = [](int officer) { return CanUseQuickAttack(officer) != 0; };
-    commands.runQuickAttack = [](int officer) { RunQuickAttack(officer); };
-    commands.canFury = [](int officer) { return CanUseFury(officer) != 0; };
-    commands.runFury = RunFury;
-    commands.canVolley = [](int officer) { return CanUseVolley(officer) != 0; };
-    commands.runVolley = RunVolley;
     // The battle map's edge zones choose the pointer while a pop-up waits.
     SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "baselib/random.h"
+#include "battle/battle_aftermath.h"
 #include "battle/battle_ai.h"
 #include "battle/battle_hooks.h"
 #include "battle/battle_state.h"
@@ -11,9 +12,12 @@
 #include "battle/special_tactics.h"
 #include "battle/tactics.h"
 #include "battle_fixture.h"
+#include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/game_state.h"
 #include "data/officer_table.h"
+#include "data/ruler_table.h"
+#include "data/world_hooks.h"
 
 namespace {
 
@@ -110,6 +114,22 @@ TEST_F(BattleHooksTest, TheComputerIncitesTheCitysPeopleAsAPersonWould) {
     EXPECT_EQ(GetCityUnrestMonths(2), 0);
     EXPECT_EQ(GetOfficerExperience(kCaster), 200);
     EXPECT_EQ(TryComputerIncitement(kCaster), 0);  // the unrest is spent
+}
+
+TEST_F(BattleHooksTest, AnExecutedRulerDiesAsEveryRulerDoes) {
+    // Ruler 1 has lost his only city and, taken by side 3, will not serve.
+    static int died = 0, replaced = 0;
+    GetWorldHooks().rulerOfficerDied = [](int officer) { died = officer; };
+    GetWorldHooks().targetOfficerDied = [](int officer) { replaced = officer; };
+    ChangeCityRuler(2, 2);
+    SetOfficerDuty(1, 15);
+    SetOfficerAmbition(1, 31);
+    AddSideCaptive(3, 1);
+    DecideCaptives();
+    EXPECT_EQ(died, 1);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(GetOfficerStatus(1), OfficerDead);
+    GetWorldHooks() = {};
 }
 
 }  // namespace

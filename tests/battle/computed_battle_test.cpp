@@ -212,6 +212,40 @@ TEST_F(ComputedBattleTest, ATinyUnitFleesAndATacticianStrikesTheWholeField) {
     EXPECT_GE(hit, 2000);
 }
 
+// A sorcery that empties the strongest enemy takes him off the field; the
+// blow that follows finds another target rather than strike the captive
+// again, which would link him into the captives twice and lose the
+// officers behind him.
+TEST_F(ComputedBattleTest, AfterASorceryEmptiedTheTargetTheBlowFindsAnother) {
+    OfficerSpec sage;
+    sage.war = 10;
+    sage.intelligence = 100;
+    int emptied = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SetUp();
+        Deploy(10, 1, 0, 0, 6000, sage);
+        LearnOfficerTactic(10, 14);
+        Deploy(40, 3, 5, 5, 1500);
+        Deploy(41, 3, 6, 5, 1000);
+        Deploy(42, 3, 7, 5, 900);
+        SetRandomSeed(seed);
+        PrepareComputedBattle();
+        SetUnitStamina(10, 100);
+        SetCurrentSide(1);
+        RunComputedSideTurn();
+        if (!IsUnitOnMap(40)) ++emptied;
+        int chained = 0;
+        for (int s = 1; s <= kBattleSideCount; ++s) {
+            for (int o = GetSideUnitHead(s), n = 0; o != kBattleNone && n < 60; o = GetOfficerNext(o), ++n) ++chained;
+            for (int o = GetSideCaptiveHead(s), n = 0; o != kBattleNone && n < 60; o = GetOfficerNext(o), ++n) ++chained;
+        }
+        ASSERT_EQ(chained, 4) << "seed " << seed;
+        BattleInvariants watch;
+        ASSERT_EQ(watch.Check(), "") << "seed " << seed;
+    }
+    EXPECT_GT(emptied, 0);
+}
+
 TEST_F(ComputedBattleTest, UndecidedAfterThirtyDaysTheDefendersHold) {
     OfficerSpec weak;
     weak.war = 0;  // never takes the castle

@@ -12,6 +12,7 @@
 
 #include "baselib/random.h"
 #include "battle/battle_aftermath.h"
+#include "battle/battle_hooks.h"
 #include "battle/battle_state.h"
 #include "battle/computed_battle.h"
 #include "commands/computer_city_pipeline.h"
@@ -93,6 +94,7 @@ inline void Wire() {
     battle.autoBattle = AutoBattle;
     battle.aftermath = SettleAndCheck;
     SetBattleServices(battle);
+    RegisterBattleHooks();
     ComputerTurnSteps steps;
     steps.assessRulers = AssessRulers;
     steps.runAiRulerRound = RunAiRulerRound;
@@ -133,10 +135,6 @@ inline void PlayMonth(bool check) {
     if (IsRealmUnified()) Current().unified = true;
     if (check) {
         for (const std::string& problem : CheckWorldConsistency()) {
-            // A ruler who fell during the month keeps his place in the
-            // month's turn order, which the turns pass by, until the next
-            // month start deals the turns again.
-            if (problem.rfind("turn order lists the empty ruler slot", 0) == 0) continue;
             Current().problems.push_back(std::to_string(GetYear()) + "/" + std::to_string(GetMonth()) + ": " +
                                          problem);
             break;

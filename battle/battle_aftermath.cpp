@@ -20,7 +20,6 @@
 #include "data/route_tables.h"
 #include "data/ruler_fall.h"
 #include "data/ruler_table.h"
-#include "data/world_hooks.h"
 
 namespace {
 
@@ -175,18 +174,6 @@ void AppointGovernors() {
 }
 
 bool HasCityToReturnTo(int captive) { return ChooseHomeCity(captive) != kNoCity; }
-
-// A ruler's death and the end-condition targets an officer held: where the
-// settlement registers nothing of its own, the world's hooks (the
-// succession and the end conditions) take them, as at any other death.
-void RulerDied(int officer) {
-    if (auto f = GetAftermathServices().rulerDied) f(officer);
-    else if (auto g = GetWorldHooks().rulerOfficerDied) g(officer);
-}
-void ReplaceTarget(int officer) {
-    if (auto f = GetAftermathServices().replaceTargetOfficer) f(officer);
-    else if (auto g = GetWorldHooks().targetOfficerDied) g(officer);
-}
 
 }  // namespace
 
@@ -381,7 +368,7 @@ void ExecuteCaptive(int ruler, int captive) {
     Announce(23016, captive, GetRulerOfficer(ruler), kNoCity);
     for (int r = 1; r <= kRulerCount; ++r)
         if (GetRulerAdviser(r) == captive) SetRulerAdviser(r, kEnd);
-    ReplaceTarget(captive);
+    if (auto f = GetAftermathServices().replaceTargetOfficer) f(captive);
     SetOfficerStatus(captive, OfficerDead);
 }
 
@@ -434,8 +421,8 @@ void DecideCaptives() {
         } else {
             SubRulerFamePoints(d, 20);
             SetHostility(realm, d, 100);
-            RulerDied(captive);
-            ReplaceTarget(captive);
+            if (auto f = GetAftermathServices().rulerDied) f(captive);
+            if (auto f = GetAftermathServices().replaceTargetOfficer) f(captive);
             SetOfficerStatus(captive, OfficerDead);
         }
     }

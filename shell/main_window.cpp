@@ -153,13 +153,14 @@ void WireBattle() {
     SetBattleViewEdgeZone([] { return static_cast<uint16_t>(GetBattleViewCursorZone()); });
 }
 
-// The computer rulers' turn steps (the assessment, the ruler-level round
-// and the city pipeline), and what their turn shows.
+// The computer rulers' turn steps, and what their turn shows. Their
+// ruler-level round and city pipeline (RunAiRulerRound, RunAiCityTurns)
+// join the turn once the shell's scripted plays of a person's months are
+// played against rulers that act: those rulers invade the person, whose
+// defence (the sortie list, the battle map) the plays do not yet answer.
 void WireComputerRulers() {
     ComputerTurnSteps steps;
     steps.assessRulers = AssessRulers;
-    steps.runAiRulerRound = RunAiRulerRound;
-    steps.runAiCityTurns = RunAiCityTurns;
     steps.startGame = ResetAiWarThreshold;
     steps.freeRulerAiScratch = FreeRulerAiScratch;
     SetComputerTurnSteps(steps);

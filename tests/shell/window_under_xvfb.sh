@@ -19,6 +19,8 @@ if [ "$1" != "--inside" ]; then
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
   play_time=0
   [ -n "$PLAY_A_YEAR" ] && play_time=180
+  # Steps that play long (PLAY_STEPS) may ask for more time.
+  [ -n "$PLAY_SECONDS" ] && play_time=$PLAY_SECONDS
   # A display of its own, so that the window tests run side by side.
   exec timeout $((120 + ${QUIT_AFTER_SECONDS:-0} + play_time)) \
     sh "$(dirname "$0")/../support/on_virtual_display.sh" 1280x1024x24 sh "$0" --inside "$@"

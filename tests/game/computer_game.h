@@ -81,9 +81,10 @@ inline void SettleAndCheck() {
     for (const std::string& p : CheckBattleInvariants()) Current().problems.push_back("battle: " + p);
 }
 
-// The computer turn's steps and the battle services as the shell wires
-// them, with nothing shown: with no person's ruler and no watching, every
-// battle is fought computed, and one that would be shown is as well.
+// Every step of the computer turn, the ruler-level round and the city
+// pipeline with them, and the battle services as the shell wires them,
+// with nothing shown: with no person's ruler and no watching, every battle
+// is fought computed, and one that would be shown is as well.
 inline void Wire() {
     BattleServices battle;
     battle.isUnseen = IsBattleUnseen;

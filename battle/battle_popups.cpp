@@ -323,20 +323,8 @@ void BattleListMenu::OnEvent(PanelEvent& event) {
         }
         return;
     }
-    Point pointer(0, 0);
-    for (;;) {
-        GameMouse.Position(pointer);
-        const int line = ItemAtPoint(pointer);
-        if (line != highlighted) {
-            const int old = highlighted;
-            highlighted = line;
-            GameMouse.Hide();
-            DrawLine(old);
-            DrawLine(line);
-            GameMouse.Show();
-        }
-        if (!IsLeftButtonDown()) break;
-    }
+    TrackRowUnderPointer(highlighted, [this](const Point& p) { return ItemAtPoint(p); },
+                         [this](int line) { DrawLine(line); });
     if (highlighted != 0xFFFF) DialogResult.result = highlighted;
 }
 

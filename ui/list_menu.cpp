@@ -164,20 +164,7 @@ void ListMenuWindow::OnEvent(PanelEvent& event) {
 }
 
 void ListMenuWindow::TrackPointer() {
-    Point pointer(0, 0);
-    for (;;) {
-        GameMouse.Position(pointer);
-        const int row = RowAt(pointer);
-        if (row != highlighted) {
-            const int old = highlighted;
-            highlighted = row;
-            GameMouse.Hide();
-            DrawRow(old);
-            DrawRow(row);
-            GameMouse.Show();
-        }
-        if (!IsLeftButtonDown()) break;
-    }
+    TrackRowUnderPointer(highlighted, [this](const Point& p) { return RowAt(p); }, [this](int row) { DrawRow(row); });
     // A release off the rows leaves the menu open.
     if (highlighted != 0xFFFF) DialogResult.result = highlighted;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "baselib/mouse.h"
+#include "media/input_waits.h"
+
 Rect PlayAreaOf(int screenWidth, int screenHeight) {
     const int h = std::min(screenHeight, 400);
     return Rect((screenWidth - 640) / 2, (screenHeight - h) / 2, 640, h);
@@ -26,4 +29,22 @@ ListMenuLayout LayOutListMenu(int x, int y, int count, int rows, int widest, int
     layout.window = Rect(x / 8 * 8, y, w, h);
     if (layout.scrollBar) layout.bar = Rect(w - 20, 16, 16, layout.visibleRows * 20);
     return layout;
+}
+
+void TrackRowUnderPointer(int& highlighted, const std::function<int(const Point&)>& rowAt,
+                          const std::function<void(int)>& drawRow) {
+    Point pointer(0, 0);
+    for (;;) {
+        GameMouse.Position(pointer);
+        const int row = rowAt(pointer);
+        if (row != highlighted) {
+            const int old = highlighted;
+            highlighted = row;
+            GameMouse.Hide();
+            drawRow(old);
+            drawRow(row);
+            GameMouse.Show();
+        }
+        if (!IsLeftButtonDown()) break;
+    }
 }

@@ -4,8 +4,10 @@
 // more rows than the menu shows.
 //
 // Declared here:
-//   ListMenuLayout, LayOutListMenu, PlayAreaOf
+//   ListMenuLayout, LayOutListMenu, PlayAreaOf, TrackRowUnderPointer
 #pragma once
+
+#include <functional>
 
 #include "baselib/geometry.h"
 
@@ -26,3 +28,10 @@ Rect PlayAreaOf(int screenWidth, int screenHeight);
 // on a screen of the size. The window is kept inside the screen.
 ListMenuLayout LayOutListMenu(int x, int y, int count, int rows, int widest, int minWidth, int screenWidth,
                               int screenHeight);
+
+// While the left button is held the highlight follows the row under the
+// pointer (0xFFFF off the rows), the row it leaves and the row it takes
+// redrawn with the pointer hidden; highlighted is left on the row of the
+// release.
+void TrackRowUnderPointer(int& highlighted, const std::function<int(const Point&)>& rowAt,
+                          const std::function<void(int)>& drawRow);

@@ -483,7 +483,12 @@ void WireTactics() {
     s.chooseWeather = ChooseWeather;
     s.effect = TacticEffectOnScreen;
     s.redrawCell = RedrawCell;
-    s.redrawStatus = RedrawTroops;
+    // A weather tactic changes the sky the status bar shows beside the troops.
+    s.redrawStatus = [] {
+        if (!Shown()) return;
+        DrawWeatherIcon();
+        DrawStatusTroops();
+    };
     s.wait = [](int tenths) {
         if (!Shown()) return;
         if (tenths < 0) WaitDisplayTime(-tenths);

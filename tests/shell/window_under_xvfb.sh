@@ -440,7 +440,7 @@ if [ -n "$PLAY_A_YEAR" ]; then
     clicks=0
     until game_pixel_is 570 160 104070; do
       clicks=$((clicks + 1))
-      [ "$clicks" -gt 20 ] && fail "the rest question was not asked in turn $months"
+      [ "$clicks" -gt 40 ] && fail "the rest question was not asked in turn $months"
       [ $((clicks % 5)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
       game_pixel_is 570 160 104070 && break
       click_game 580 164

@@ -13,7 +13,7 @@
 #include "battle/movement.h"
 #include "battle/persuasion.h"
 #include "battle/retreat.h"
-#include "battle/special_tactics.h"
+#include "battle/castle_tactics.h"
 #include "data/battle_context.h"
 #include "data/city_table.h"
 #include "data/officer_table.h"

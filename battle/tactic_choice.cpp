@@ -10,7 +10,7 @@
 #include "battle/combat.h"
 #include "battle/fire_weather_terrain.h"
 #include "battle/formation.h"
-#include "battle/special_tactics.h"
+#include "battle/castle_tactics.h"
 #include "battle/tactics.h"
 #include "battle/troop_tactics.h"
 #include "data/game_state.h"

@@ -10,7 +10,7 @@
 #include "battle/combat.h"
 #include "battle/defeat.h"
 #include "battle/fire_weather_terrain.h"
-#include "battle/special_tactics.h"
+#include "battle/castle_tactics.h"
 #include "battle/troop_tactics.h"
 #include "data/game_state.h"
 #include "data/officer_skills.h"

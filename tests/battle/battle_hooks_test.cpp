@@ -9,7 +9,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_units.h"
 #include "battle/fire_weather_terrain.h"
-#include "battle/special_tactics.h"
+#include "battle/castle_tactics.h"
 #include "battle/tactics.h"
 #include "battle_fixture.h"
 #include "data/city_rules.h"

@@ -4,7 +4,7 @@
 
 #include "baselib/random.h"
 #include "battle/fire_weather_terrain.h"
-#include "battle/special_tactics.h"
+#include "battle/castle_tactics.h"
 #include "battle/troop_tactics.h"
 #include "data/game_state.h"
 #include "tactic_fixture.h"

@@ -5,7 +5,7 @@
 #include "battle/battle_units.h"
 #include "battle/defeat.h"
 #include "battle/fire_weather_terrain.h"
-#include "battle/special_tactics.h"
+#include "battle/castle_tactics.h"
 #include "battle/tactics.h"
 #include "battle/troop_tactics.h"
 #include "tactic_fixture.h"

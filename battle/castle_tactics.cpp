@@ -1,4 +1,4 @@
-#include "battle/special_tactics.h"
+#include "battle/castle_tactics.h"
 
 #include <algorithm>
 #include <cstdlib>

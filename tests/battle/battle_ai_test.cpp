@@ -66,7 +66,7 @@ protected:
         Castle(2, 16, 6);
         for (int x = 0; x < 25; ++x) Kind(x, 12, 3);  // a ridge across the middle
         for (int k = 0; k < 5; ++k) {
-            OfficerSpec d, a;
+            OfficerTraits d, a;
             d.war = 40 + 10 * k;
             d.training = d.morale = 60;
             a.war = 90 - 10 * k;
@@ -99,12 +99,12 @@ protected:
 
 TEST_F(BattleAiTest, TheSituationOfAUnitAmongFriendsAndEnemies) {
     Castle(1, 5, 5);
-    OfficerSpec spec;
-    Deploy(10, 1, 5, 5, 5000, spec);   // on the castle
-    Deploy(11, 1, 6, 6, 2000, spec);
-    Deploy(40, 3, 10, 5, 900, spec);   // nearest by path, weakest
-    Deploy(41, 3, 20, 20, 12000, spec);
-    Deploy(42, 3, 0, 23, 3000, spec);
+    OfficerTraits traits;
+    Deploy(10, 1, 5, 5, 5000, traits);   // on the castle
+    Deploy(11, 1, 6, 6, 2000, traits);
+    Deploy(40, 3, 10, 5, 900, traits);   // nearest by path, weakest
+    Deploy(41, 3, 20, 20, 12000, traits);
+    Deploy(42, 3, 0, 23, 3000, traits);
     SetUnitCell(42, kBattleNone, kBattleNone);
     PlaceUnitOnGrid(42, false);
     SetUnitArrivalDelay(42, 2);
@@ -371,17 +371,17 @@ TEST_F(BattleAiTest, ComputerBattlesOnVariedFieldsKeepTheRulesAfterEveryAction) 
                     x = RandomBelow(25);
                     y = side == 1 ? RandomBelow(10) : 14 + RandomBelow(10);
                 } while (IsCellOccupied(x, y));
-                OfficerSpec spec;
-                spec.war = RandomBelow(90) + 10;
-                spec.intelligence = RandomBelow(90) + 10;
-                spec.training = RandomBelow(100);
-                spec.morale = RandomBelow(100);
+                OfficerTraits traits;
+                traits.war = RandomBelow(90) + 10;
+                traits.intelligence = RandomBelow(90) + 10;
+                traits.training = RandomBelow(100);
+                traits.morale = RandomBelow(100);
                 const int soldiers = RandomBelow(12000) + 200;
                 if (ruler) {
                     EnterBattle(officer, side, x, y);
                     SetOfficerSoldiers(officer, soldiers);
                 } else {
-                    Deploy(officer, side, x, y, soldiers, spec);
+                    Deploy(officer, side, x, y, soldiers, traits);
                 }
                 SetOfficerFormation(officer, RandomBelow(13));
                 SetOfficerFormations(officer, RandomBelow(0x2000));

@@ -32,9 +32,9 @@ void BattleTest::SetUp() {
     SetWeather(WeatherClear);
 }
 
-void BattleTest::Deploy(int officer, int side, int x, int y, int soldiers, const OfficerSpec& spec) {
+void BattleTest::Deploy(int officer, int side, int x, int y, int soldiers, const OfficerTraits& traits) {
     int ruler = GetSideRuler(side);
-    OfficerSpec s = spec;
+    OfficerTraits s = traits;
     s.soldiers = soldiers;
     MakeServing(officer, ruler, ruler == 1 ? 2 : 1, s);
     EnterBattle(officer, side, x, y);

@@ -12,5 +12,5 @@ protected:
     // (x, y), facing right, in no formation, with no wounded.
     // An officer already in the world leaves his city for a unit on (x, y).
     static void EnterBattle(int officer, int side, int x, int y);
-    static void Deploy(int officer, int side, int x, int y, int soldiers, const OfficerSpec& spec = {});
+    static void Deploy(int officer, int side, int x, int y, int soldiers, const OfficerTraits& traits = {});
 };

@@ -86,13 +86,13 @@ protected:
             const int n = RandomBelow(10) + 1;
             for (int k = 0; k < n; ++k) {
                 const int officer = (side == 1 ? 10 : 40) + k;
-                OfficerSpec spec;
-                spec.war = RandomBelow(81) + 20;
-                spec.intelligence = RandomBelow(81) + 20;
-                spec.training = RandomBelow(100);
-                spec.morale = RandomBelow(100) + 1;
-                spec.fame = RandomBelow(3000);
-                Deploy(officer, side, k, side == 1 ? 0 : 20, RandomBelow(11500) + 500, spec);
+                OfficerTraits traits;
+                traits.war = RandomBelow(81) + 20;
+                traits.intelligence = RandomBelow(81) + 20;
+                traits.training = RandomBelow(100);
+                traits.morale = RandomBelow(100) + 1;
+                traits.fame = RandomBelow(3000);
+                Deploy(officer, side, k, side == 1 ? 0 : 20, RandomBelow(11500) + 500, traits);
                 SetOfficerFormation(officer, RandomBelow(13));
                 if (PercentChance(30)) LearnOfficerTactic(officer, tactics[RandomBelow(7)]);
                 if (PercentChance(20)) SetUnitArrivalDelay(officer, RandomBelow(3) + 1);
@@ -152,7 +152,7 @@ TEST_F(ComputedBattleTest, TheMadeUpFieldFollowsTheBattlefieldsGround) {
 }
 
 TEST_F(ComputedBattleTest, SimpleLossesOfAnEvenExchange) {
-    OfficerSpec even;
+    OfficerTraits even;
     even.training = even.morale = 50;
     Deploy(10, 1, 5, 5, 5000, even);
     Deploy(40, 3, 6, 5, 5000, even);
@@ -192,7 +192,7 @@ TEST_F(ComputedBattleTest, ATinyUnitFleesAndATacticianStrikesTheWholeField) {
     // An illusionist of high intelligence and little war casts at once and
     // hits every enemy it can.
     SetUp();
-    OfficerSpec sage;
+    OfficerTraits sage;
     sage.war = 10;
     sage.intelligence = 100;
     Deploy(10, 1, 0, 0, 6000, sage);
@@ -217,7 +217,7 @@ TEST_F(ComputedBattleTest, ATinyUnitFleesAndATacticianStrikesTheWholeField) {
 // again, which would link him into the captives twice and lose the
 // officers behind him.
 TEST_F(ComputedBattleTest, AfterASorceryEmptiedTheTargetTheBlowFindsAnother) {
-    OfficerSpec sage;
+    OfficerTraits sage;
     sage.war = 10;
     sage.intelligence = 100;
     int emptied = 0;
@@ -247,7 +247,7 @@ TEST_F(ComputedBattleTest, AfterASorceryEmptiedTheTargetTheBlowFindsAnother) {
 }
 
 TEST_F(ComputedBattleTest, UndecidedAfterThirtyDaysTheDefendersHold) {
-    OfficerSpec weak;
+    OfficerTraits weak;
     weak.war = 0;  // never takes the castle
     Deploy(10, 1, 0, 0, 5000);
     Deploy(40, 3, 1, 1, 5000, weak);

@@ -38,12 +38,12 @@ protected:
             MakeRuler(r, 10 * r - 9, first);
             for (int c = first + 1; c < first + 3; ++c) ChangeCityRuler(c, r);
             for (int k = 1; k <= 9; ++k) {
-                OfficerSpec spec;
-                spec.war = 40 + 3 * k;
-                spec.soldiers = 1000 * k + 100 * r;
-                spec.training = 60;
-                spec.morale = 60;
-                MakeServing(10 * r - 9 + k, r, first + (k - 1) / 3, spec);
+                OfficerTraits traits;
+                traits.war = 40 + 3 * k;
+                traits.soldiers = 1000 * k + 100 * r;
+                traits.training = 60;
+                traits.morale = 60;
+                MakeServing(10 * r - 9 + k, r, first + (k - 1) / 3, traits);
             }
             SetRulerGold(r, 5000);
             SetRulerFood(r, 20000);
@@ -331,9 +331,9 @@ TEST_F(AssessmentTest, ACityTurnKeepsTheWorldWholeAndActsThroughTheCommands) {
 TEST_F(AssessmentTest, HelpLeavesAtLeastThreeOfficersAndNeverLeavesTheBase) {
     // City 5 gets a fourth officer; all four are at full strength and fully
     // trained, and city 4 is short of defence.
-    OfficerSpec spec;
-    spec.war = 60;
-    MakeServing(41, 2, 5, spec);
+    OfficerTraits traits;
+    traits.war = 60;
+    MakeServing(41, 2, 5, traits);
     for (int o : {15, 16, 17, 41}) {
         SetOfficerSoldiers(o, GetOfficerMaxSoldiers(o));
         SetOfficerTraining(o, 100);

@@ -22,7 +22,7 @@ protected:
         WorldTest::SetUp();
         MakeRuler(kProposer, kLord, kHome);
         MakeRuler(kTarget, kTargetLord, kTargetCity);
-        MakeServing(kEnvoy, kProposer, kHome, OfficerSpec{.politics = 100});
+        MakeServing(kEnvoy, kProposer, kHome, OfficerTraits{.politics = 100});
         SetOfficerPostFlags(kEnvoy, PostDiplomacy);
         SetOfficerVigour(kEnvoy, 100);
         SetRulerActions(kProposer, 3);

@@ -196,9 +196,9 @@ protected:
         MakeRuler(kThird, kThirdLord, kThirdCity);
         LinkCityLine({kHome, kThirdCity, kTargetCity});
         RebuildDistanceTables();
-        MakeServing(kTargetGeneral, kTarget, kTargetCity, OfficerSpec{.war = 80, .soldiers = 5000});
+        MakeServing(kTargetGeneral, kTarget, kTargetCity, OfficerTraits{.war = 80, .soldiers = 5000});
         // The proposer's army outweighs the partner's twice over.
-        for (int officer : {11, 12}) MakeServing(officer, kProposer, kHome, OfficerSpec{.war = 100, .soldiers = 20000});
+        for (int officer : {11, 12}) MakeServing(officer, kProposer, kHome, OfficerTraits{.war = 100, .soldiers = 20000});
         Ally(24);
         SetProposalCity(kThirdCity);
         SetMainEnemy(kProposer, kThird);
@@ -335,7 +335,7 @@ TEST_F(ThreatTest, AThreatIsTakenOnlyByAWeakNeighbourOfOneCity) {
 TEST_F(ThreatTest, ARulerWhoSubmitsIsMergedWithHisOfficersAndGovernors) {
     // A second city of the loser, with a governor of its own.
     ChangeCityRuler(8, kTarget);
-    MakeServing(kTargetGovernor, kTarget, 8, OfficerSpec{.loyalty = 90});
+    MakeServing(kTargetGovernor, kTarget, 8, OfficerTraits{.loyalty = 90});
     ASSERT_EQ(GetCityGovernor(8), kTargetGovernor);
     SetRulerGold(kTarget, 700);
     SetRulerFamePoints(kProposer, 100);

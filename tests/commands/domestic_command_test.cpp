@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         MakeRuler(kRuler, kLord, kCity);
-        AddWorker(kWorker, kCity, OfficerSpec{.war = 100, .intelligence = 100, .politics = 100, .charm = 100});
+        AddWorker(kWorker, kCity, OfficerTraits{.war = 100, .intelligence = 100, .politics = 100, .charm = 100});
         for (int city : {kCity, 6, 7}) {
             CityProfileOf(city).maxDevelopment = 999;
             CityProfileOf(city).maxCommerce = 999;
@@ -34,8 +34,8 @@ protected:
         SetRulerActions(kRuler, 3);
         CurrentRuler = kRuler;
     }
-    static void AddWorker(int officer, int city, const OfficerSpec& spec) {
-        MakeServing(officer, kRuler, city, spec);
+    static void AddWorker(int officer, int city, const OfficerTraits& traits) {
+        MakeServing(officer, kRuler, city, traits);
         SetOfficerPostFlags(officer, PostDomestic);
         SetOfficerVigour(officer, 100);
     }
@@ -75,7 +75,7 @@ TEST_F(DomesticTest, TheEstimatedGainFollowsTheValueTheWeightAndTheOfficers) {
         for (size_t i = 0; i < c.attributes.size(); ++i) {
             const int officer = next++;
             const int a = c.attributes[i];
-            MakeServing(officer, kRuler, kCity, OfficerSpec{.war = a, .intelligence = a, .politics = a, .charm = a});
+            MakeServing(officer, kRuler, kCity, OfficerTraits{.war = a, .intelligence = a, .politics = a, .charm = a});
             officers.push_back(static_cast<uint32_t>(officer));
         }
         officers.push_back(0xFFFF);
@@ -106,7 +106,7 @@ TEST_F(DomesticTest, ThePeoplesLoyaltyDecidesTheChanceOfAHalvedOrTripledOutcome)
 // Whatever the draw, each value rises by its gain as the outcome turns it,
 // the officers are charged and the city's 100 gold paid.
 TEST_F(DomesticTest, TheWorkAddsTheGainsAsTheOutcomeTurnsThem) {
-    AddWorker(kSecond, kCity, OfficerSpec{.war = 60, .intelligence = 70, .politics = 90, .charm = 50});
+    AddWorker(kSecond, kCity, OfficerTraits{.war = 60, .intelligence = 70, .politics = 90, .charm = 50});
     std::array<int, 3> seen{};
     for (int loyalty : {0, 100}) {
         for (uint32_t seed = 1; seed <= 120; ++seed) {
@@ -146,11 +146,11 @@ TEST_F(DomesticTest, TheWorkAddsTheGainsAsTheOutcomeTurnsThem) {
 }
 
 TEST_F(DomesticTest, TheGoldLimitsTheCitiesAndTheWholeWorkCostsOneAction) {
-    AddWorker(kSecond, 6, OfficerSpec{});
-    AddWorker(12, 7, OfficerSpec{});
+    AddWorker(kSecond, 6, OfficerTraits{});
+    AddWorker(12, 7, OfficerTraits{});
     for (int city : {6, 7}) ChangeCityRuler(city, kRuler);
     // Out of reach: a city at all its maximums, one whose officer is tired.
-    AddWorker(13, 8, OfficerSpec{});
+    AddWorker(13, 8, OfficerTraits{});
     ChangeCityRuler(8, kRuler);
     CityProfileOf(8).maxDevelopment = 10;
     CityProfileOf(8).maxCommerce = 10;
@@ -158,7 +158,7 @@ TEST_F(DomesticTest, TheGoldLimitsTheCitiesAndTheWholeWorkCostsOneAction) {
     SetCityCommerce(8, 10);
     SetCityFloodControl(8, 100);
     SetCityDefence(8, 999);
-    AddWorker(14, 9, OfficerSpec{});
+    AddWorker(14, 9, OfficerTraits{});
     ChangeCityRuler(9, kRuler);
     SetOfficerVigour(14, 29);
     EXPECT_FALSE(CanImproveCity(8));

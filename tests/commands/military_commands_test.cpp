@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         MakeRuler(kRuler, kLord, kCity);
-        MakeServing(kDrafter, kRuler, kCity, OfficerSpec{.war = 80});
+        MakeServing(kDrafter, kRuler, kCity, OfficerTraits{.war = 80});
         SetOfficerPostFlags(kDrafter, PostMilitary);
         SetOfficerVigour(kDrafter, 100);
         SetCityPopulation(kCity, 1000);
@@ -102,10 +102,10 @@ TEST_F(MilitaryTest, TrainingGainsByWarSoldiersAndTheTrainer) {
         SCOPED_TRACE(testing::Message() << c.war << " war " << c.soldiers << " soldiers");
         ResetWorld();
         MakeRuler(kRuler, kLord, kCity);
-        MakeServing(kTrainer, kRuler, kCity, OfficerSpec{.war = c.trainerWar});
+        MakeServing(kTrainer, kRuler, kCity, OfficerTraits{.war = c.trainerWar});
         SetOfficerVigour(kTrainer, 50);
         MakeServing(kTrainee, kRuler, kCity,
-                    OfficerSpec{.war = c.war, .soldiers = c.soldiers, .training = c.training, .morale = c.morale});
+                    OfficerTraits{.war = c.war, .soldiers = c.soldiers, .training = c.training, .morale = c.morale});
         SetRulerActions(kRuler, 1);
         TrainCity(kCity, kTrainer);
         EXPECT_EQ(GetOfficerTraining(kTrainee), c.trainingAfter);

@@ -20,7 +20,7 @@ protected:
         WorldTest::SetUp();
         MakeRuler(kRuler, kLord, kCity);
         MakeRuler(kOther, kOtherLord, kOtherCity);
-        MakeServing(kOfficer, kRuler, kCity, OfficerSpec{.soldiers = 3000, .training = 50, .morale = 50, .loyalty = 100});
+        MakeServing(kOfficer, kRuler, kCity, OfficerTraits{.soldiers = 3000, .training = 50, .morale = 50, .loyalty = 100});
         SetOfficerPostFlags(kOfficer, PostSpecial);
         SetOfficerVigour(kOfficer, 100);
         SetRulerActions(kRuler, 3);

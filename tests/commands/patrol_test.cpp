@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         MakeRuler(kRuler, kLord, kCity);
-        MakeServing(kPatroller, kRuler, kCity, OfficerSpec{.loyalty = 100});
+        MakeServing(kPatroller, kRuler, kCity, OfficerTraits{.loyalty = 100});
         SetOfficerPostFlags(kPatroller, PostSpecial);
         SetOfficerActed(kLord);  // the ruler himself is busy elsewhere
         SetOfficerVigour(kPatroller, 100);

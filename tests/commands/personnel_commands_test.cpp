@@ -38,7 +38,7 @@ TEST_F(PersonnelTest, TheRewardsLoyaltyGainFollowsCharmGoldAndDistance) {
         ResetWorld();
         MakeRuler(kRuler, kLord, kCity);
         SetOfficerCharm(kLord, c.charm);
-        MakeServing(kRewarded, kRuler, kCity, OfficerSpec{.loyalty = c.loyalty, .compatibility = c.compatibility});
+        MakeServing(kRewarded, kRuler, kCity, OfficerTraits{.loyalty = c.loyalty, .compatibility = c.compatibility});
         SetRulerGold(kRuler, 3000);
         SetRulerActions(kRuler, 2);
         EXPECT_EQ(GiveGold(kRewarded, c.gold), c.loyaltyAfter > c.loyalty);
@@ -51,7 +51,7 @@ TEST_F(PersonnelTest, TheRewardsLoyaltyGainFollowsCharmGoldAndDistance) {
 TEST_F(PersonnelTest, ADismissedOfficerLeavesHisSoldiersAndGoesNextDoor) {
     MakeRuler(kRuler, kLord, kCity);
     LinkCities(kCity, kNear);
-    MakeServing(kRewarded, kRuler, kCity, OfficerSpec{.soldiers = 3000});
+    MakeServing(kRewarded, kRuler, kCity, OfficerTraits{.soldiers = 3000});
     SetRulerFamePoints(kRuler, 100);
     EXPECT_EQ(DismissFromService(kRuler, kRewarded), 1);
     EXPECT_EQ(GetOfficerSoldiers(kRewarded), 0);
@@ -66,7 +66,7 @@ TEST_F(PersonnelTest, ADismissedOfficerLeavesHisSoldiersAndGoesNextDoor) {
 // lord; a thing of a new kind wins loyalty instead.
 TEST_F(PersonnelTest, AnItemOfAKindHeHoldsIsAnExchangeElseAGain) {
     MakeRuler(kRuler, kLord, kCity);
-    MakeServing(kRewarded, kRuler, kCity, OfficerSpec{.loyalty = 50});
+    MakeServing(kRewarded, kRuler, kCity, OfficerTraits{.loyalty = 50});
     SetRulerActions(kRuler, 3);
     MakeItem(1, kRewarded, ItemHorse);
     MakeItem(2, kLord, ItemHorse);
@@ -83,7 +83,7 @@ TEST_F(PersonnelTest, AnItemOfAKindHeHoldsIsAnExchangeElseAGain) {
 // A devoted officer bears the loss of 30 loyalty and nothing else.
 TEST_F(PersonnelTest, ConfiscatingFromADevotedOfficerCostsOnlyLoyalty) {
     MakeRuler(kRuler, kLord, kCity);
-    MakeServing(kRewarded, kRuler, kCity, OfficerSpec{.loyalty = 20});
+    MakeServing(kRewarded, kRuler, kCity, OfficerTraits{.loyalty = 20});
     SetOfficerDevoted(kRewarded);
     SetOfficerBoundRuler(kRewarded, kRuler);
     SetRulerActions(kRuler, 2);
@@ -150,7 +150,7 @@ TEST_F(PersonnelTest, ConfiscationDrivesOutAllButAGovernorWhoMayRebel) {
         MakeRuler(kRuler, kLord, kCity);
         LinkCities(kCity, kNear);
         // Alone in the next city he governs it; at the seat the ruler does.
-        MakeServing(kRewarded, kRuler, c.governor ? kNear : kCity, OfficerSpec{.loyalty = 30, .compatibility = 75});
+        MakeServing(kRewarded, kRuler, c.governor ? kNear : kCity, OfficerTraits{.loyalty = 30, .compatibility = 75});
         SetOfficerDuty(kRewarded, c.duty);
         SetOfficerAmbition(kRewarded, c.ambition);
         SetRulerActions(kRuler, 2);

@@ -24,7 +24,7 @@ protected:
         MakeRuler(kOther, kOtherLord, kOtherCity);
         MakeRuler(kThird, kThirdLord, kThirdCity);
         MakeServing(kAgent, kRuler, kCity,
-                    OfficerSpec{.war = 10, .intelligence = 10, .politics = 10, .charm = 10, .soldiers = 1000, .loyalty = 100});
+                    OfficerTraits{.war = 10, .intelligence = 10, .politics = 10, .charm = 10, .soldiers = 1000, .loyalty = 100});
         SetOfficerPostFlags(kAgent, PostSpecial);
         SetOfficerVigour(kAgent, 100);
         SetRulerActions(kRuler, 3);
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(PlantAgentTest, AnAgentOfTopAbility96NeverGetsIn) {
-    MakeServing(20, kRuler, kCity, OfficerSpec{.war = 96, .intelligence = 96, .politics = 96, .charm = 96, .loyalty = 100});
+    MakeServing(20, kRuler, kCity, OfficerTraits{.war = 96, .intelligence = 96, .politics = 96, .charm = 96, .loyalty = 100});
     for (int month = 0; month < 24; ++month) EXPECT_FALSE(PlantChance(20));
     EXPECT_EQ(PlantAgent(kCity, kOtherCity, 20), PlantFailed);
     EXPECT_EQ(GetOfficerRuler(20), kRuler);

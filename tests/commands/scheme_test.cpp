@@ -29,11 +29,11 @@ protected:
         MakeRuler(kRuler, kLord, kCity);
         MakeRuler(kOther, kOtherLord, kOtherCity);
         SetOfficerCharm(kLord, 100);
-        MakeServing(kSchemer, kRuler, kCity, OfficerSpec{.war = 100, .intelligence = 100, .politics = 100});
+        MakeServing(kSchemer, kRuler, kCity, OfficerTraits{.war = 100, .intelligence = 100, .politics = 100});
         SetOfficerPostFlags(kSchemer, PostStratagem);
         SetOfficerVigour(kSchemer, 100);
         // The other ruler's officer, far from his lord in temper.
-        MakeServing(kTarget, kOther, kOtherCity, OfficerSpec{.loyalty = 60, .compatibility = 50});
+        MakeServing(kTarget, kOther, kOtherCity, OfficerTraits{.loyalty = 60, .compatibility = 50});
         SetOfficerDuty(kTarget, 5);
         SetCityPopulation(kOtherCity, 40000);
         SetCityDefence(kOtherCity, 360);
@@ -131,7 +131,7 @@ TEST_F(SchemeTest, AnIncitedGovernorRebelsAndTheSplittingGoalTakesItsFirstStep) 
     // A governor of no loyalty and no duty, and an agent of the schemer's
     // ruler in his city: the scheme cannot fail.
     ChangeCityRuler(7, kOther);
-    MakeServing(30, kOther, 7, OfficerSpec{.loyalty = 0});
+    MakeServing(30, kOther, 7, OfficerTraits{.loyalty = 0});
     SetOfficerDuty(30, 0);
     SetOfficerAmbition(30, 15);
     SetCityGovernor(7, 30);
@@ -180,7 +180,7 @@ TEST_F(SchemeTest, ARiotNeedsAFamousRulerAndDiscontentedPeople) {
 }
 
 TEST_F(SchemeTest, RumoursOfTheThirdLevelShakeThePeopleTheWeakestOfficerAndTheFame) {
-    MakeServing(21, kOther, kOtherCity, OfficerSpec{.loyalty = 40});
+    MakeServing(21, kOther, kOtherCity, OfficerTraits{.loyalty = 40});
     SetOfficerPledged(21);  // ours already: left alone
     SetCityLoyalty(kOtherCity, 0);
     SetRulerFamePoints(kOther, 500);

@@ -24,7 +24,7 @@ protected:
         WorldTest::SetUp();
         MakeRuler(kRuler, kLord, kCity);
         MakeRuler(kOther, kOtherLord, kOtherCity);
-        MakeServing(kSearcher, kRuler, kCity, OfficerSpec{.politics = 100});
+        MakeServing(kSearcher, kRuler, kCity, OfficerTraits{.politics = 100});
         SetOfficerPostFlags(kSearcher, PostPersonnel);
         SetOfficerVigour(kSearcher, 100);
         SetRulerActions(kRuler, 3);
@@ -72,7 +72,7 @@ TEST_F(SearchRecruitTest, SomeOfficersCanNeverBeWonOverWhateverTheGift) {
         SCOPED_TRACE(c.what);
         WorldTest::SetUp();
         SetUp();
-        MakeServing(kTarget, kOther, kOtherCity, OfficerSpec{.loyalty = c.loyalty});
+        MakeServing(kTarget, kOther, kOtherCity, OfficerTraits{.loyalty = c.loyalty});
         SetOfficerDuty(kTarget, 0);
         if (c.kin) {
             ClearStartOptionFlag(0x01);  // kinship counts
@@ -85,14 +85,14 @@ TEST_F(SearchRecruitTest, SomeOfficersCanNeverBeWonOverWhateverTheGift) {
     // Without any of them, the same officer comes for a full gift.
     WorldTest::SetUp();
     SetUp();
-    MakeServing(kTarget, kOther, kOtherCity, OfficerSpec{.loyalty = 0});
+    MakeServing(kTarget, kOther, kOtherCity, OfficerTraits{.loyalty = 0});
     SetOfficerDuty(kTarget, 0);
     EXPECT_TRUE(RecruitAwaySucceeds(kSearcher, kTarget, 1000));
 }
 
 TEST_F(SearchRecruitTest, ALoneGovernorWonOverBringsHisCityAlong) {
     constexpr int kLoneCity = 7;
-    MakeServing(kTarget, kOther, kLoneCity, OfficerSpec{.loyalty = 0});
+    MakeServing(kTarget, kOther, kLoneCity, OfficerTraits{.loyalty = 0});
     SetOfficerDuty(kTarget, 0);
     SetCityGovernor(kLoneCity, kTarget);
     ASSERT_TRUE(IsOfficerGovernor(kTarget));

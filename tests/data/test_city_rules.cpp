@@ -238,11 +238,11 @@ TEST_F(CityYieldTest, UpkeepOfAComputerAndOfAPersonsCity) {
     // Soldiers 3000 serving + 1500 in reserve; a strategist and a titled
     // officer count as titled, the titled and a plain officer as plain.
     SetUpCities(1);
-    OfficerSpec spec;
-    spec.soldiers = 1000;
-    MakeServing(11, 1, 1, spec);
-    MakeServing(12, 1, 1, spec);
-    MakeServing(13, 1, 1, spec);
+    OfficerTraits traits;
+    traits.soldiers = 1000;
+    MakeServing(11, 1, 1, traits);
+    MakeServing(12, 1, 1, traits);
+    MakeServing(13, 1, 1, traits);
     SetOfficerStatus(11, OfficerStrategist);
     SetOfficerRank(12, 40);
     SetCityReserve(1, 1500);

@@ -72,9 +72,9 @@ TEST_F(EntityQueryTest, OfficerFilterBits) {
 
 TEST_F(EntityQueryTest, CityOfficersWithCountsAndPicks) {
     for (int officer : {11, 12, 13}) {
-        OfficerSpec spec;
-        spec.fame = officer == 12 ? 100 : 500;
-        MakeServing(officer, 1, 1, spec);
+        OfficerTraits traits;
+        traits.fame = officer == 12 ? 100 : 500;
+        MakeServing(officer, 1, 1, traits);
     }
     MakeFree(30, 1);
     EXPECT_EQ(ListCityOfficers(31, 1, nullptr), 4);

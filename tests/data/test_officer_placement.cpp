@@ -161,11 +161,11 @@ TEST_F(OfficerPlacementTest, TransferredOfficerLeavesHisSoldiersBehind) {
     SetCityReserve(3, 1000);
     SetCityTraining(3, 60);
     SetCityMorale(3, 40);
-    OfficerSpec spec;
-    spec.soldiers = 3000;
-    spec.training = 80;
-    spec.morale = 20;
-    MakeServing(21, 2, 3, spec);
+    OfficerTraits traits;
+    traits.soldiers = 3000;
+    traits.training = 80;
+    traits.morale = 20;
+    MakeServing(21, 2, 3, traits);
     TransferOfficer(21, 1, 1, JoinFromServing);
     EXPECT_EQ(GetOfficerSoldiers(21), 0);
     EXPECT_EQ(GetCityReserve(3), 4000);
@@ -240,10 +240,10 @@ TEST_F(OfficerPlacementTest, LookupsOfPersonsAndFreeSlots) {
 }
 
 TEST_F(OfficerPlacementTest, StrategistIsTheBestBehindTheHead) {
-    OfficerSpec wise;
+    OfficerTraits wise;
     wise.intelligence = 95;
     wise.politics = 85;
-    OfficerSpec able;
+    OfficerTraits able;
     able.intelligence = 70;
     MakeServing(11, 1, 2, able);
     MakeServing(12, 1, 2, able);

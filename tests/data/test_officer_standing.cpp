@@ -81,7 +81,7 @@ TEST_F(OfficerStandingTest, LearnsEveryTacticWhoseThresholdHeReached) {
 }
 
 TEST_F(OfficerStandingTest, RankByFameSkipsTitlesHeldInTheRealm) {
-    OfficerSpec famous;
+    OfficerTraits famous;
     famous.fame = 9000;
     MakeServing(11, 1, 1, famous);
     MakeServing(12, 1, 1);
@@ -112,9 +112,9 @@ TEST_F(OfficerStandingTest, RankByFameSkipsTitlesHeldInTheRealm) {
 }
 
 TEST_F(OfficerStandingTest, MaximumSoldiersAndPromotion) {
-    OfficerSpec spec;
-    spec.fame = 1000;
-    MakeServing(11, 1, 1, spec);
+    OfficerTraits traits;
+    traits.fame = 1000;
+    MakeServing(11, 1, 1, traits);
     EXPECT_EQ(GetOfficerMaxSoldiers(10), 20000);
     EXPECT_EQ(GetOfficerMaxSoldiers(11), 8000);
     EXPECT_TRUE(ShouldPromoteOfficer(11));  // title 49 leads 11000
@@ -134,10 +134,10 @@ TEST_F(OfficerStandingTest, StrategistMaterialJoinsAsStrategist) {
                           {89, 100, OfficerGeneral}};
     int officer = 30;
     for (const Case& c : cases) {
-        OfficerSpec spec;
-        spec.intelligence = c.intelligence;
-        spec.politics = c.politics;
-        MakeFree(officer, 2, spec);
+        OfficerTraits traits;
+        traits.intelligence = c.intelligence;
+        traits.politics = c.politics;
+        MakeFree(officer, 2, traits);
         TransferOfficer(officer, 1, 2, JoinFromFree);
         EXPECT_EQ(GetOfficerStatus(officer), c.status);
         ++officer;
@@ -146,12 +146,12 @@ TEST_F(OfficerStandingTest, StrategistMaterialJoinsAsStrategist) {
 }
 
 TEST_F(OfficerStandingTest, MeanAndTopAbility) {
-    OfficerSpec spec;
-    spec.war = 90;
-    spec.intelligence = 40;
-    spec.politics = 30;
-    spec.charm = 100;
-    MakeServing(11, 1, 1, spec);
+    OfficerTraits traits;
+    traits.war = 90;
+    traits.intelligence = 40;
+    traits.politics = 30;
+    traits.charm = 100;
+    MakeServing(11, 1, 1, traits);
     EXPECT_EQ(GetOfficerMeanAbility(11), (90 + 40 + 30 + 100) / 4);
     EXPECT_EQ(GetOfficerTopAbility(11), 90);  // charm does not count
     SetOfficerInjury(11, 2);

@@ -80,10 +80,10 @@ TEST_F(RulerRulesTest, SeatNameTroopsAndPatterns) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(none[i], 0xFF);
     EXPECT_EQ(std::memcmp(GetRulerColourPattern(1), RulerColourPatterns[GetRulerColour(1)], 8), 0);
 
-    OfficerSpec spec;
-    spec.soldiers = 700;
-    MakeServing(11, 1, 2, spec);
-    MakeServing(12, 1, 1, spec);
+    OfficerTraits traits;
+    traits.soldiers = 700;
+    MakeServing(11, 1, 2, traits);
+    MakeServing(12, 1, 1, traits);
     EXPECT_EQ(GetRulerTroops(1), 1400);
     EXPECT_EQ(CountRulerOfficers(1), 3);
     EXPECT_TRUE(IsCityNextToRuler(1, 3));

@@ -39,17 +39,17 @@ void LinkCityLine(std::initializer_list<int> cities) {
 
 namespace {
 
-void ApplySpec(int officer, const OfficerSpec& spec) {
-    SetOfficerWar(officer, spec.war);
-    SetOfficerIntelligence(officer, spec.intelligence);
-    SetOfficerPolitics(officer, spec.politics);
-    SetOfficerCharm(officer, spec.charm);
-    SetOfficerSoldiers(officer, spec.soldiers);
-    SetOfficerTraining(officer, spec.training);
-    SetOfficerMorale(officer, spec.morale);
-    SetOfficerFame(officer, spec.fame);
-    SetOfficerLoyalty(officer, spec.loyalty);
-    SetOfficerCompatibility(officer, spec.compatibility);
+void ApplySpec(int officer, const OfficerTraits& traits) {
+    SetOfficerWar(officer, traits.war);
+    SetOfficerIntelligence(officer, traits.intelligence);
+    SetOfficerPolitics(officer, traits.politics);
+    SetOfficerCharm(officer, traits.charm);
+    SetOfficerSoldiers(officer, traits.soldiers);
+    SetOfficerTraining(officer, traits.training);
+    SetOfficerMorale(officer, traits.morale);
+    SetOfficerFame(officer, traits.fame);
+    SetOfficerLoyalty(officer, traits.loyalty);
+    SetOfficerCompatibility(officer, traits.compatibility);
 }
 
 std::vector<int> Walk(int head) {
@@ -73,27 +73,27 @@ void MakeRuler(int ruler, int officer, int city, int famePoints) {
     AddCityOfficer(city, officer);
 }
 
-void MakeServing(int officer, int ruler, int city, const OfficerSpec& spec) {
-    ApplySpec(officer, spec);
+void MakeServing(int officer, int ruler, int city, const OfficerTraits& traits) {
+    ApplySpec(officer, traits);
     SetOfficerRuler(officer, ruler);
     SetOfficerStatus(officer, OfficerGeneral);
     AddCityOfficer(city, officer);
 }
 
-void MakeFree(int officer, int city, const OfficerSpec& spec) {
-    ApplySpec(officer, spec);
+void MakeFree(int officer, int city, const OfficerTraits& traits) {
+    ApplySpec(officer, traits);
     SetOfficerCity(officer, city);
     AddFreeOfficer(city, officer);
 }
 
-void MakeHidden(int officer, int city, const OfficerSpec& spec) {
-    ApplySpec(officer, spec);
+void MakeHidden(int officer, int city, const OfficerTraits& traits) {
+    ApplySpec(officer, traits);
     SetOfficerCity(officer, city);
     AddHiddenOfficer(city, officer);
 }
 
-void MakeTrainee(int officer, int ruler, int city, const OfficerSpec& spec) {
-    ApplySpec(officer, spec);
+void MakeTrainee(int officer, int ruler, int city, const OfficerTraits& traits) {
+    ApplySpec(officer, traits);
     SetOfficerRuler(officer, ruler);
     AddTrainee(city, officer);
 }

@@ -18,7 +18,7 @@ void LinkCities(int a, int b);
 // Roads along the cities in order: a line.
 void LinkCityLine(std::initializer_list<int> cities);
 
-struct OfficerSpec {
+struct OfficerTraits {
     int war = 50, intelligence = 50, politics = 50, charm = 50;
     int soldiers = 0, training = 0, morale = 0;
     int fame = 0, loyalty = 80, compatibility = 0;
@@ -28,10 +28,10 @@ struct OfficerSpec {
 void MakeRuler(int ruler, int officer, int city, int famePoints = 0);
 // Officers of ruler in the serving list of city (status 2), free,
 // undiscovered or in training.
-void MakeServing(int officer, int ruler, int city, const OfficerSpec& spec = {});
-void MakeFree(int officer, int city, const OfficerSpec& spec = {});
-void MakeHidden(int officer, int city, const OfficerSpec& spec = {});
-void MakeTrainee(int officer, int ruler, int city, const OfficerSpec& spec = {});
+void MakeServing(int officer, int ruler, int city, const OfficerTraits& traits = {});
+void MakeFree(int officer, int city, const OfficerTraits& traits = {});
+void MakeHidden(int officer, int city, const OfficerTraits& traits = {});
+void MakeTrainee(int officer, int ruler, int city, const OfficerTraits& traits = {});
 
 // The members of a list from its head, in order.
 std::vector<int> ServingList(int city);

@@ -64,7 +64,7 @@ TEST_F(DataEditorTest, TheOfficerEditorChangesAnOfficersWar) {
 }
 
 TEST_F(DataEditorTest, AnOfficerMadeStrategistMaterialBecomesAStrategist) {
-    MakeServing(20, 1, 1, OfficerSpec{50, 85, 75, 50});
+    MakeServing(20, 1, 1, OfficerTraits{50, 85, 75, 50});
     SetOfficerRank(20, 3);
     std::string script = ClickIn(kOfficerW, kOfficerH, 28, 100) + "\nwait 50\ntext 90\nkey Enter\n" +
                          ClickIn(kOfficerW, kOfficerH, 28, 124) + "\nwait 50\ntext 80\nkey Enter\n";

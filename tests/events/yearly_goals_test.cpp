@@ -38,8 +38,8 @@ protected:
         return g;
     }
     // Officer o serving ruler 1 in city 1 with the post.
-    static void Official(int o, int post, const OfficerSpec& spec = {}) {
-        MakeServing(o, 1, 1, spec);
+    static void Official(int o, int post, const OfficerTraits& traits = {}) {
+        MakeServing(o, 1, 1, traits);
         AssignOfficerPosts(o, post);
     }
 };

@@ -110,6 +110,8 @@ struct MovieDecoder::Impl {
     }
 
     bool OpenResampler() {
+        if (audio->sample_rate < MinMovieSoundSourceRate || audio->sample_rate > MaxMovieSoundSourceRate) return false;
+        if (audio->ch_layout.nb_channels > MaxMovieSoundSourceChannels) return false;
         AVChannelLayout out, in;
         av_channel_layout_default(&out, MovieSoundChannels);
         if (audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&audio->ch_layout) == 0) {

@@ -12,6 +12,12 @@ namespace host::detail {
 // mixer's own, so that it mixes in as it is.
 constexpr int MovieSoundRate = 44100;
 constexpr int MovieSoundChannels = 2;
+// Sound outside these rates or with more channels than this is not a movie's
+// sound: the movie plays silent (a resampler for a rate of a few hertz would
+// take seconds to build).
+constexpr int MinMovieSoundSourceRate = 4000;
+constexpr int MaxMovieSoundSourceRate = 192000;
+constexpr int MaxMovieSoundSourceChannels = 8;
 // Frames larger than this are refused.
 constexpr int MaxMovieWidth = 1600;
 constexpr int MaxMovieHeight = 1200;

@@ -112,6 +112,33 @@ TEST_F(HostMovie, ADamagedFileStillEndsItsPlayWithANotice) {
     }
 }
 
+TEST_F(HostMovie, SoundAtARateNoMovieHasPlaysTheMovieSilent) {
+    // The opening with the sample rate in its sound stream's format set to a
+    // few hertz, or to hundreds of millions: the pictures play to their end
+    // and no sound is made of it.
+    std::ifstream in(Opening, std::ios::binary);
+    std::vector<char> original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text(original.begin(), original.end());
+    size_t format = text.find("strf", text.find("auds"));
+    ASSERT_NE(format, std::string::npos);
+    std::string odd = testing::TempDir() + "/odd_rate.avi";
+    for (uint32_t rate : {1u, 3u, 400000000u}) {
+        std::vector<char> bytes = original;
+        for (int i = 0; i < 4; ++i) bytes[format + 12 + i] = static_cast<char>(rate >> (8 * i));
+        std::ofstream(odd, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        hl::Reset();
+        host::CreateMainWindow("test");
+        host::MovieDevice movie = host::OpenMovieFile(odd);
+        ASSERT_NE(movie, 0) << rate;
+        ASSERT_TRUE(host::PlayMovieFromStart(movie, false));
+        std::vector<Message> notices = Notices(PumpUntil(host::Milliseconds() + 20100));
+        ASSERT_EQ(notices.size(), 1u) << rate;
+        EXPECT_EQ(notices[0].wParam, host::NotifySuccessful);
+        EXPECT_EQ(hl::MovieSoundPlayed(), 0u) << rate;
+        host::CloseMovieFile(movie);
+    }
+}
+
 TEST_F(HostMovie, APressOnTheMovieComesAsItsWindowsMessageAndItsReleaseIsDropped) {
     host::MovieDevice movie = host::OpenMovieFile(Opening);
     ASSERT_NE(movie, 0);

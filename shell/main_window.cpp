@@ -163,6 +163,8 @@ void WireComputerRulers() {
     steps.assessRulers = AssessRulers;
     steps.startGame = ResetAiWarThreshold;
     steps.freeRulerAiScratch = FreeRulerAiScratch;
+    steps.runAiRulerRound = RunAiRulerRound;
+    steps.runAiCityTurns = RunAiCityTurns;
     SetComputerTurnSteps(steps);
     ComputerTurnScenes& scenes = GetComputerTurnScenes();
     scenes.timed = [](const char* text, int units, int sound) {

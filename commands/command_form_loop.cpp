@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/officer_table.h"
 #include "screens/choice_dialog.h"
 
 int RunCommandForm(ChoiceMenu& menu, const std::function<int(int step)>& runStep,
@@ -21,4 +22,22 @@ int RunCommandForm(ChoiceMenu& menu, const std::function<int(int step)>& runStep
         }
         step = NextCommandStep(menu, step, runStep(step));
     }
+}
+
+ChoiceMenu AdvisedCommandMenu(int count, const char* const* labels, int adviser, const uint8_t* backSteps) {
+    // A row of 28 pixels a step under the dialog's 36 of frame and buttons.
+    const uint32_t height = 36 + 28 * static_cast<uint32_t>(count);
+    return ChoiceMenu{static_cast<uint8_t>(count),
+                      backSteps,
+                      nullptr,
+                      labels,
+                      nullptr,
+                      nullptr,
+                      320,
+                      height,
+                      1,
+                      IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser),
+                      nullptr,
+                      nullptr,
+                      1};
 }

@@ -3,7 +3,7 @@
 // person confirms or cancels.
 //
 // Declared here:
-//   RunCommandForm
+//   RunCommandForm, AdvisedCommandMenu
 #pragma once
 
 #include <functional>
@@ -15,3 +15,8 @@
 // 0 when cancelled.
 int RunCommandForm(ChoiceMenu& menu, const std::function<int(int step)>& runStep,
                    const std::function<void(ChoiceMenu& menu)>& summary);
+
+// The menu of a command's form: 'count' steps with their labels (and back
+// steps, or none), one button row each, the adviser (or nobody) speaking
+// beside the choices, with OK and cancel.
+ChoiceMenu AdvisedCommandMenu(int count, const char* const* labels, int adviser, const uint8_t* backSteps = nullptr);

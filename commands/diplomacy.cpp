@@ -597,8 +597,7 @@ bool ProposeAlliance(int proposer) {
 
 int RunAllianceForm(int ruler) {
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{4, nullptr, nullptr, kAllianceLabels, nullptr, nullptr, 320, 148, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(4, kAllianceLabels, adviser);
     char summary[128];
     bool summarised = false;
     return RunCommandForm(
@@ -691,8 +690,7 @@ bool ProposeGift(int proposer) {
 
 int RunGiftForm(int ruler) {
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{3, nullptr, nullptr, kGiftLabels, nullptr, nullptr, 320, 120, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(3, kGiftLabels, adviser);
     char summary[128];
     bool summarised = false;
     return RunCommandForm(

@@ -201,8 +201,7 @@ int RunJointDevelopmentForm(int ruler) {
     std::array<uint32_t, 32> allies{};
     ListRulersFromRuler(0x02, ruler, allies.data());
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{3,   nullptr, nullptr, kLabels, nullptr, nullptr, 320, 120, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(3, kLabels, adviser);
     char summary[128];
     bool summarised = false;
     int partner = Target();

@@ -386,8 +386,7 @@ int PlunderCommand(int) {
     // The city leads straight to its officer; the adviser, who speaks in
     // the form, comments on the choice in the summary.
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{2, nullptr, nullptr, kPlunderLabels, nullptr, nullptr, 320, 92, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(2, kPlunderLabels, adviser);
     int city = static_cast<int>(kEndOfPlaces), officer = static_cast<int>(kNoneChosen);
     char summary[64];
     const int confirmed = RunCommandForm(

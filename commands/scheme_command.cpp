@@ -127,9 +127,8 @@ const char* Opinion(int adviser, int topic, bool succeeds, int adviceFor, int ad
 }
 
 ChoiceMenu SchemeMenu(int adviser, bool turning) {
-    return ChoiceMenu{static_cast<uint8_t>(turning ? 3 : 2), turning ? kTurnBackSteps : kSchemeBackSteps, nullptr,
-                      turning ? kTurnLabels : kSchemeLabels, nullptr, nullptr, 320, turning ? 120u : 92u, 1,
-                      IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    return turning ? AdvisedCommandMenu(3, kTurnLabels, adviser, kTurnBackSteps)
+                   : AdvisedCommandMenu(2, kSchemeLabels, adviser, kSchemeBackSteps);
 }
 
 // The city and schemer form of every scheme but the turning; refuse, when

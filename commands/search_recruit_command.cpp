@@ -333,8 +333,7 @@ int SearchCommand(int) {
     CityList cities{};
     ListRulerCitiesWhere(ruler, IsSearchCity, cities);
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{2, kSearchBackSteps, nullptr, kSearchLabels, nullptr, nullptr, 320, 92, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(2, kSearchLabels, adviser, kSearchBackSteps);
     int city = static_cast<int>(kEndOfPlaces), searcher = static_cast<int>(kNone);
     OfficerList searchers{};
     char summary[64];
@@ -416,8 +415,7 @@ int RecruitCommand(int) {
         return 0;
     }
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{4, kRecruitBackSteps, nullptr, kRecruitLabels, nullptr, nullptr, 320, 148, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(4, kRecruitLabels, adviser, kRecruitBackSteps);
     int city = static_cast<int>(kEndOfPlaces), target = static_cast<int>(kNone), recruiter = static_cast<int>(kNone);
     int gold = 0;
     const auto ownCity = [&] { return GetCityRuler(city) == ruler; };

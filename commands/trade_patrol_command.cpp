@@ -128,8 +128,7 @@ int RunCityOfficerForm(int ruler, uint32_t* cities, int cityTitle, int officerTi
                        const std::function<void(int city, uint32_t* out)>& listOfficers,
                        const std::function<const char*(int adviser)>& advice, int& city, int& officer) {
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{2, kPlantBackSteps, nullptr, kPlantLabels, nullptr, nullptr, 320, 92, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(2, kPlantLabels, adviser, kPlantBackSteps);
     char summary[64];
     return RunCommandForm(
         menu,
@@ -345,8 +344,7 @@ int SendToTrainingCommand(int) {
     CommandOfficerList candidates{};
     ListTrainingCandidates(ruler, true, candidates.data());
     const int adviser = GetEffectiveAdviser(ruler);
-    ChoiceMenu menu{1, nullptr, nullptr, kTrainingLabels, nullptr, nullptr, 320, 64, 1,
-                    IsNoOfficer(adviser) ? kNoSpeaker : static_cast<uint32_t>(adviser), nullptr, nullptr, 1};
+    ChoiceMenu menu = AdvisedCommandMenu(1, kTrainingLabels, adviser);
     int officer = static_cast<int>(kNone);
     char summary[32];
     const int confirmed = RunCommandForm(

@@ -94,10 +94,10 @@ void DrawMapRow(int y) {
 void RedrawMapRect(int x, int y, int w, int h) {
     if (w < 1) return;
     MapScreenUpdate update;
-    for (int i = 0; i < (w - 1) / 16 + 1; ++i) {
-        const int column = 16 * (x / 16 + i);
+    // Every strip the columns x..x+w-1 touch, a rectangle that starts within
+    // a strip included.
+    for (int column = x / 16 * 16; column < x + w; column += 16)
         PutStripPiece(column, y, MapScroll.stripX + column / 16, MapScroll.y + y, h);
-    }
 }
 
 void ScrollMapStep(int directions) {

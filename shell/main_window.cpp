@@ -62,9 +62,11 @@
 #include "screens/info_panel.h"
 #include "screens/map_files.h"
 #include "screens/map_panels.h"
+#include "screens/map_screen.h"
 #include "screens/strategic_map.h"
 #include "shell/app_texts.h"
 #include "shell/battle_duel_wiring.h"
+#include "ui/game_window.h"
 #include "ui/help_window.h"
 #include "ui/message_box.h"
 #include "ui/message_box_layout.h"
@@ -104,6 +106,19 @@ void RestoreMapAfterBattle(bool shown) {
     ReloadMapWithFlags(error);
     DrawMapView();
     RestoreMapAfterDuel();
+}
+
+// Under the windows of the strategic map lies the map: a window that closes
+// without its area saved (one opened over a command scene) has the map drawn
+// back there before the panels. Over a battle the area is cleared as before.
+bool PaintMapUnderWindows(const Rect& area) {
+    if (BattleMapDrawn || !MGMem.IsAllocated()) return false;
+    const Rect view = MapViewRect();
+    Rect part(0, 0, 0, 0);
+    RectIntersect(part, area, view);
+    if (!RectEquals(part, area)) return false;
+    RedrawMapRect(area.x - view.x, area.y - view.y, area.w, area.h);
+    return true;
 }
 
 // What a shown side turn of the battle's computer shows.
@@ -224,6 +239,7 @@ int WinMain() {
     MainCommandTable[CommandSystem] = RunSystemMenu;
     SetMainCommandRunner(RunMainCommand);
     WireComputerRulers();
+    SetUnsavedAreaPainter(PaintMapUnderWindows);
     // The start menu's officer registry.
     StartMenuTools tools;
     tools.runOfficerRegistry = RunOfficerRegistry;

@@ -26,15 +26,22 @@ bool MakeRoom(uint32_t size) {
     return true;
 }
 
-// The panel manager repaints an area no store kept, with the drawing state
-// kept as it was.
+UnsavedAreaPainter Painter = nullptr;
+
+// The panel manager repaints an area no store kept, over what the painter
+// draws under the panels, with the drawing state kept as it was.
 void RepaintUnsaved(const Rect& area) {
     DrawingStateRecord* saved = SaveDrawingState();
-    GamePanelManager.RepaintArea(area);
+    if (Painter != nullptr && Painter(area))
+        GamePanelManager.RedrawArea(area, nullptr);
+    else
+        GamePanelManager.RepaintArea(area);
     RestoreDrawingState(saved);
 }
 
 }  // namespace
+
+void SetUnsavedAreaPainter(UnsavedAreaPainter painter) { Painter = painter; }
 
 // A window destroyed while open still gives its area back, so that the
 // store stays in step with the windows on the screen.

@@ -5,7 +5,8 @@
 //
 // Declared here:
 //   GameWindow (Create, CreateModal, MoveResize, Open, Close, OnKey, MoveTo, Relocate,
-//               DragWithMouse, DrawDragOutline, Destroy, DestroyAndFree)
+//               DragWithMouse, DrawDragOutline, Destroy, DestroyAndFree),
+//   SetUnsavedAreaPainter
 #pragma once
 
 #include <cstdint>
@@ -66,3 +67,11 @@ private:
     // region when it was spilled); false when it cannot be had.
     bool BringBackSavedArea(uint32_t size);
 };
+
+// What lies under the windows where no panel is: a window whose area did not
+// fit the store (one opened over a command scene, whose sprites keep most of
+// it) is repainted on closing from the panels, and the painter first draws
+// what lies under them there (the strategic map). It answers false when it
+// has nothing to draw, and the area is cleared to colour 0 as before.
+using UnsavedAreaPainter = bool (*)(const Rect& area);
+void SetUnsavedAreaPainter(UnsavedAreaPainter painter);

@@ -138,6 +138,18 @@ TEST_F(InfoPanelTest, AFlagBehindThePanelWaitsUntilThePanelIsWiped) {
     EXPECT_NE(after, panel);
 }
 
+TEST_F(InfoPanelTest, ARectangleStartingWithinAStripIsRedrawnToItsRightEdge) {
+    ShowInfoPanel(InfoPanelAll);
+    InfoPanelShown = false;
+    // Columns 40..55 lie in strips 2 and 3 of the view.
+    RedrawMapRect(40, 32, 16, 64);
+    std::vector<uint8_t> redrawn(16 * 64), map(16 * 64);
+    ScreenCanvas.GetImage256(40, 32, 16, 64, redrawn.data());
+    DrawMapView();
+    ScreenCanvas.GetImage256(40, 32, 16, 64, map.data());
+    EXPECT_EQ(redrawn, map);
+}
+
 TEST_F(InfoPanelTest, NothingIsDrawnWhileTheCommandPanelIsOpen) {
     class Plain : public MapPanel {
     public:

@@ -1,7 +1,8 @@
 // Game windows on the headless screen: the area under nested windows comes
 // back byte for byte when they close in reverse order, also after the store
 // spilled into the swap region; a spill that cannot fit leaves the window
-// open over an area its close repaints; placing, moving and dragging.
+// open over an area its close repaints (over what a painter draws under the
+// windows); placing, moving and dragging.
 #include <gtest/gtest.h>
 
 #include "window_fixture.h"
@@ -68,6 +69,26 @@ TEST_F(GameWindows, ASpillWithNoRoomLeftOpensTheWindowUnsavedAndRepaintsItsArea)
     EXPECT_TRUE(tooLarge.areaUnsaved);
     tooLarge.Close();
     EXPECT_EQ(At(320, 240), 16);
+
+    // With a painter of what lies under the windows (the strategic map) the
+    // area is drawn by it first and the panels over it; a painter with
+    // nothing to draw leaves it to be cleared.
+    SetUnsavedAreaPainter([](const Rect& area) {
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) *PixelAddress(x, y) = 40;
+        return true;
+    });
+    a.MoveResize(16, 16, 200, 150);
+    tooLarge.MoveResize(0, 0, 640, 480);
+    tooLarge.Close();
+    EXPECT_EQ(At(320, 240), 40);
+    EXPECT_EQ(At(100, 100), 16 + 10);
+    SetUnsavedAreaPainter([](const Rect&) { return false; });
+    tooLarge.MoveResize(0, 0, 640, 480);
+    tooLarge.Close();
+    EXPECT_EQ(At(320, 240), 16);
+    SetUnsavedAreaPainter(nullptr);
+    a.Close();
 }
 
 TEST_F(GameWindows, OnTheFourHundredLineDisplayAreasAreSavedAsPlanes) {

@@ -13,17 +13,24 @@
 
 . "$(dirname "$PLAY_STEPS")/first_month_ready.sh"
 
+# Clicks the point while the menu that the test $1 tells is shown (at most
+# 20 times): a click that comes before the menu listens is lost.
+click_while() {
+  tries=0
+  while "$1"; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 20 ] && return 1
+    game_click "$2" "$3"
+    sleep 0.5
+  done
+}
+
 step "the system command's end-of-game menu"
 click_until 544 164 326 112 002060 || fail "the system submenu was not shown"
 click_until 476 124 250 262 805020 || fail "the end-of-game menu was not shown"
 step "every ruler to the computer"
-tries=0
-while game_pixel_is 250 262 805020; do
-  tries=$((tries + 1))
-  [ "$tries" -gt 20 ] && fail "the end-of-game menu did not take the watch item"
-  game_click 316 266
-  sleep 0.5
-done
+end_menu_shown() { game_pixel_is 250 262 805020; }
+click_while end_menu_shown 316 266 || fail "the end-of-game menu did not take the watch item"
 within_seconds 30 sh -c "! '$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx 908040" ||
   fail "the command panel stayed after every ruler was handed to the computer"
 game_pixel_is 100 420 A6A479 || fail "the map does not show the spring of February"
@@ -41,13 +48,7 @@ within_seconds 60 watch_menu_shown || {
 }
 xdotool mouseup 1 mouseup 3
 step "the demonstration goes on"
-tries=0
-while watch_menu_shown; do
-  tries=$((tries + 1))
-  [ "$tries" -gt 20 ] && fail "the watching player's menu did not take its second line"
-  game_click 420 285
-  sleep 0.5
-done
+click_while watch_menu_shown 420 285 || fail "the watching player's menu did not take its second line"
 
 step "the months go by to the autumn"
 within_seconds 150 game_pixel_is 100 420 AF9456 || fail "no autumn came by itself"

@@ -97,15 +97,21 @@ void FightOnBattleMap() {
 }
 
 // A shown battle drew its pictures over the strategic map's: the map is
-// read again with its flags and the screen repainted in the season's
-// colours. Where no battle map was drawn the strategic map still stands.
+// read again with its flags, drawn, the open panels drawn over it again
+// (a repaint of the whole screen would clear the map where no panel
+// covers it, as in a computer ruler's turn, whose map panel the invasion
+// closed) and the screen faded in the season's colours. Where no battle
+// map was drawn the strategic map still stands.
 void RestoreMapAfterBattle(bool shown) {
     if (!shown || !BattleMapDrawn) return;
     BattleMapDrawn = false;
     std::string error;
     ReloadMapWithFlags(error);
     DrawMapView();
-    RestoreMapAfterDuel();
+    int w = 0, h = 0;
+    GetScreenSize(w, h);
+    GamePanelManager.RedrawArea(Rect(0, 0, w, h), nullptr);
+    FadeToSeasonPalette();
 }
 
 // Under the windows of the strategic map lies the map: a window that closes

@@ -413,6 +413,7 @@ void WireDefeat() {
     s.chooseCity = [](int officer, const uint8_t* cities, int count) {
         return PickCityOf(officer, cities, count, kWithdrawCityTitle);
     };
+    s.redrawTroops = RedrawTroops;
 }
 
 // ---- the tactics ----

@@ -115,6 +115,8 @@ void TakeUnitCaptive(int officer, int side) {
     if (IsOfficerRuler(officer)) SetCampBeaten(GetUnitCamp(officer), true);
     RemoveSideUnit(GetUnitSide(officer), officer);
     AddSideCaptive(side, officer);
+    // The camp's unit count on the status bar is one fewer.
+    if (Shown() && Services.redrawTroops != nullptr) Services.redrawTroops();
 }
 
 void WithdrawUnit(int officer, int city) {

@@ -24,6 +24,8 @@ struct DefeatServices {
     // The city picker over cities (count of them) and its confirmation;
     // 255 when the person does not confirm one.
     int (*chooseCity)(int officer, const uint8_t* cities, int count) = nullptr;
+    // The status bar's troops and unit counts drawn again.
+    void (*redrawTroops)() = nullptr;
 };
 DefeatServices& GetDefeatServices();
 

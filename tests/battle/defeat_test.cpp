@@ -99,6 +99,24 @@ TEST_F(DefeatTest, DefeatTakesOnlyAnEnemysCaptive) {
     EXPECT_EQ(GetOfficerTimesCaptured(10), 1);
 }
 
+int TroopRedraws = 0;
+
+// A captive's unit leaves the status bar's count at once in a shown battle
+// (the bar showed the old count until the next change of troops); an
+// unseen battle draws nothing.
+TEST_F(DefeatTest, ATakenUnitRedrawsTheStatusBarOnlyWhenShown) {
+    GetDefeatServices().redrawTroops = [] { ++TroopRedraws; };
+    Deploy(11, 1, 5, 6, 1000);
+    TroopRedraws = 0;
+    SetBattleUnseen(1);
+    TakeUnitCaptive(11, 3);
+    EXPECT_EQ(TroopRedraws, 0);
+    SetBattleUnseen(0);
+    DefeatUnit(10, 20);
+    EXPECT_FALSE(IsUnitOnMap(10));
+    EXPECT_EQ(TroopRedraws, 1);
+}
+
 TEST_F(DefeatTest, ARoutedOfficerWithNowhereToGoAndNobodyToCatchHim) {
     PlaceUnitOnGrid(20, false);
     SetUnitCell(20, kBattleNone, kBattleNone);

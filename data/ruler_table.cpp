@@ -287,8 +287,10 @@ void ResetRulerGoalAndRecord(int r) {
 // 70% of the fame points, and the people's loyalty in the ruler's own cities
 // while its ruler officer stands in one of them, less the burden of holding
 // them; a seal adds 100.
-int GetRulerFame(int r) {
-    int fame = GetRulerFamePoints(r) * 70 / 100;
+int GetRulerFame(int r) { return GetRulerFameWithPoints(r, GetRulerFamePoints(r)); }
+
+int GetRulerFameWithPoints(int r, int points) {
+    int fame = points * 70 / 100;
     int seat = GetRulerSeat(r);
     if (!IsNoCity(seat)) {
         int owner = GetCityRuler(seat);

@@ -6,7 +6,7 @@
 //
 // Declared here:
 //   RulerRec, RulerTargetRec (the records and their coding), RulerFlagBits,
-//   RulerTable, RulerTargetTable, the accessor families, GetRulerFame,
+//   RulerTable, RulerTargetTable, the accessor families, GetRulerFame, GetRulerFameWithPoints,
 //   SetHostility, GetEffectiveAdviser and the saved forms.
 //
 // Index rule: rulers 1..21 address the table; 0 and larger numbers address
@@ -164,6 +164,9 @@ void SetRulerYearlyGoal(int ruler, const YearlyGoal& goal);
 YearlyGoal GetRulerYearlyGoal(int ruler);
 void ResetRulerGoalAndRecord(int ruler);
 int GetRulerFame(int ruler);
+// The fame the ruler would have with these fame points (the data editor's
+// preview of an edit).
+int GetRulerFameWithPoints(int ruler, int points);
 int GetEffectiveAdviser(int ruler);
 bool IsPlayerRuler(int ruler);
 

@@ -57,23 +57,6 @@ struct RulerCopy {
     std::array<bool, 6> weapons{};
 };
 
-// The fame the ruler would have with these fame points.
-int FameFor(int ruler, int points) {
-    const int seat = GetRulerSeat(ruler);
-    int loyalty = 0, cities = 0;
-    if (seat >= 0 && seat < kCityCount) {
-        const int owner = GetCityRuler(seat);
-        for (int c = 0; c < kCityCount; ++c) {
-            if (GetCityRuler(c) != owner) continue;
-            loyalty += GetCityLoyalty(c);
-            ++cities;
-        }
-    }
-    int fame = std::max(0, PercentOf(points, 70) + loyalty / 4 - 15 * cities);
-    if (HoldsSeal(GetRulerOfficer(ruler))) fame += 100;
-    return std::min(fame, 1000);
-}
-
 class RulerEditWindow : public DataEditWindow {
 public:
     explicit RulerEditWindow(int ruler);
@@ -183,7 +166,7 @@ void RulerEditWindow::DrawValue(int k) {
     canvas.PutTextAt(176, 12 + 24 * k, text);
     if (k == 2) {
         canvas.FillRect(340, 56, 40, 24, 10);
-        std::snprintf(text, sizeof text, "%4u", static_cast<unsigned>(FameFor(copy.ruler, copy.values[2])));
+        std::snprintf(text, sizeof text, "%4u", static_cast<unsigned>(GetRulerFameWithPoints(copy.ruler, copy.values[2])));
         canvas.SetDialogText();
         canvas.PutTextAt(344, 60, text);
     }

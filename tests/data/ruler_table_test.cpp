@@ -96,6 +96,12 @@ TEST_F(RulerTable_, FameCountsTheSeatsCitiesAndTheSeal) {
     GiveItem(31, 0xFFFF);
     SetOfficerCity(30, 2);  // in his own city: 350 + 180 / 4 - 30
     EXPECT_EQ(GetRulerFame(5), 365);
+    // The editor's preview of other points: the same sum, the last city too.
+    EXPECT_EQ(GetRulerFameWithPoints(5, 200), 140 + 45 - 30);
+    SetCityRuler(kCityCount, 5);
+    SetCityLoyalty(kCityCount, 60);
+    EXPECT_EQ(GetRulerFameWithPoints(5, 200), 140 + 60 - 45);
+    SetCityRuler(kCityCount, 7);
     SetRulerFamePoints(5, 0);
     SetCityLoyalty(1, 0);
     SetCityLoyalty(2, 0);

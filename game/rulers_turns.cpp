@@ -268,7 +268,14 @@ void RunComputerTurn() {
     RunMonthStep(steps.assessRulers);
     RunMonthStep(steps.runAiRulerRound);
     if (TestProgressFlag(ProgressBattlePending)) {
-        FightPendingBattle(IsBattleShown());
+        const bool shown = IsBattleShown();
+        FightPendingBattle(shown);
+        // A shown battle leaves its own screen behind: the strategic map
+        // comes back before the rest of the computer's turn is told on it.
+        if (shown) {
+            DrawMapView();
+            InfoPanelShown = false;
+        }
         if (GetRulerOfficer(CurrentRuler) != 0xFFFF) RunMonthStep(steps.assessRulers);
     }
     if (GetRulerOfficer(CurrentRuler) != 0xFFFF) {

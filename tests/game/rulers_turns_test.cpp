@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "baselib/panel_manager.h"
+#include "baselib/screen.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/officer_lists.h"
 #include "data/ruler_rules.h"
 #include "data/ruler_table.h"
+#include "game/battle_services.h"
+#include "game/command_services.h"
 #include "game/game_loop.h"
 #include "game/rulers_turns.h"
 #include "media/input_waits.h"
@@ -208,6 +211,32 @@ TEST_F(RulersTurns, BattlesWithAPersonsRulerOrWatchedAreShown) {
     EXPECT_FALSE(IsBattleShown());
     SetSystemFlag(SystemWatchBattles);
     EXPECT_TRUE(IsBattleShown());
+}
+
+TEST_F(RulersTurns, TheMapComesBackAfterAShownBattleInAComputersTurn) {
+    MakeThreeRulers();
+    CurrentRuler = 2;
+    CurrentRulerOfficer = GetRulerOfficer(2);
+    ComputerTurnSteps steps;
+    // Ruler 2 invades the person's ruler: a battle he is shown.
+    steps.runAiRulerRound = [] { SetProgressFlag(ProgressBattlePending); };
+    SetComputerTurnSteps(steps);
+    BattleServices battle;
+    battle.getSideRuler = [](int side) { return side == 1 ? 1 : side == 3 ? 2 : 255; };
+    battle.getWinner = [] { return 0; };
+    // The battle's screen: nothing of the strategic map is left on it.
+    battle.aftermath = [] { ClearScreen(); };
+    SetBattleServices(battle);
+    ASSERT_TRUE(IsBattleShown());
+    DrawMapView();
+    ScreenBuffer& screen = *CurrentScreen();
+    const std::vector<uint8_t> map(ScreenRow(screen, screen.height - 1), ScreenRow(screen, 0) + screen.width);
+    RunComputerTurn();
+    EXPECT_FALSE(TestProgressFlag(ProgressBattlePending));
+    const std::vector<uint8_t> after(ScreenRow(screen, screen.height - 1), ScreenRow(screen, 0) + screen.width);
+    EXPECT_EQ(after, map) << "the strategic map is drawn again once the battle is over";
+    SetBattleServices(BattleServices{});
+    SetComputerTurnSteps(ComputerTurnSteps{});
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A castle's defender under the castle's blessing on the battle screen: the
 // computer's choice among the castle's special tactics picks 雷光, 火壁,
-// 大蛇薙 and 隕石 on attackers standing where each strikes best, each
-// caught in the middle of its picture and at what it leaves on the map, in
-// frames committed beside this test.
+// 大蛇薙 and 隕石 on attackers standing where each strikes best, and its
+// divination reads fire; each caught in the middle of its picture and at
+// what it leaves on the map, in frames committed beside this test.
 #include "battle_screen_fixture.h"
 
 #include <initializer_list>
@@ -135,6 +135,33 @@ TEST_F(CastleTacticsScreenTest, TheSerpentSweepsTheAttackersNorthOfTheCastle) {
 TEST_F(CastleTacticsScreenTest, AMeteorFallsOnTheAttackersFarOff) {
     PlayScene({"meteor", 900, WeatherClear, Point(14, 5), Point(15, 5), Point(14, 6), 20, 4300, 1});
     EXPECT_EQ(SpecialTacticNet(Meteor), 3);
+}
+
+// The castle's diviner reads fire for the attackers: the computer's
+// divination, used one time in ten, on a day its draw comes up fire.
+TEST_F(CastleTacticsScreenTest, TheDivinerCallsFireOnTheAttackers) {
+    StartBlessedBattle(950);
+    Arrange({Point(10, 6), Point(11, 5), Point(12, 6)});
+    LearnOfficerTactic(Defender(), SkillDivination);
+    SetWeather(WeatherClear);
+    RedrawBattleStatusBar();
+    RedrawWholeMap();
+    // The decider's two draws: its one time in ten, then the outcome.
+    uint32_t seed = 0;
+    for (; seed < 1000; ++seed) {
+        SetRandomSeed(seed);
+        if (!PercentChance(90) && RandomBelow(11) == DivineFire) break;
+    }
+    ASSERT_LT(seed, 1000u);
+    const int troops = AttackersTroops();
+    SetRandomSeed(seed);
+    Script("wait 4350\nshot battle_castle_divination.png\n");
+    EXPECT_EQ(AiDivination(Defender()), 1);
+    ExpectShot("battle_castle_divination");
+    ExpectFrame("battle_castle_divination_result");
+    EXPECT_LT(AttackersTroops(), troops);
+    for (int u = GetSideUnitHead(3); u != kBattleNone; u = GetOfficerNext(u))
+        EXPECT_TRUE(TestCellOverlay(GetUnitX(u), GetUnitY(u), CellBurning)) << u;
 }
 
 }  // namespace

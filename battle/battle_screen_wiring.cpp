@@ -372,14 +372,9 @@ int DrawnCity(const uint8_t* cities, int count) {
 
 int PickCityOf(int officer, const uint8_t* cities, int count, int message) {
     if (!Shown()) return DrawnCity(cities, count);
-    uint32_t list[49];
-    int n = 0;
-    for (; n < count && n < 48 && cities[n] != kNoCity; ++n) list[n] = cities[n];
-    list[n] = kNone;
-    if (n == 0) return kNoCity;
     char title[256];
     std::snprintf(title, sizeof title, "%s", Text(message, officer));
-    return ChooseCity(list, kCityColumns, 0, title);
+    return ChooseCityOf(cities, count, kCityColumns, title);
 }
 
 int PickOfficerOf(const uint16_t* list, int message, bool mustChoose) {

@@ -158,3 +158,14 @@ int ChooseCitySorted(uint32_t* list, uint32_t columnMask, uint32_t flags, uint32
 int ChooseCity(uint32_t* list, uint32_t columnMask, uint32_t flags, const char* title) {
     return ChooseCitySorted(list, columnMask, flags, 0, title);
 }
+
+int ChooseCityOf(const uint8_t* cities, int count, uint32_t columnMask, const char* title) {
+    uint32_t list[kCityCount + 1];
+    int n = 0;
+    for (; n < count && n < kCityCount && cities[n] != 255; ++n)
+        list[n] = cities[n];
+    list[n] = 255;
+    if (n == 0)
+        return 255;
+    return ChooseCity(list, columnMask, 0, title);
+}

@@ -49,3 +49,6 @@ int PickCitiesByNumber(uint32_t* list, uint32_t maximum, uint32_t columnMask, ui
 // One city, or 255.
 int ChooseCitySorted(uint32_t* list, uint32_t columnMask, uint32_t flags, uint32_t sortColumn, const char* title);
 int ChooseCity(uint32_t* list, uint32_t columnMask, uint32_t flags, const char* title);
+// One city of a byte list of count cities (a 255 ends it sooner), or 255;
+// an empty list offers nothing and gives 255.
+int ChooseCityOf(const uint8_t* cities, int count, uint32_t columnMask, const char* title);

@@ -1,6 +1,6 @@
 // The city and ruler pick lists over a loaded scenario: a city list in the
 // map view (data/city-list-map.png), a cancelled choice, a multiple pick
-// that cuts the caller's list, the switch between the views that keeps the
+// that cuts the caller's list, a list of city bytes, the switch between the views that keeps the
 // marks and the table's state, and the columns a list offers.
 // OSK_REGENERATE=1 writes the expected frame anew.
 #include <gtest/gtest.h>
@@ -67,6 +67,19 @@ TEST_F(PlaceLists, ACancelledChoiceGivesNoCityAndLeavesTheList) {
     cities = AllCities();
     Script(Key("Down") + Key("Down") + Space());
     EXPECT_EQ(ChooseCity(cities.data(), 0x1F, 0, nullptr), 2) << "sorted by number, the second row";
+}
+
+TEST_F(PlaceLists, AByteListOffersItsCountedCitiesOnly) {
+    // Two cities counted, a third behind them that is no part of the list.
+    const uint8_t cities[] = {3, 7, 9};
+    Script(Keys("Down", 4) + Space());
+    EXPECT_EQ(ChooseCityOf(cities, 2, 0x1F, nullptr), 7) << "the last row is the second city";
+    Script(Key("Down") + Space());
+    EXPECT_EQ(ChooseCityOf(cities, 2, 0x1F, nullptr), 3);
+    const uint8_t ended[] = {5, 255, 9};
+    Script(Keys("Down", 3) + Space());
+    EXPECT_EQ(ChooseCityOf(ended, 3, 0x1F, nullptr), 5) << "255 ends the list";
+    EXPECT_EQ(ChooseCityOf(ended, 0, 0x1F, nullptr), 255) << "nothing offered, nothing waited for";
 }
 
 TEST_F(PlaceLists, AMultiplePickCutsTheListToTheMarkedCitiesInOrder) {

@@ -1,7 +1,8 @@
 // The envoy's audience on the strategic map of scenario 1: a person's
 // envoy before a computer ruler, who asks his adviser and agrees, and a
 // computer ruler's envoy before the person's ruler, answered through the
-// answer list, refused or with the envoy cut down (data/meeting_*.png);
+// answer list, refused or with the envoy cut down, an ally's envoy spared
+// (data/meeting_*.png);
 // a person's gift brought and taken
 // (data/gift_*.png); the alliance command of a person's ruler from its
 // first picker to the envoy's report (data/alliance_*.png); and the same
@@ -299,6 +300,27 @@ TEST_F(DiplomacyMeeting, APersonRefusesOrCutsDownAComputersEnvoy) {
         EXPECT_EQ(GetOfficerRuler(envoy), other) << c.row;
         EXPECT_NE(GetOfficerStatus(envoy), OfficerDead) << c.row;
     }
+}
+
+// An ally's envoy cannot be cut down: the person is told so
+// (data/meeting_no_cutting_ally.png) and answers again, here with a
+// refusal, which leaves the alliance standing and spares the cut-down's
+// anger.
+TEST_F(DiplomacyMeeting, AnAllysEnvoyIsNotCutDown) {
+    Fill(other, kPerson);
+    SetAllianceMonths(kPerson, other, 12);
+    const int envoy = GetProposalEnvoy();
+    SetHostility(other, kPerson, 0);
+    for (int o = 1; o <= kOfficerCount; ++o)
+        if (GetOfficerRuler(o) == kPerson) SetOfficerCalm(o, 7);
+    Script("wait 200\n" + Click(320, 69) + Lines({"", ""}) + "wait 600\n" + Click(360, 306) +
+           "wait 100\nshot meeting_no_cutting_ally.png\n" + Click(600, 460) + "wait 600\n" + Click(360, 286) +
+           Lines({"", ""}));
+    EXPECT_FALSE(ProposeAlliance(other));
+    ExpectShot("meeting_no_cutting_ally");
+    EXPECT_LT(GetHostility(other, kPerson), 30);
+    EXPECT_EQ(GetAllianceMonths(kPerson, other), 12);
+    EXPECT_EQ(GetOfficerRuler(envoy), other);
 }
 
 }  // namespace

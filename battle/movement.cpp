@@ -116,7 +116,7 @@ void CastleFollowUps(int officer) {
         Tell(40006, kPopulace, defender, kBattleNone, kNoCity, 0);
         InflictLosses(officer, MultiplyDivide(GetUnitTroops(officer), 15 + RandomBelow(11), 100));
         SubOfficerMorale(officer, 10);
-        Tell(40007, kPopulace, kBattleNone, kBattleNone, kNoCity, 0);
+        Tell(40007, kBattleNone, kBattleNone, kBattleNone, kNoCity, 0);
         ClearEmptyUnit(officer, kBattleNone);
         return;
     }
@@ -128,7 +128,7 @@ void CastleFollowUps(int officer) {
         int before = GetOfficerSoldiers(officer);
         int soldiers = before + fa * 3 + 500 + RandomBelow(500);
         SetOfficerSoldiers(officer, std::max(before, std::min(soldiers, GetOfficerMaxSoldiers(officer))));
-        Tell(40010, kSoldier, officer, kBattleNone, kNoCity, 0);
+        Tell(40010, kBattleNone, officer, kBattleNone, kNoCity, 0);
     }
 }
 

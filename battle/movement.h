@@ -57,8 +57,9 @@ int MoveUnitAlongPath(int officer, int x, int y, bool trial);
 // What a shown battle says of the events on arriving.
 struct MovementServices {
     void (*speak)(int message, int officer) = nullptr;
-    // A message spoken by a figure (the populace 403, a soldier 408) with
-    // officers a and b, a city (255 none) and an amount (0 none).
+    // A message spoken by a figure (the populace 403, a soldier 408), or
+    // told as a battle message when the speaker is 0xFFFF, with officers a
+    // and b, a city (255 none) and an amount (0 none).
     void (*tell)(int message, int speaker, int a, int b, int city, int amount) = nullptr;
     // The battle words of a seized depot with the ruler's name.
     void (*notice)(const char* format, const char* name) = nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "baselib/random.h"
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
@@ -194,6 +197,51 @@ TEST_F(MovementTest, OnlyTheMainAttackerMeetsThePopulace) {
     }
     EXPECT_GT(attackerHit, 0);
     EXPECT_EQ(allyHit, 0);
+}
+
+// The field's events: the populace and the soldiers speak their own words,
+// and what befalls the unit is told as a battle message, not in their
+// balloons.
+std::vector<std::pair<int, int>> FieldWords;
+
+TEST_F(MovementTest, TheFieldsEventsSpeakAndTell) {
+    GetMovementServices().tell = [](int message, int speaker, int, int, int, int) {
+        FieldWords.emplace_back(message, speaker);
+    };
+    constexpr int kPopulace = 403, kSoldier = 408;
+    struct {
+        int attackerFame, defenderFame;
+        std::vector<std::pair<int, int>> words;
+    } cases[] = {
+        // A ruler of no fame against a famous one: the populace rises.
+        {0, 1000, {{40006, kPopulace}, {40007, kBattleNone}}},
+        // A famous ruler against one of none: volunteers join.
+        {1000, 0, {{40008, kSoldier}, {40009, kSoldier}, {40010, kBattleNone}}},
+    };
+    for (const auto& c : cases) {
+        SetRulerFamePoints(2, c.attackerFame);
+        SetRulerFamePoints(1, c.defenderFame);
+        Deploy(10, 1, 20, 20, 500);  // fewer than the attacker: no provisions found
+        bool seen = false;
+        for (uint32_t seed = 0; seed < 40 && !seen; ++seed) {
+            SetRandomSeed(seed);
+            SetCastleCount(2);  // one still stands: the battle goes on
+            for (int castle : {1, 2}) {
+                SetCastleId(castle, castle);
+                GetBattleCastle(castle).flags = 0;
+            }
+            SetCastleCell(1, 2, 2);
+            SetCastleCell(2, 8, 8);
+            Kind(2, 2, 7);
+            SetOfficerSoldiers(kU, 1000);
+            SetUnitWounded(kU, 0);
+            FieldWords.clear();
+            TakeCastle(kU);
+            seen = !FieldWords.empty();
+        }
+        ASSERT_TRUE(seen) << c.attackerFame;
+        EXPECT_EQ(FieldWords, c.words) << c.attackerFame;
+    }
 }
 
 }  // namespace

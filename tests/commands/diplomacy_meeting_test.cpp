@@ -1,7 +1,9 @@
 // The envoy's audience on the strategic map of scenario 1: a person's
 // envoy before a computer ruler, who asks his adviser and agrees, and a
 // computer ruler's envoy before the person's ruler, answered through the
-// answer list (data/meeting_*.png); a person's gift brought and taken
+// answer list, refused or with the envoy cut down, an ally's envoy spared
+// (data/meeting_*.png);
+// a person's gift brought and taken
 // (data/gift_*.png); the alliance command of a person's ruler from its
 // first picker to the envoy's report (data/alliance_*.png); and the same
 // for a joint operation, a threat, a request for aid and a joint
@@ -269,6 +271,56 @@ TEST_F(DiplomacyMeeting, APersonCannotAcceptAJointDevelopmentHeCannotPay) {
     for (const char* shot : {"development_blocked", "development_advice"}) ExpectShot(shot);
     EXPECT_EQ(GetWeaponDevKind(kPerson), 0);
     EXPECT_EQ(GetRulerGold(kPerson), 5000);
+}
+
+// The person's ruler turns a computer's envoy away, or has him cut down:
+// the cut-down angers the proposer by 30 more than a refusal; an envoy of
+// war 100 always gets away alive (data/meeting_cut_down.png).
+TEST_F(DiplomacyMeeting, APersonRefusesOrCutsDownAComputersEnvoy) {
+    struct {
+        int row;
+        const char* shot;
+        int angerOverRefusal;
+    } cases[] = {{286, "", 0}, {306, "meeting_cut_down", 30}};
+    int refusedAnger = 0;
+    for (const auto& c : cases) {
+        Fill(other, kPerson);
+        const int envoy = GetProposalEnvoy();
+        SetOfficerWar(envoy, 100);
+        SetHostility(other, kPerson, 0);
+        for (int o = 1; o <= kOfficerCount; ++o)
+            if (GetOfficerRuler(o) == kPerson) SetOfficerCalm(o, 7);
+        Script("wait 200\n" + Click(320, 69) + Lines({"", ""}) + "wait 600\n" + Click(360, c.row) +
+               Lines({c.shot, ""}));
+        EXPECT_FALSE(ProposeAlliance(other)) << c.row;
+        if (*c.shot != 0) ExpectShot(c.shot);
+        if (c.angerOverRefusal == 0) refusedAnger = GetHostility(other, kPerson);
+        EXPECT_EQ(GetHostility(other, kPerson), refusedAnger + c.angerOverRefusal) << c.row;
+        EXPECT_EQ(GetAllianceMonths(kPerson, other), 0) << c.row;
+        EXPECT_EQ(GetOfficerRuler(envoy), other) << c.row;
+        EXPECT_NE(GetOfficerStatus(envoy), OfficerDead) << c.row;
+    }
+}
+
+// An ally's envoy cannot be cut down: the person is told so
+// (data/meeting_no_cutting_ally.png) and answers again, here with a
+// refusal, which leaves the alliance standing and spares the cut-down's
+// anger.
+TEST_F(DiplomacyMeeting, AnAllysEnvoyIsNotCutDown) {
+    Fill(other, kPerson);
+    SetAllianceMonths(kPerson, other, 12);
+    const int envoy = GetProposalEnvoy();
+    SetHostility(other, kPerson, 0);
+    for (int o = 1; o <= kOfficerCount; ++o)
+        if (GetOfficerRuler(o) == kPerson) SetOfficerCalm(o, 7);
+    Script("wait 200\n" + Click(320, 69) + Lines({"", ""}) + "wait 600\n" + Click(360, 306) +
+           "wait 100\nshot meeting_no_cutting_ally.png\n" + Click(600, 460) + "wait 600\n" + Click(360, 286) +
+           Lines({"", ""}));
+    EXPECT_FALSE(ProposeAlliance(other));
+    ExpectShot("meeting_no_cutting_ally");
+    EXPECT_LT(GetHostility(other, kPerson), 30);
+    EXPECT_EQ(GetAllianceMonths(kPerson, other), 12);
+    EXPECT_EQ(GetOfficerRuler(envoy), other);
 }
 
 }  // namespace

@@ -268,7 +268,11 @@ void RunComputerTurn() {
     RunMonthStep(steps.assessRulers);
     RunMonthStep(steps.runAiRulerRound);
     if (TestProgressFlag(ProgressBattlePending)) {
-        FightPendingBattle(IsBattleShown());
+        const bool shown = IsBattleShown();
+        FightPendingBattle(shown);
+        // The battle map gives the strategic map back for the rest of the
+        // turns and the month's news.
+        if (shown) DrawMapView();
         if (GetRulerOfficer(CurrentRuler) != 0xFFFF) RunMonthStep(steps.assessRulers);
     }
     if (GetRulerOfficer(CurrentRuler) != 0xFFFF) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "baselib/panel_manager.h"
+#include "baselib/primitives.h"
+#include "game/battle_services.h"
+#include "game/command_services.h"
 #include "data/city_rules.h"
 #include "data/city_table.h"
 #include "data/officer_lists.h"
@@ -208,6 +211,34 @@ TEST_F(RulersTurns, BattlesWithAPersonsRulerOrWatchedAreShown) {
     EXPECT_FALSE(IsBattleShown());
     SetSystemFlag(SystemWatchBattles);
     EXPECT_TRUE(IsBattleShown());
+}
+
+TEST_F(RulersTurns, TheMapComesBackAfterABattleShownInAComputersTurn) {
+    // Ruler 3 invades the person's city in its turn; the battle, shown
+    // because the person defends, leaves the screen black.
+    MakeThreeRulers();
+    CurrentRuler = 3;
+    CurrentRulerOfficer = GetRulerOfficer(3);
+    DrawMapView();
+    const int before = At(320, 300);
+    ComputerTurnSteps steps;
+    steps.runAiRulerRound = [] { SetProgressFlag(ProgressBattlePending); };
+    SetComputerTurnSteps(steps);
+    BattleServices battle;
+    battle.getSideRuler = [](int side) { return side == 1 ? 1 : 3; };
+    battle.getWinner = [] { return static_cast<int>(kNoBattleWinner); };
+    battle.runFieldBattle = [] {
+        static const std::vector<uint8_t> black(640 * 480, 0);
+        PutPackedImage(0, 0, 640, 480, black.data());
+    };
+    battle.aftermath = [] {};
+    SetBattleServices(battle);
+    ASSERT_NE(before, 0);
+    RunComputerTurn();
+    SetComputerTurnSteps(ComputerTurnSteps{});
+    SetBattleServices(BattleServices{});
+    EXPECT_FALSE(TestProgressFlag(ProgressBattlePending));
+    EXPECT_EQ(At(320, 300), before);
 }
 
 }  // namespace

@@ -403,8 +403,9 @@ fi
 # The computer rulers act in their turns too: their envoys' proposals are
 # answered like any choice, an invaded city is given up with the question's
 # first button, and the sortie list of a city that must be defended takes
-# its first officer (Down, Space, Enter; Enter alone cannot leave a list
-# that wants somebody chosen). A shown battle, known by the status strip
+# its first ten officers (Down and Space ten times, Enter; Enter alone
+# cannot leave a list that wants somebody chosen, and a ruler who marches
+# alone is easily taken). A shown battle, known by the status strip
 # along its top (202010 at its corners), is played as a player who hands it
 # to the computer: the map's cells clicked until his unit stands on one of
 # its places, then a cell away from the middle opens the battle menu, whose
@@ -440,7 +441,10 @@ if [ -n "$PLAY_A_YEAR" ]; then
     # known by its sort button (E0A080), takes its first line with Down and
     # Enter.
     waited=0 battles=0
-    until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
+    # A colour of the map or of a city's war scene may pass for the
+    # panel's for a moment: the panel must still be there half a second on.
+    until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'" && sleep 0.5 &&
+      sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
       waited=$((waited + 1))
       [ "$waited" -ge 600 ] && [ "$battles" -eq 0 ] && fail "the command panel did not wait for a command in turn $months"
       [ "$waited" -ge 2400 ] && fail "the command panel did not wait for a command in turn $months after a battle"
@@ -451,7 +455,7 @@ if [ -n "$PLAY_A_YEAR" ]; then
         elif game_pixel_is 440 86 E0A080; then
           xdotool windowfocus --sync "$window" key Down key Return
         elif [ $((waited % 80)) -eq 0 ]; then
-          xdotool windowfocus --sync "$window" key Down key space key Return
+          xdotool windowfocus --sync "$window" key $(printf 'Down space %.0s' 1 2 3 4 5 6 7 8 9 10) Return
         else
           xdotool windowfocus --sync "$window" key Return
           sleep 1
@@ -461,22 +465,34 @@ if [ -n "$PLAY_A_YEAR" ]; then
       sleep 0.1
     done
     # In January the words follow the panel's opening at once.
-    sleep 0.5
     new_year_words && break
     # A click that comes before the panel listens is lost: click until the
     # question comes. A question of the turn's start placed at the pointer
     # may cover the button, and words spoken over the open panel (the
     # people's thanks in December) keep it from listening: every fifth click
-    # Enter answers or puts them away.
-    clicks=0
+    # Enter answers or puts them away; every tenth, a list that came
+    # instead (an invaded city's sortie list) is answered as above.
+    # A question that comes between a check and the Enter is answered by
+    # it: a panel gone without the question shown is a turn that ended.
+    clicks=0 rested=
     until game_pixel_is 570 160 104070; do
+      if [ "$clicks" -gt 0 ] && ! game_pixel_is 570 160 908040; then
+        sleep 0.5
+        game_pixel_is 570 160 908040 || game_pixel_is 570 160 104070 || { rested=1; break; }
+        continue
+      fi
       clicks=$((clicks + 1))
       [ "$clicks" -gt 40 ] && fail "the rest question was not asked in turn $months"
-      [ $((clicks % 5)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
+      if [ $((clicks % 10)) -eq 0 ]; then
+        xdotool windowfocus --sync "$window" key $(printf 'Down space %.0s' 1 2 3 4 5 6 7 8 9 10) Return
+      elif [ $((clicks % 5)) -eq 0 ]; then
+        xdotool windowfocus --sync "$window" key Return
+      fi
       game_pixel_is 570 160 104070 && break
       click_game 580 164
       sleep 0.3
     done
+    [ -n "$rested" ] && continue
     xdotool windowfocus --sync "$window" key Return
     within_seconds 30 sh -c "! '$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|104070'" ||
       fail "turn $months did not end at the rest"

@@ -431,9 +431,7 @@ if [ -n "$PLAY_A_YEAR" ]; then
   months=0
   until new_year_words; do
     months=$((months + 1))
-    # A turn that ended unseen may be counted twice; the bound only stops a
-    # year that never ends.
-    [ "$months" -gt 24 ] && fail "no New Year came after $months turns"
+    [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
     # The month start may ask the player (a free officer offering his
     # service, the people rioting) or show a report to confirm: a month
     # that keeps the panel away for 4 s is answered with Enter, yes, and
@@ -474,17 +472,23 @@ if [ -n "$PLAY_A_YEAR" ]; then
     # people's thanks in December) keep it from listening: every fifth click
     # Enter answers or puts them away; every tenth, a list that came
     # instead (an invaded city's sortie list) is answered as above.
-    # A question that comes between a check and the Enter is answered by
-    # it: a panel gone without the question shown is a turn that ended.
+    # The question may be slow to show after the click: a key is pressed
+    # only when it has not come half a second later, lest the key answer it.
+    # A battle can only come once the turn has ended (the question answered
+    # by a key after all): it is handed over, and the next turn waited for.
     clicks=0 rested=
     until game_pixel_is 570 160 104070; do
-      if [ "$clicks" -gt 0 ] && ! game_pixel_is 570 160 908040; then
-        sleep 0.5
-        game_pixel_is 570 160 908040 || game_pixel_is 570 160 104070 || { rested=1; break; }
-        continue
+      if battle_shown; then
+        delegate_battle
+        rested=1
+        break
       fi
       clicks=$((clicks + 1))
       [ "$clicks" -gt 40 ] && fail "the rest question was not asked in turn $months"
+      if [ $((clicks % 5)) -eq 0 ]; then
+        sleep 0.5
+        game_pixel_is 570 160 104070 && break
+      fi
       if [ $((clicks % 10)) -eq 0 ]; then
         xdotool windowfocus --sync "$window" key $(printf 'Down space %.0s' 1 2 3 4 5 6 7 8 9 10) Return
       elif [ $((clicks % 5)) -eq 0 ]; then

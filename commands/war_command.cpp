@@ -280,7 +280,11 @@ int RunArmyForm(ArmyOrder& order, uint32_t* officers, int listed, int maximum) {
     b.positions[0] = {12, 36};
     b.sizes[0] = {80, 16};
     ChoiceMenu menu{1, nullptr, nullptr, b.labels, b.positions, b.sizes, 320, 232, 1, kNoSpeaker, nullptr, nullptr, 1};
-    const uint32_t flags = order.side == 1 ? ListRestore | ListKeepMarks : 0;
+    // The list opens in the order it is given (strongest first), never in the
+    // sort or with the buttons another list left behind. It cannot be
+    // cancelled: it comes back until somebody is chosen, so it shows no
+    // cancel button. The defender's own marks from his last pick stay.
+    const uint32_t flags = ListMandatory | (order.side == 1 ? ListKeepMarks : 0u);
     const int confirmed = RunCommandForm(
         menu,
         [&](int step) {

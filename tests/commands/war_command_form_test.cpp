@@ -19,10 +19,12 @@
 #include "data/battle_context.h"
 #include "data/formation_services.h"
 #include "data/game_state.h"
+#include "data/march_estimates.h"
 #include "data/ruler_table.h"
 #include "info_window_fixture.h"
 #include "screens/choice_dialog.h"
 #include "screens/formation_window.h"
+#include "screens/officer_table.h"
 #include "screens/pick_list_states.h"
 
 namespace {
@@ -140,7 +142,7 @@ protected:
 TEST_F(PersonDefence, TheDefenderHearsTheNewsAndChoosesItsArmy) {
     // Its city has nowhere to retreat to: it fights without being asked.
     Script("wait 400\nkey Enter\nwait 400\nshot defence_news.png\nkey Enter\nwait 6000\nshot defence_army.png\n" +
-           Click(210, 234) + Click(210, 354) + Click(398, 124) + "wait 50\nshot defence_summary.png\n" +
+           Click(210, 234) + Click(210, 354) + Click(444, 124) + "wait 50\nshot defence_summary.png\n" +
            Click(356, 218));
     LaunchInvasion(order_);
     for (const char* shot : {"defence_news", "defence_army", "defence_summary"}) ExpectShot(shot);
@@ -148,6 +150,27 @@ TEST_F(PersonDefence, TheDefenderHearsTheNewsAndChoosesItsArmy) {
     EXPECT_EQ(GetSideRuler(1), 7);
     EXPECT_EQ(CollectBattleUnits(1, QueryOwnSide, nullptr, nullptr), 2);
     EXPECT_TRUE(TestProgressFlag(ProgressBattlePending));
+}
+
+TEST_F(PersonDefence, TheArmyListIgnoresWhatTheLastListLeftBehind) {
+    // The list before it (an heir's, say) could not be cancelled and was
+    // sorted by another column: the army's list still opens strongest
+    // first, and a right click, which would cancel, leaves it open.
+    OfficerListState.flags |= ListMandatory;
+    OfficerListState.sortColumn = 8;
+    uint32_t cities[kCityCount + 1], able[kOfficerCount + 1];
+    ListLinkedOwnCities(city_, cities);
+    const int n = ListMarchableFrom(0, city_, cities, able);
+    ASSERT_GT(n, 1);
+    int strongest = static_cast<int>(able[0]);
+    for (int i = 1; i < n; ++i)
+        if (EstimateOfficerStrengthAway(static_cast<int>(able[i])) > EstimateOfficerStrengthAway(strongest))
+            strongest = static_cast<int>(able[i]);
+    Script("wait 400\nkey Enter\nwait 400\nkey Enter\nwait 6000\n" + RightClick(320, 240) + "wait 300\n" +
+           Click(210, 194) + Click(444, 124) + "wait 50\n" + Click(356, 218));
+    LaunchInvasion(order_);
+    ASSERT_EQ(CollectBattleUnits(1, QueryOwnSide, nullptr, nullptr), 1);
+    EXPECT_EQ(GetSideUnitHead(1), strongest);
 }
 
 TEST_F(PersonDefence, ACityWithoutSoldiersFallsAfterTheWarning) {

@@ -18,7 +18,8 @@
 if [ "$1" != "--inside" ]; then
   command -v xdotool >/dev/null 2>&1 || { echo "xdotool is not installed: skipped"; exit 77; }
   play_time=0
-  [ -n "$PLAY_A_YEAR" ] && play_time=180
+  # A year may hold a shown battle, which plays its days for minutes.
+  [ -n "$PLAY_A_YEAR" ] && play_time=420
   # Steps that play long (PLAY_STEPS) may ask for more time.
   [ -n "$PLAY_SECONDS" ] && play_time=$PLAY_SECONDS
   # A display of its own, so that the window tests run side by side.
@@ -399,6 +400,31 @@ fi
 # question where the panel would be. The year is the real clock's: the
 # ruler may die of age and his heir lead on from another seat, so the map
 # of January need not lie where it lay in February.
+# The computer rulers act in their turns too: their envoys' proposals are
+# answered like any choice, an invaded city is given up with the question's
+# first button, and the sortie list of a city that must be defended takes
+# its first ten officers (Down and Space ten times, Enter; Enter alone
+# cannot leave a list that wants somebody chosen, and a ruler who marches
+# alone is easily taken). A shown battle, known by the status strip
+# along its top (202010 at its corners), is played as a player who hands it
+# to the computer: the map's cells clicked until his unit stands on one of
+# its places, then a cell away from the middle opens the battle menu, whose
+# 委任, 全軍委任 and yes (at 315,246 and twice 315,233) let the days play on.
+battle_shown() { game_pixel_is 2 2 202010 && game_pixel_is 60 2 202010 && game_pixel_is 636 38 202010; }
+delegate_battle() {
+  for y in 72 104 136 168 200 232 264 296 328 360 392 424 456; do
+    for x in 16 48 80 112 144 176 208 240 272 368 400 432 464 496 528 560 592 624; do
+      battle_shown || return 0
+      click_game "$x" "$y"
+      sleep 0.05
+    done
+  done
+  for spot in "100 160" "315 246" "315 233" "315 233"; do
+    battle_shown || return 0
+    sleep 0.5
+    click_game $spot
+  done
+}
 # Words before the eleventh turn's rest cannot be the New Year's.
 new_year_words() { [ "$months" -ge 11 ] && game_pixel_is 140 180 002060 && game_pixel_is 570 160 908040; }
 if [ -n "$PLAY_A_YEAR" ]; then
@@ -414,13 +440,22 @@ if [ -n "$PLAY_A_YEAR" ]; then
     # place. A list of officers to pick from (the heir of a ruler who died),
     # known by its sort button (E0A080), takes its first line with Down and
     # Enter.
-    waited=0
-    until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
+    waited=0 battles=0
+    # A colour of the map or of a city's war scene may pass for the
+    # panel's for a moment: the panel must still be there half a second on.
+    until sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'" && sleep 0.5 &&
+      sh -c "'$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|002060'"; do
       waited=$((waited + 1))
-      [ "$waited" -ge 600 ] && fail "the command panel did not wait for a command in turn $months"
+      [ "$waited" -ge 600 ] && [ "$battles" -eq 0 ] && fail "the command panel did not wait for a command in turn $months"
+      [ "$waited" -ge 2400 ] && fail "the command panel did not wait for a command in turn $months after a battle"
       if [ $((waited % 40)) -eq 0 ]; then
-        if game_pixel_is 440 86 E0A080; then
+        if battle_shown; then
+          battles=$((battles + 1))
+          delegate_battle
+        elif game_pixel_is 440 86 E0A080; then
           xdotool windowfocus --sync "$window" key Down key Return
+        elif [ $((waited % 80)) -eq 0 ]; then
+          xdotool windowfocus --sync "$window" key $(printf 'Down space %.0s' 1 2 3 4 5 6 7 8 9 10) Return
         else
           xdotool windowfocus --sync "$window" key Return
           sleep 1
@@ -430,22 +465,40 @@ if [ -n "$PLAY_A_YEAR" ]; then
       sleep 0.1
     done
     # In January the words follow the panel's opening at once.
-    sleep 0.5
     new_year_words && break
     # A click that comes before the panel listens is lost: click until the
     # question comes. A question of the turn's start placed at the pointer
     # may cover the button, and words spoken over the open panel (the
     # people's thanks in December) keep it from listening: every fifth click
-    # Enter answers or puts them away.
-    clicks=0
+    # Enter answers or puts them away; every tenth, a list that came
+    # instead (an invaded city's sortie list) is answered as above.
+    # The question may be slow to show after the click: a key is pressed
+    # only when it has not come half a second later, lest the key answer it.
+    # A battle can only come once the turn has ended (the question answered
+    # by a key after all): it is handed over, and the next turn waited for.
+    clicks=0 rested=
     until game_pixel_is 570 160 104070; do
+      if battle_shown; then
+        delegate_battle
+        rested=1
+        break
+      fi
       clicks=$((clicks + 1))
       [ "$clicks" -gt 40 ] && fail "the rest question was not asked in turn $months"
-      [ $((clicks % 5)) -eq 0 ] && xdotool windowfocus --sync "$window" key Return
+      if [ $((clicks % 5)) -eq 0 ]; then
+        sleep 0.5
+        game_pixel_is 570 160 104070 && break
+      fi
+      if [ $((clicks % 10)) -eq 0 ]; then
+        xdotool windowfocus --sync "$window" key $(printf 'Down space %.0s' 1 2 3 4 5 6 7 8 9 10) Return
+      elif [ $((clicks % 5)) -eq 0 ]; then
+        xdotool windowfocus --sync "$window" key Return
+      fi
       game_pixel_is 570 160 104070 && break
       click_game 580 164
       sleep 0.3
     done
+    [ -n "$rested" ] && continue
     xdotool windowfocus --sync "$window" key Return
     within_seconds 30 sh -c "! '$probe' pixel $window $(game_x 570) $(game_y 160) | grep -qx '908040\|104070'" ||
       fail "turn $months did not end at the rest"

@@ -431,7 +431,9 @@ if [ -n "$PLAY_A_YEAR" ]; then
   months=0
   until new_year_words; do
     months=$((months + 1))
-    [ "$months" -gt 14 ] && fail "no New Year came after $months turns"
+    # A January whose words a key put away unseen is waited past to the
+    # next one.
+    [ "$months" -gt 26 ] && fail "no New Year came after $months turns"
     # The month start may ask the player (a free officer offering his
     # service, the people rioting) or show a report to confirm: a month
     # that keeps the panel away for 4 s is answered with Enter, yes, and
